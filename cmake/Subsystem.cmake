@@ -1,0 +1,28 @@
+# archery_library(name DIRS dir... [PUBLIC_LIBS lib...] [PRIVATE_LIBS lib...] [OPTIONAL])
+# Builds every .cpp under the given folders into a static library. OPTIONAL skips folders that
+# hold no sources yet, so that a subsystem joins the build by adding its first file.
+function(archery_library name)
+  cmake_parse_arguments(ARG "OPTIONAL" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    if(ARG_OPTIONAL)
+      return()
+    endif()
+    message(FATAL_ERROR "library ${name} has no sources")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  set_property(GLOBAL APPEND PROPERTY ARCHERY_LIBRARIES ${name})
+endfunction()
+
+# The libraries built so far, in dependency order (engine first).
+function(archery_all_libraries out)
+  get_property(libs GLOBAL PROPERTY ARCHERY_LIBRARIES)
+  list(REVERSE libs)
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,48 @@
+#include "platform/object/Component.h"
+
+#include "engine/runtime/ComponentLifecycle.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "platform/runtime/World.h"
+
+namespace platform {
+
+Component::~Component() {
+  if (world_) world_->Unregister(*this);
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled || IsDestroyed()) return;
+  enabled_ = enabled;
+  if (enabled) {
+    ComponentLifecycle::Enable(*this);
+  } else {
+    ComponentLifecycle::Disable(*this);
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  if (!routine || IsDestroyed() || !gameObject_->activeInHierarchy()) {
+    if (gameObject_) {
+      world_->log().Warning("routine not started: " + gameObject_->name() + " is inactive");
+    }
+    return {};
+  }
+  return world_->routines().Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle& handle) {
+  if (auto state = handle.Lock(); state && state->owner == this) world_->routines().Stop(*state);
+  handle.Reset();
+}
+
+void Component::StopAllCoroutines() { world_->routines().StopAll(*this); }
+
+}  // namespace platform
