@@ -132,12 +132,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file,
   }
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(db)));
+  // Checks come before anything that writes, so that a file set aside is the one the player had.
   // WAL with synchronous FULL: a commit is durable when it returns, and a kill at any moment
   // leaves the last commit either whole or absent.
-  const bool ready = database->Execute("PRAGMA journal_mode=WAL") &&
-                     database->Execute("PRAGMA synchronous=FULL") && database->CheckIntegrity() &&
-                     database->Execute(kCreateTable) && database->CheckSchema() &&
-                     database->Prepare() && database->Load(values);
+  const bool ready = database->CheckIntegrity() && database->Execute(kCreateTable) &&
+                     database->CheckSchema() && database->Execute("PRAGMA journal_mode=WAL") &&
+                     database->Execute("PRAGMA synchronous=FULL") && database->Prepare() &&
+                     database->Load(values);
   if (!ready) {
     reason = database->lastError_;
     return nullptr;
@@ -162,13 +163,19 @@ bool PrefsDatabase::Prepare() {
 }
 
 bool PrefsDatabase::CheckIntegrity() {
-  const Statement check = PrepareStatement("PRAGMA quick_check");
+  const Statement check = PrepareStatement("PRAGMA quick_check(3)");
   if (!check) return false;
-  if (sqlite3_step(check.get()) != SQLITE_ROW) {
+  int step = SQLITE_ROW;
+  std::string_view verdict;
+  // The first finding names the fault; a "*** in database main ***" heading may come before it.
+  while ((step = sqlite3_step(check.get())) == SQLITE_ROW) {
+    verdict = ColumnText(check.get(), 0);
+    if (!verdict.starts_with("***")) break;
+  }
+  if (step != SQLITE_ROW) {
     lastError_ = LastError();
     return false;
   }
-  const std::string_view verdict = ColumnText(check.get(), 0);
   if (verdict == "ok") return true;
   lastError_ = "integrity check failed: " + std::string(verdict);
   return false;
