@@ -81,6 +81,7 @@ void SqliteKeyValueStore::RunGroup(const std::function<void(platform::KeyValueSt
   }
   StoreChanges done = std::move(*group_);
   group_.reset();
+  if (done.empty()) return;
   done.ApplyTo(values_);
   pending_.Append(std::move(done));
   FlushLocked();
