@@ -16,7 +16,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
   const std::lock_guard lock(mutex_);
   const StoredValue* value = Find(key);
-  const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
+  const int* number = std::get_if<int>(value);  // null for an absent value too
   return number != nullptr ? *number : defaultValue;
 }
 
@@ -24,7 +24,7 @@ std::string SqliteKeyValueStore::GetString(std::string_view key,
                                            std::string_view defaultValue) const {
   const std::lock_guard lock(mutex_);
   const StoredValue* value = Find(key);
-  const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  const std::string* text = std::get_if<std::string>(value);
   return text != nullptr ? *text : std::string(defaultValue);
 }
 
@@ -115,15 +115,7 @@ void SqliteKeyValueStore::Write(std::string_view key, std::optional<StoredValue>
     group_->Set(key, std::move(value));
     return;
   }
-  if (value) {
-    if (auto it = values_.find(key); it != values_.end()) {
-      it->second = *value;
-    } else {
-      values_.emplace(std::string(key), *value);
-    }
-  } else if (auto it = values_.find(key); it != values_.end()) {
-    values_.erase(it);
-  }
+  Assign(values_, key, value);
   pending_.Set(key, std::move(value));
 }
 

@@ -25,6 +25,21 @@ struct KeyHash {
 template <typename Value>
 using KeyMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
+// Sets `key` in `values`, or erases it for nullopt; an existing key keeps its node.
+inline void Assign(KeyMap<StoredValue>& values, std::string_view key,
+                   const std::optional<StoredValue>& value) {
+  const auto it = values.find(key);
+  if (!value) {
+    if (it != values.end()) values.erase(it);
+    return;
+  }
+  if (it != values.end()) {
+    it->second = *value;
+    return;
+  }
+  values.emplace(std::string(key), *value);
+}
+
 // Writes in the order they happened, folded: the last write of a key wins; a DeleteAll drops
 // everything written before it.
 struct StoreChanges {
@@ -60,13 +75,7 @@ struct StoreChanges {
   // Brings `values` to the state after these changes.
   void ApplyTo(KeyMap<StoredValue>& values) const {
     if (clearAll) values.clear();
-    for (const auto& [key, value] : entries) {
-      if (!value) {
-        values.erase(key);
-        continue;
-      }
-      values.insert_or_assign(key, *value);
-    }
+    for (const auto& [key, value] : entries) Assign(values, key, value);
   }
 };
 
