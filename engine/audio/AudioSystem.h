@@ -19,7 +19,6 @@ class AudioSystem final : public platform::WorldSystem {
   ~AudioSystem() override;
 
   AudioMixer& mixer() { return mixer_; }
-  AudioDevice& device() { return *device_; }
 
   void OnEndOfFrame() override { device_->OnFrame(time_.unscaledDeltaTime); }
   void OnApplicationPause(bool paused) override { mixer_.SetApplicationPaused(paused); }

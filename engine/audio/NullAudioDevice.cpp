@@ -19,7 +19,6 @@ void NullAudioDevice::OnFrame(float realSeconds) {
   const int frames = static_cast<int>(whole);
   block_.resize(static_cast<std::size_t>(frames) * 2);
   mixer_->Mix(block_.data(), frames);
-  framesMixed_ += frames;
 }
 
 }  // namespace engine

@@ -21,13 +21,11 @@ class NullAudioDevice final : public AudioDevice {
 
   // Interleaved stereo samples mixed during the last frame.
   std::span<const float> lastBlock() const { return block_; }
-  long long framesMixed() const { return framesMixed_; }
 
  private:
   const int sampleRate_;
   AudioMixer* mixer_ = nullptr;
   double pendingFrames_ = 0;  // the fraction of a sample frame carried to the next game frame
-  long long framesMixed_ = 0;
   std::vector<float> block_;
 };
 

@@ -18,8 +18,6 @@ class Haptics {
   bool hapticsEnabled() const { return enabled_; }
   void SetHapticsEnabled(bool enabled) { enabled_ = enabled; }
 
-  HapticOutput& output() { return *output_; }
-
  private:
   std::unique_ptr<HapticOutput> output_;
   bool enabled_ = true;
