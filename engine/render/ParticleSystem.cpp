@@ -20,6 +20,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::StartCycle() {
+  autoPlayPending_ = false;
   if (playing_ && emitting_) return;
   if (particles_.capacity() < static_cast<std::size_t>(maxParticles_)) particles_.reserve(maxParticles_);
   playing_ = true;
@@ -30,6 +31,7 @@ void ParticleSystem::StartCycle() {
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForEachInHierarchy(withChildren, [behavior](ParticleSystem& s) {
+    s.autoPlayPending_ = false;
     s.emitting_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.particles_.clear();
     if (s.playing_ && s.particles_.empty()) {
@@ -143,6 +145,8 @@ void ParticleSystem::EmitOverTime(float previousTime, float deltaTime) {
 }
 
 bool ParticleSystem::Simulate(float deltaTime) {
+  if (autoPlayPending_ && playOnAwake) StartCycle();
+  autoPlayPending_ = false;
   if (deltaTime <= 0) return false;
   AgeParticles(deltaTime);
   if (emitting_) EmitOverTime(time_, deltaTime);
@@ -165,7 +169,7 @@ void ParticleSystem::Awake() { random_.Seed(world().random().NextBits()); }
 
 void ParticleSystem::OnEnable() {
   engine::Enlist(*this, &engine::RenderRegistry::particles);
-  if (playOnAwake) Play(false);
+  autoPlayPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -173,6 +177,7 @@ void ParticleSystem::OnDisable() {
   particles_.clear();
   playing_ = false;
   emitting_ = false;
+  autoPlayPending_ = false;
 }
 
 }  // namespace platform

@@ -6,8 +6,9 @@
 //
 // Playing: Play() starts the cycle of `duration` seconds (repeated when looping). Stop() ends
 // emission; the system stays playing until its last particle dies, then it stops, raises
-// onStopped and applies stopAction. Deactivating the object clears it silently, and
-// playOnAwake plays it again each time it is enabled.
+// onStopped and applies stopAction. Deactivating the object clears it silently. With
+// playOnAwake the system plays at the first rendering step after each enabling (so a builder
+// may still configure it after AddComponent), unless Play or Stop was called first.
 #pragma once
 
 #include <memory>
@@ -129,6 +130,7 @@ class ParticleSystem : public Component {
   float emitDebt_ = 0;  // fractional particles owed by the rate
   bool playing_ = false;
   bool emitting_ = false;
+  bool autoPlayPending_ = false;
 };
 
 }  // namespace platform
