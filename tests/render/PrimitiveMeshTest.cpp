@@ -13,7 +13,7 @@ struct ShapeCase {
   PrimitiveType type;
   const char* name;
   Vec3 boundsMax;  // the shapes are centred, so boundsMin = -boundsMax
-  float volume;    // enclosed volume; 0 for the open shapes
+  float volume;    // enclosed volume (closed shapes)
 };
 
 // The polygonal round shapes fall a little short of the smooth volume.
@@ -29,6 +29,7 @@ const ShapeCase kShapes[] = {
     {PrimitiveType::Plane, "Plane", {5, 0, 5}, 0},
     {PrimitiveType::Quad, "Quad", {0.5f, 0.5f, 0}, 0},
 };
+constexpr int kClosedShapes = 6;  // the first ones; plane and quad are open
 
 class PrimitiveShape : public ::testing::TestWithParam<ShapeCase> {
  protected:
@@ -66,8 +67,9 @@ TEST_P(PrimitiveShape, TrianglesWindTowardsTheirNormalsAndNoneIsDegenerate) {
   }
 }
 
-TEST_P(PrimitiveShape, ClosedShapesEncloseTheirVolume) {
-  if (GetParam().volume == 0) GTEST_SKIP() << "open shape";
+class ClosedShape : public PrimitiveShape {};
+
+TEST_P(ClosedShape, EnclosesItsVolume) {
   // Divergence theorem: with outward winding every closed mesh has a positive signed volume.
   double volume = 0;
   for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
@@ -79,7 +81,9 @@ TEST_P(PrimitiveShape, ClosedShapesEncloseTheirVolume) {
   EXPECT_NEAR(volume, GetParam().volume, GetParam().volume * kVolumeTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShape, ::testing::ValuesIn(kShapes), [](const auto& info) { return std::string(info.param.name); });
+std::string ShapeName(const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; }
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShape, ::testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ClosedShape, ::testing::ValuesIn(kShapes, kShapes + kClosedShapes), ShapeName);
 
 TEST(PrimitiveMeshes, FlatShapesHaveTheExpectedTriangleCountsAndFacing) {
   const Mesh box = engine::BuildPrimitive(PrimitiveType::Box);
