@@ -13,10 +13,9 @@ void EffectsSimulator::OnRender() {
     if (system->Simulate(time.Delta(system->useUnscaledTime))) finished_.push_back(system);
   }
   for (platform::TrailRenderer* trail : registry_.trails.members()) trail->Simulate(time.Delta(trail->useUnscaledTime));
-  // Index loop: a stopped callback may stop (and so finish) another system at once, never
-  // through this list, but it may destroy one that is waiting here.
-  for (std::size_t i = 0; i < finished_.size(); ++i) {
-    if (!finished_[i]->IsDestroyed()) finished_[i]->RaiseStopped();
+  // A stop callback may destroy or deactivate a system still waiting here: that one is skipped.
+  for (platform::ParticleSystem* system : finished_) {
+    if (system->isActiveAndEnabled()) system->RaiseStopped();
   }
   finished_.clear();
 }

@@ -12,7 +12,7 @@ void ParticleSystem::ForEachInHierarchy(bool withChildren, F&& f) {
     f(*this);
     return;
   }
-  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*system);
+  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>()) f(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {

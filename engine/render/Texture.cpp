@@ -19,7 +19,7 @@ Texture Texture::SolidColor(const Color& color, std::string name) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (width <= 0 || height <= 0) return Color::Clear();
+  if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height * 4) return Color::Clear();
   x = std::clamp(x, 0, width - 1);
   y = std::clamp(y, 0, height - 1);
   const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];

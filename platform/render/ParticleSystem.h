@@ -67,6 +67,7 @@ class ParticleSystem : public Component {
  public:
   static constexpr float kGravity = 9.81f;
 
+  // withChildren: also the active particle systems below this object.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
   // Removes the live particles; a playing system keeps playing.
