@@ -27,7 +27,7 @@ void Renderer::MakeInstance(std::size_t slot) {
   owned_[slot] = true;
 }
 
-const std::shared_ptr<Material>& Renderer::material() {
+std::shared_ptr<Material> Renderer::material() {
   if (slots_.empty()) SetSharedMaterial(nullptr);
   MakeInstance(0);
   return slots_.front();

@@ -24,7 +24,7 @@ class Renderer : public Component {
   void SetSharedMaterials(MaterialList materials);
   // This renderer's own instance of slot 0 (created from the shared one, or a default material
   // for an empty slot).
-  const std::shared_ptr<Material>& material();
+  std::shared_ptr<Material> material();
   // Own instances for every slot.
   const MaterialList& materials();
   bool HasInstance(int slot) const { return slot >= 0 && slot < materialCount() && owned_[slot]; }

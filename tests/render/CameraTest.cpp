@@ -21,6 +21,8 @@ struct CameraCase {
   Rect rect;
 };
 
+void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.name; }
+
 const CameraCase kCases[] = {
     {"at origin", {0, 0, 0}, {0, 0, 0}, false, {0, 0, 1, 1}},
     {"turned and raised", {3, 2, -7}, {20, -35, 10}, false, {0, 0, 1, 1}},

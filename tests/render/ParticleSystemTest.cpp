@@ -124,6 +124,8 @@ struct StopCase {
   bool destroyedAfter;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 class StopActions : public Particles, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopActions, RunOutRaisesTheCallbackThenTheStopAction) {

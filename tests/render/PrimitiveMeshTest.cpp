@@ -16,6 +16,8 @@ struct ShapeCase {
   float volume;    // enclosed volume (closed shapes)
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 // The polygonal round shapes fall a little short of the smooth volume.
 constexpr float kVolumeTolerance = 0.05f;
 
