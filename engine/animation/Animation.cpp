@@ -27,6 +27,7 @@ AnimationState& Animation::AddClip(std::shared_ptr<const AnimationClip> clip, st
   states_.push_back(std::make_unique<AnimationState>(std::move(name), std::move(clip)));
   if (defaultState_ < 0) defaultState_ = static_cast<int>(states_.size()) - 1;
   bound_ = false;
+  if (autoPlayPending_) Play();  // enabled before its clips were added
   return *states_.back();
 }
 
@@ -50,6 +51,7 @@ bool Animation::Play(std::string_view name) {
   for (const auto& state : states_) {
     if (state.get() != target && state->enabled_) StopState(*state);
   }
+  autoPlayPending_ = false;
   if (!target->enabled_) {
     target->enabled_ = true;
     target->justStarted_ = true;
@@ -94,11 +96,12 @@ const AnimationState* Animation::GetState(std::string_view name) const {
 void Animation::OnEnable() {
   AnimatedComponent::OnEnable();
   bound_ = false;
-  if (playAutomatically_) Play();
+  autoPlayPending_ = playAutomatically_ && !Play();
 }
 
 void Animation::OnDisable() {
   AnimatedComponent::OnDisable();
+  autoPlayPending_ = false;
   Stop();
 }
 

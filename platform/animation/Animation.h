@@ -1,7 +1,7 @@
 // The simple clip player: named clips played one at a time onto the hierarchy below this object,
 // each with its own AnimationState (time, speed, wrap mode). The default clip plays by itself
-// each time the component is enabled, unless playAutomatically is off; disabling stops every
-// state. Evaluated on game time by the animation system.
+// each time the component is enabled (or, when it was enabled without clips, as soon as its first
+// clip is added), unless playAutomatically is off; disabling stops every state. Evaluated on game time by the animation system.
 //
 //   animation.AddClip(slideDown);            // the first clip added is the default one
 //   animation.Play("HeaderTopBarDown");
@@ -36,7 +36,10 @@ class Animation : public AnimatedComponent {
   // The default clip, or nullptr.
   const AnimationClip* clip() const;
   bool playAutomatically() const { return playAutomatically_; }
-  void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
+  void SetPlayAutomatically(bool play) {
+    playAutomatically_ = play;
+    autoPlayPending_ = autoPlayPending_ && play;
+  }
 
   // Plays the state and stops the others. A state already playing goes on from its time; a
   // stopped one starts from its time (the start, unless it was set). False for unknown names.
@@ -74,6 +77,7 @@ class Animation : public AnimatedComponent {
   AnimationEventHandlers handlers_;
   int defaultState_ = -1;
   bool playAutomatically_ = true;
+  bool autoPlayPending_ = false;  // enabled with no clip yet: the first clip added plays
   bool bound_ = false;
 };
 
