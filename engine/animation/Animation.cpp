@@ -32,10 +32,7 @@ AnimationState& Animation::AddClip(std::shared_ptr<const AnimationClip> clip, st
 }
 
 void Animation::SetClip(std::string_view name) {
-  const int hash = AnimationHash(name);
-  for (std::size_t i = 0; i < states_.size(); ++i) {
-    if (states_[i]->nameHash() == hash) defaultState_ = static_cast<int>(i);
-  }
+  if (const int i = IndexOf(name); i >= 0) defaultState_ = i;
 }
 
 const AnimationClip* Animation::clip() const {
@@ -81,16 +78,22 @@ bool Animation::IsPlaying(std::string_view name) const {
   return state && state->enabled_;
 }
 
-AnimationState* Animation::GetState(std::string_view name) {
+int Animation::IndexOf(std::string_view name) const {
   const int hash = AnimationHash(name);
-  for (const auto& state : states_) {
-    if (state->nameHash() == hash) return state.get();
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    if (states_[i]->nameHash() == hash) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
+}
+
+AnimationState* Animation::GetState(std::string_view name) {
+  const int i = IndexOf(name);
+  return i < 0 ? nullptr : states_[static_cast<std::size_t>(i)].get();
 }
 
 const AnimationState* Animation::GetState(std::string_view name) const {
-  return const_cast<Animation*>(this)->GetState(name);
+  const int i = IndexOf(name);
+  return i < 0 ? nullptr : states_[static_cast<std::size_t>(i)].get();
 }
 
 void Animation::OnEnable() {

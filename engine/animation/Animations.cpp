@@ -25,10 +25,6 @@ void Animations::Remove(AnimatedComponent& component) {
   }
 }
 
-std::size_t Animations::count() const {
-  return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](auto* c) { return c; }));
-}
-
 void Animations::OnAnimation() {
   // Handlers of animation events may enable components (evaluated from the next frame on) or
   // disable them (skipped at once).

@@ -32,55 +32,48 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 // --- parameters ------------------------------------------------------------------------------
 
-const AnimatorParameter* Animator::Parameter(int id, AnimatorParameterType type) const {
-  if (!controller_) return nullptr;
+int Animator::IndexOf(int id, AnimatorParameterType type) const {
+  if (!controller_) return -1;
   const int index = controller_->FindParameter(id);
-  if (index < 0) return nullptr;
-  const AnimatorParameter& parameter = controller_->parameters()[static_cast<std::size_t>(index)];
-  return parameter.type == type ? &parameter : nullptr;
-}
-
-Animator::Value* Animator::ValueOf(int id, AnimatorParameterType type) {
-  const AnimatorParameter* parameter = Parameter(id, type);
-  if (!parameter) return nullptr;
-  return &values_[static_cast<std::size_t>(parameter - controller_->parameters().data())];
+  if (index < 0 || controller_->parameters()[static_cast<std::size_t>(index)].type != type) return -1;
+  return index;
 }
 
 void Animator::SetFloat(int id, float value) {
-  if (Value* v = ValueOf(id, AnimatorParameterType::Float)) v->f = value;
+  if (const int i = IndexOf(id, AnimatorParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
 }
 
 void Animator::SetInteger(int id, int value) {
-  if (Value* v = ValueOf(id, AnimatorParameterType::Int)) v->i = value;
+  if (const int i = IndexOf(id, AnimatorParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
 }
 
 void Animator::SetBool(int id, bool value) {
-  if (Value* v = ValueOf(id, AnimatorParameterType::Bool)) v->b = value;
+  if (const int i = IndexOf(id, AnimatorParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
 }
 
 void Animator::SetTrigger(int id) {
-  if (Value* v = ValueOf(id, AnimatorParameterType::Trigger)) v->b = true;
+  if (const int i = IndexOf(id, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = true;
 }
 
 void Animator::ResetTrigger(int id) {
-  if (Value* v = ValueOf(id, AnimatorParameterType::Trigger)) v->b = false;
+  if (const int i = IndexOf(id, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)].b = false;
 }
 
 float Animator::GetFloat(int id) const {
-  const Value* v = const_cast<Animator*>(this)->ValueOf(id, AnimatorParameterType::Float);
-  return v ? v->f : 0.0f;
+  const int i = IndexOf(id, AnimatorParameterType::Float);
+  return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
 }
 
 int Animator::GetInteger(int id) const {
-  const Value* v = const_cast<Animator*>(this)->ValueOf(id, AnimatorParameterType::Int);
-  return v ? v->i : 0;
+  const int i = IndexOf(id, AnimatorParameterType::Int);
+  return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
 }
 
+// Triggers read as bools: set until consumed.
 bool Animator::GetBool(int id) const {
-  auto* self = const_cast<Animator*>(this);
-  const Value* v = self->ValueOf(id, AnimatorParameterType::Bool);
-  if (!v) v = self->ValueOf(id, AnimatorParameterType::Trigger);
-  return v && v->b;
+  int i = IndexOf(id, AnimatorParameterType::Bool);
+  if (i < 0) i = IndexOf(id, AnimatorParameterType::Trigger);
+  return i >= 0 && values_[static_cast<std::size_t>(i)].b;
 }
 
 bool Animator::HasParameter(std::string_view name) const {

@@ -155,10 +155,10 @@ Tweens::Slot* Tweens::Find(const Tween& handle) const {
 }
 
 bool Tweens::Usable(const Slot& slot) const {
-  if (slot.hasTarget && !slot.target) return false;
+  if (slot.hasTarget && !slot.target) return false;  // target destroyed
+  if (!slot.owner.token()) return true;               // no GameObject behind the target
   const GameObject* owner = slot.owner.get();
-  if (slot.hasTarget && owner == nullptr && slot.owner.token()) return false;
-  return owner == nullptr || owner->activeInHierarchy();
+  return owner && owner->activeInHierarchy();
 }
 
 void Tweens::Advance(Slot& s, double delta) {

@@ -66,6 +66,7 @@ class Animation : public AnimatedComponent {
   void OnDisable() override;
 
  private:
+  int IndexOf(std::string_view name) const;
   void Bind();
   void StopState(AnimationState& state);
   // Advances one playing state and fires its events; returns false if it must not be sampled.

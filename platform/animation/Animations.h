@@ -18,7 +18,6 @@ class Animations : public WorldSystem {
 
   void Add(AnimatedComponent& component);
   void Remove(AnimatedComponent& component);
-  std::size_t count() const;
 
   void OnAnimation() override;
 

@@ -125,8 +125,8 @@ class Animator : public AnimatedComponent {
   };
 
   const AnimatorState& StateOf(std::size_t layer, int state) const;
-  const AnimatorParameter* Parameter(int id, AnimatorParameterType type) const;
-  Value* ValueOf(int id, AnimatorParameterType type);
+  // Index of the parameter `id` if it has `type`, else -1.
+  int IndexOf(int id, AnimatorParameterType type) const;
   bool Locate(int stateHash, int& layer, int& state) const;
   void Start(std::size_t layer, int state, float normalizedTime, float fadeSeconds);
   AnimatorStateInfo Info(std::size_t layer, const Playing& playing) const;

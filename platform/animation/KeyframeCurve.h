@@ -51,6 +51,7 @@ class KeyframeCurve {
   Interpolation interpolation() const { return interpolation_; }
   void SetInterpolation(Interpolation mode) { interpolation_ = mode; }
 
+  // The curve must have a key.
   T Evaluate(float time) const {
     if (keys_.size() == 1 || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;

@@ -220,6 +220,46 @@ TEST_F(AnimatorTest, HandlerMayJumpToAnotherState) {
   EXPECT_NEAR(armX(), 1.2f, 1e-4f);
 }
 
+struct ConditionCase {
+  AnimatorParameterType type;
+  AnimatorConditionMode mode;
+  float threshold;
+  float value;
+  bool taken;
+};
+
+class Conditions : public AnimationFixture, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(Conditions, DecideTheTransition) {
+  const ConditionCase& c = GetParam();
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter("Power", c.type);
+  const int base = controller->AddLayer("Base");
+  controller->AddState(base, "From", nullptr);
+  controller->AddState(base, "To", nullptr);
+  controller->AddTransition(base, "From", "To").When("Power", c.mode, c.threshold);
+  Animator& animator = root.AddComponent<Animator>();
+  animator.SetController(controller);
+  if (c.type == AnimatorParameterType::Int) animator.SetInteger("Power", static_cast<int>(c.value));
+  if (c.type == AnimatorParameterType::Float) animator.SetFloat("Power", c.value);
+  if (c.type == AnimatorParameterType::Bool) animator.SetBool("Power", c.value != 0);
+  Frames(1);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).IsName("To"), c.taken);
+}
+
+using Type = AnimatorParameterType;
+using Mode = AnimatorConditionMode;
+INSTANTIATE_TEST_SUITE_P(Table, Conditions,
+                         ::testing::Values(ConditionCase{Type::Int, Mode::Greater, 3, 4, true},
+                                           ConditionCase{Type::Int, Mode::Greater, 3, 3, false},
+                                           ConditionCase{Type::Int, Mode::Less, 0, -1, true},
+                                           ConditionCase{Type::Int, Mode::Less, 0, 0, false},
+                                           ConditionCase{Type::Int, Mode::Equals, 2, 2, true},
+                                           ConditionCase{Type::Float, Mode::Greater, 0.5f, 0.25f, false},
+                                           ConditionCase{Type::Float, Mode::Less, 0.5f, 0.25f, true},
+                                           ConditionCase{Type::Bool, Mode::IfNot, 0, 0, true},
+                                           ConditionCase{Type::Bool, Mode::IfNot, 0, 1, false}));
+
 TEST(AnimatorController, RejectsUnknownNames) {
   AnimatorController c;
   const int base = c.AddLayer("Base");

@@ -112,6 +112,14 @@ TEST_F(TweenTest, KillStopsWhereItIsWhileCompleteJumpsToTheEnd) {
   finishing.Kill(true);
   EXPECT_EQ(other.transform().localPosition(), Vec3(0, 0, 0));
   EXPECT_EQ(completions, 2);
+
+  tweens.Scale(transform(), 3.0f, 1.0f).OnComplete([&] { ++completions; });
+  tweens.Scale(other.transform(), 3.0f, 1.0f).OnComplete([&] { ++completions; });
+  EXPECT_EQ(tweens.Kill(other), 1);
+  EXPECT_EQ(tweens.KillAll(true), 1);
+  EXPECT_EQ(transform().localScale(), Vec3(3));
+  EXPECT_EQ(other.transform().localScale(), Vec3(1));
+  EXPECT_EQ(completions, 3);
 }
 
 TEST_F(TweenTest, RealTimeTweenRunsWhileTheGameIsStopped) {
