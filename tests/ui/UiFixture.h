@@ -53,8 +53,15 @@ class UiWorld {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
+  // Plays the script out, plus the frame where events squeezed into its last frame land.
   void RunScript() {
     while (!script.idle()) Frame();
+    Frame();
+  }
+  void Tap(Vec2 point) {
+    script.Press(0, point);
+    script.Release(0);
+    RunScript();
   }
   // Centre of the screen in pixels.
   Vec2 Centre() const { return {screen.width() * 0.5f, screen.height() * 0.5f}; }
