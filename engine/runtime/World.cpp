@@ -25,8 +25,7 @@ std::unique_ptr<GameObject>* FindOwner(std::vector<std::unique_ptr<GameObject>>&
 
 World::World(std::uint64_t seed) : random_(seed), routines_(std::make_unique<RoutineScheduler>(*this)) {
   scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", kKeptSceneIndex));
-  scenes_.push_back(std::make_unique<Scene>("Untitled", kUntitledSceneIndex));
-  activeScene_ = scenes_.back().get();
+  activeScene_ = &AddUntitledScene();
   components_.reserve(1024);
   pendingStart_.reserve(256);
 }
@@ -192,6 +191,11 @@ void World::FlushSceneLoads() {
   pendingLoads_.clear();
 }
 
+Scene& World::AddUntitledScene() {
+  scenes_.push_back(std::make_unique<Scene>("Untitled", kUntitledSceneIndex));
+  return *scenes_.back();
+}
+
 Scene* World::FindLoadedScene(int index) const {
   for (const auto& scene : scenes_) {
     if (scene->buildIndex() == index) return scene.get();
@@ -215,7 +219,8 @@ void World::DoLoad(const PendingLoad& load) {
     if (!scene || scene == scenes_.front().get()) return;
     DestroySceneObjects(*scene);
     std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
-    if (activeScene_ == scene) activeScene_ = scenes_.back().get();
+    // New objects must never land among the kept ones.
+    if (activeScene_ == scene) activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : &AddUntitledScene();
     return;
   }
   const SceneRegistry::Entry* entry = registry_.Find(load.index);
