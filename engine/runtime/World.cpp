@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kKeptSceneIndex = -1;
 constexpr int kUntitledSceneIndex = -2;
-constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 std::unique_ptr<GameObject>* FindOwner(std::vector<std::unique_ptr<GameObject>>& list, const GameObject& o) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
@@ -268,14 +267,12 @@ void World::RunPendingStarts() {
 }
 
 void World::RunPhysicsSteps() {
+  // Game time was already clamped by maximumDeltaTime, which bounds the steps of a long frame;
+  // every step owed is run, so physics never loses time against the clock.
+  if (time_.fixedDeltaTime <= 0) return;
   physicsAccumulator_ += time_.deltaTime;
   const float frameDelta = time_.deltaTime;
-  int steps = 0;
-  while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
-    if (++steps > kMaxPhysicsStepsPerFrame) {
-      physicsAccumulator_ = 0;  // too far behind: drop the rest rather than spiral
-      break;
-    }
+  while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
     physicsAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
