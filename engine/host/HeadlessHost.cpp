@@ -32,8 +32,9 @@ long long HeadlessHost::RunFrames(long long count) {
 
 long long HeadlessHost::FramesFor(double seconds) const {
   if (seconds <= 0 || options_.frameTime <= 0) return 0;
-  // A sliver of tolerance so that 1 s at 1/60 s a frame is 60 frames, not 61.
-  return static_cast<long long>(std::ceil(seconds / options_.frameTime - 1e-6));
+  // Frame times are floats (0.02f is a hair under 0.02): a tenth of a thousandth of a frame of
+  // tolerance makes 1 s at 0.02 s a frame 50 frames, not 51.
+  return static_cast<long long>(std::ceil(seconds / options_.frameTime - 1e-4));
 }
 
 long long HeadlessHost::RunSeconds(double seconds) { return RunFrames(FramesFor(seconds)); }
