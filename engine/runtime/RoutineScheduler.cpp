@@ -98,6 +98,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
 bool RoutineScheduler::IsDue(const RoutineState& state) const {
   const Time& time = world_.time();
   if (state.finished || state.stopRequested || state.resumeFrame > time.frameCount) return false;
+  // A destroyed owner still exists until the end of the frame, but runs nothing more.
+  if (state.owner->IsDestroyed()) return false;
   constexpr double kSlack = 1e-6;  // frame times summed in floating point
   switch (state.wait.kind) {
     case WaitKind::None:
