@@ -288,11 +288,15 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObjectAndSurviveWithKeptOnes) {
   EXPECT_EQ(Running(), 1u);
 }
 
-TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesAtTheEndOfTheFrame) {
+TEST_F(RoutineTest, ADestroyedOwnersRoutinesResumeNoMoreAndEndWithTheFrame) {
   owner.StartCoroutine(Forever(a));
+  Owner& other = world.CreateGameObject("other").AddComponent<Owner>();
+  other.StartCoroutine(Forever(b));
   world.Destroy(owner);
+  world.Destroy(other.gameObject());
   world.RunFrame(kFrame);
-  EXPECT_TRUE(a.released);
+  EXPECT_EQ(a.ticks + b.ticks, 0);
+  EXPECT_TRUE(a.released && b.released);
   EXPECT_EQ(Running(), 0u);
 }
 
