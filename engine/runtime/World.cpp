@@ -224,7 +224,7 @@ void World::DoLoad(const PendingLoad& load) {
   }
   const SceneRegistry::Entry* entry = registry_.Find(load.index);
   if (!entry) {
-    log_.Error("scene not registered: " + std::to_string(load.index));
+    log_.Error(std::string("scene not registered: ").append(std::to_string(load.index)));
     return;
   }
   if (load.mode == LoadSceneMode::Single) {
@@ -238,8 +238,10 @@ void World::DoLoad(const PendingLoad& load) {
   buildingScene_ = &scene;
   entry->builder(*this, scene);
   buildingScene_ = outer;
-  log_.Write("scene loaded: " + entry->name + " (" + std::to_string(entry->index) + ", " +
-             (load.mode == LoadSceneMode::Single ? "single" : "additive") + ")");
+  std::string line = "scene loaded: ";
+  line.append(entry->name).append(" (").append(std::to_string(entry->index)).append(", ");
+  line.append(load.mode == LoadSceneMode::Single ? "single)" : "additive)");
+  log_.Write(line);
 }
 
 // --- the frame ---------------------------------------------------------------------------
