@@ -17,8 +17,8 @@ namespace {
 TEST(Event, CallsSubscribersInOrderWithTheArgument) {
   Event<int> event;
   std::vector<std::string> calls;
-  event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  const SubscriptionId b = event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  event.Subscribe([&](int v) { calls.push_back(std::string("a").append(std::to_string(v))); });
+  const SubscriptionId b = event.Subscribe([&](int v) { calls.push_back(std::string("b").append(std::to_string(v))); });
   event.Invoke(1);
   event.Unsubscribe(b);
   event.Invoke(2);

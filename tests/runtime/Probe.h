@@ -21,7 +21,7 @@ class Journal {
   // Labels of the entries for `moment`, in order.
   std::vector<std::string> Of(std::string_view moment) const {
     std::vector<std::string> labels;
-    const std::string suffix = "." + std::string(moment);
+    const std::string suffix = std::string(".").append(moment);
     for (const auto& e : entries_) {
       if (e.size() > suffix.size() && e.ends_with(suffix)) labels.push_back(e.substr(0, e.size() - suffix.size()));
     }
@@ -58,7 +58,7 @@ class Probe : public platform::Component {
 
  private:
   void Note(const char* moment, const Hook& hook) {
-    journal_.Add(label_ + "." + moment);
+    journal_.Add(std::string(label_).append(".").append(moment));
     if (hook) hook(*this);
   }
 
