@@ -36,4 +36,8 @@ void MainThreadQueue::Drain(const ErrorHandler& onError) {
   }
 }
 
+void PostToMainThread(const std::weak_ptr<MainThreadQueue>& queue, MainThreadQueue::Action action) {
+  if (const auto alive = queue.lock()) alive->Enqueue(std::move(action));
+}
+
 }  // namespace KestrowMediation

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,8 @@ class MainThreadQueue {
   std::vector<Action> running_;  // main thread only; keeps its capacity between drains
   std::atomic<bool> queueEmpty_{true};
 };
+
+// Posts `action` if the queue still exists; for callbacks of services' threads.
+void PostToMainThread(const std::weak_ptr<MainThreadQueue>& queue, MainThreadQueue::Action action);
 
 }  // namespace KestrowMediation

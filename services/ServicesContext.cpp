@@ -7,7 +7,7 @@ namespace KestrowMediation {
 ServicesContext::ServicesContext(platform::World& world, ServicesSettings settings)
     : world_(world),
       settings_(std::move(settings)),
-      print_(world.log(), world.Get<platform::KeyValueStore>(), flags_, queue_),
+      print_(world.log(), world.Get<platform::KeyValueStore>(), flags_, *queue_),
       analytics_(std::make_unique<AnalyticsManager>(*this)) {}
 
 ServicesContext::~ServicesContext() = default;

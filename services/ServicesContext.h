@@ -19,6 +19,7 @@
 namespace KestrowMediation {
 
 class AnalyticsManager;
+class LoadingScript;
 
 class ServicesContext {
  public:
@@ -34,7 +35,10 @@ class ServicesContext {
   SDKFlags& flags() { return flags_; }
   const SDKFlags& flags() const { return flags_; }
   const Print& print() const { return print_; }
-  MainThreadQueue& mainThreadQueue() { return queue_; }
+  MainThreadQueue& mainThreadQueue() { return *queue_; }
+  // For a service's thread that may outlive this context: posting through it is a no-op once
+  // the context is gone.
+  std::weak_ptr<MainThreadQueue> mainThreadQueueHandle() const { return queue_; }
   AnalyticsManager& analytics() { return *analytics_; }
 
   AdsSide* ads() const { return ads_; }
@@ -44,12 +48,14 @@ class ServicesContext {
 
   // The hidden "Thread Dispatcher" object exists (cleared when it is disabled).
   bool dispatcherInitialized = false;
+  // The first loading bar created; start-up waits on real time for it when it is in use.
+  platform::Ref<LoadingScript> loadingInstance;
 
  private:
   platform::World& world_;
   const ServicesSettings settings_;
   SDKFlags flags_;
-  MainThreadQueue queue_;
+  std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
   Print print_;
   std::unique_ptr<AnalyticsManager> analytics_;
   AdsSide* ads_ = nullptr;
