@@ -1,0 +1,133 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string DefaultSaveDir(const char* (*getenv)(const char*)) {
+  if (const char* xdg = getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/archery";
+  if (const char* home = getenv("HOME"); home && *home) return std::string(home) + "/.local/share/archery";
+  return "archery-save";
+}
+
+const char* SystemGetenv(const char* name) { return std::getenv(name); }
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]\n"
+         "               [--autoplay] [--screenshot FILE [--screenshot-at S]] [--remote-config FILE]\n"
+         "               [--services FILE] [--log FILE] [--demo] [--help]\n"
+         "  --headless        run without a window or audio device\n"
+         "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery)\n"
+         "  --seed N          seed of the game's random source\n"
+         "  --fixed-dt S      seconds of every frame (default: real time in a window, 1/60 headless)\n"
+         "  --frames N        stop after N frames\n"
+         "  --seconds S       stop after S seconds of frames\n"
+         "  --autoplay        let the bots play\n"
+         "  --screenshot FILE write a PNG of the screen (at the end, or at --screenshot-at S seconds)\n"
+         "  --remote-config FILE  remote configuration to fetch (default remote-config.json in the save folder)\n"
+         "  --services FILE   services settings (ad units, keys, stand-in behaviour)\n"
+         "  --log FILE        also write the engine log to FILE\n"
+         "  --demo            open the engine demo scene instead of the game\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (*getenv)(const char*)) {
+  if (!getenv) getenv = SystemGetenv;
+  ParseResult result;
+  Options& o = result.options;
+  std::string saveDir;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+        result.error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto positiveSeconds = [&](auto& out) {
+      std::string text;
+      if (!value(text)) return false;
+      float seconds = 0;
+      if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0) {
+        result.error = flag + " needs a positive number of seconds, got '" + text + "'";
+        return false;
+      }
+      out = seconds;
+      return true;
+    };
+
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--autoplay") {
+      o.autoplay = true;
+    } else if (flag == "--demo") {
+      o.demo = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--save-dir") {
+      if (!value(saveDir)) return result;
+    } else if (flag == "--seed") {
+      std::string text;
+      if (!value(text)) return result;
+      if (!ParseNumber(text, o.seed)) {
+        result.error = "--seed needs a non-negative integer, got '" + text + "'";
+        return result;
+      }
+    } else if (flag == "--fixed-dt") {
+      if (!positiveSeconds(o.fixedDt)) return result;
+    } else if (flag == "--seconds") {
+      if (!positiveSeconds(o.seconds)) return result;
+    } else if (flag == "--screenshot-at") {
+      if (!positiveSeconds(o.screenshotAt)) return result;
+    } else if (flag == "--frames") {
+      std::string text;
+      long long frames = 0;
+      if (!value(text)) return result;
+      if (!ParseNumber(text, frames) || frames <= 0) {
+        result.error = "--frames needs a positive integer, got '" + text + "'";
+        return result;
+      }
+      o.frames = frames;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshot)) return result;
+    } else if (flag == "--remote-config") {
+      if (!value(o.remoteConfig)) return result;
+    } else if (flag == "--services") {
+      if (!value(o.services)) return result;
+    } else if (flag == "--log") {
+      if (!value(o.logFile)) return result;
+    } else {
+      result.error = "unknown option '" + flag + "' (see --help)";
+      return result;
+    }
+  }
+
+  if (o.frames && o.seconds) {
+    result.error = "--frames and --seconds exclude each other";
+    return result;
+  }
+  if (o.screenshotAt && o.screenshot.empty()) {
+    result.error = "--screenshot-at needs --screenshot FILE";
+    return result;
+  }
+  o.saveDir = saveDir.empty() ? DefaultSaveDir(getenv) : saveDir;
+  return result;
+}
+
+}  // namespace app

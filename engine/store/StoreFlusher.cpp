@@ -1,0 +1,11 @@
+#include "engine/store/StoreFlusher.h"
+
+namespace engine {
+
+StoreFlusher::~StoreFlusher() { store_.Flush(); }
+
+void StoreFlusher::OnApplicationPause(bool paused) {
+  if (paused) store_.Flush();
+}
+
+}  // namespace engine
