@@ -1,0 +1,24 @@
+#include "engine/audio/NullAudioDevice.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+NullAudioDevice::NullAudioDevice(int sampleRate) : sampleRate_(sampleRate) {
+  block_.reserve(static_cast<std::size_t>(sampleRate) / 10 * 2);  // a 100 ms frame without growing
+}
+
+void NullAudioDevice::OnFrame(float realSeconds) {
+  if (!mixer_) return;
+  pendingFrames_ += static_cast<double>(realSeconds) * sampleRate_;
+  // A frame time given in float (0.02f) falls a hair short of its whole number of samples.
+  const double whole = std::floor(pendingFrames_ + 1e-3);
+  pendingFrames_ -= whole;
+  const int frames = static_cast<int>(whole);
+  block_.resize(static_cast<std::size_t>(frames) * 2);
+  mixer_->Mix(block_.data(), frames);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The headless audio device: no sound card, but playback advances by real frame time (the fixed
+// frame time headless), so one-shots end and loops wrap exactly as they would be heard. The block
+// mixed in the last frame stays readable, for tests and tools that check what would be heard.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+class NullAudioDevice final : public AudioDevice {
+ public:
+  explicit NullAudioDevice(int sampleRate = 48000);
+
+  int sampleRate() const override { return sampleRate_; }
+  void Start(AudioMixer& mixer) override { mixer_ = &mixer; }
+  void Stop() override { mixer_ = nullptr; }
+  void OnFrame(float realSeconds) override;
+
+  // Interleaved stereo samples mixed during the last frame.
+  std::span<const float> lastBlock() const { return block_; }
+
+ private:
+  const int sampleRate_;
+  AudioMixer* mixer_ = nullptr;
+  double pendingFrames_ = 0;  // the fraction of a sample frame carried to the next game frame
+  std::vector<float> block_;
+};
+
+}  // namespace engine
