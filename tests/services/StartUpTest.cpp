@@ -118,6 +118,8 @@ struct DeviceCase {
   const char* memory;
 };
 
+void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.memoryMB << " MB"; }
+
 class SmallDevices : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(SmallDevices, MemoryDecidesWhichNetworksStartAndWhatTheReportSays) {
