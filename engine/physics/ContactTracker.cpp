@@ -87,8 +87,9 @@ void ContactTracker::AddManifold(const btPersistentManifold& manifold, const Col
   Add(touch);
 }
 
-void ContactTracker::AddSweptTouch(const ColliderProxy& a, const ColliderProxy& b) {
+void ContactTracker::AddSweptTouch(const ColliderProxy& a, const ColliderProxy& b, float fraction) {
   Touch touch;
+  touch.fraction = fraction;
   touch.a = a.collider;
   touch.b = b.collider;
   touch.bodyA = a.body ? a.body->rigidbody : nullptr;
@@ -110,7 +111,10 @@ void ContactTracker::Add(Touch touch) {
 void ContactTracker::Finish() {
   const auto order = [](const Touch& x, const Touch& y) { return Before(x.a, x.b, y.a, y.b); };
   const auto same = [](const Touch& x, const Touch& y) { return x.a == y.a && x.b == y.b; };
-  std::sort(current_.begin(), current_.end(), order);
+  // Sorted by pair, earliest contact first; duplicates keep the earliest.
+  std::sort(current_.begin(), current_.end(), [&](const Touch& x, const Touch& y) {
+    return order(x, y) || (same(x, y) && x.fraction < y.fraction);
+  });
   current_.erase(std::unique(current_.begin(), current_.end(), same), current_.end());
 
   events_.clear();
@@ -129,6 +133,9 @@ void ContactTracker::Finish() {
     }
   }
   std::swap(previous_, current_);
+  std::sort(events_.begin(), events_.end(), [&](const Event& x, const Event& y) {
+    return x.touch.fraction != y.touch.fraction ? x.touch.fraction < y.touch.fraction : order(x.touch, y.touch);
+  });
   for (const Event& event : events_) Raise(event);
 }
 

@@ -2,7 +2,8 @@
 // (from the contact manifolds, plus pairs that a fast collider jumped over within the step, found by
 // sweeping it) are compared with those of the step before: new trigger pairs raise TriggerEnter,
 // vanished ones TriggerExit, new solid pairs CollisionEnter. Callbacks run after all pairs are
-// known, so a callback that removes a collider never disturbs the bookkeeping.
+// known, in the order the contacts happened within the step, so a callback that removes a collider
+// never disturbs the bookkeeping and the first contact of a fast collider is raised first.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
@@ -27,8 +28,8 @@ class ContactTracker {
 
   // Starts the pairs of a new step from the dispatcher's manifolds.
   void CollectManifolds(btDispatcher& dispatcher, const CollisionFilter& filter);
-  // Adds a trigger pair found by a sweep.
-  void AddSweptTouch(const ColliderProxy& a, const ColliderProxy& b);
+  // Adds a trigger pair found by a sweep, met at `fraction` of the step's motion.
+  void AddSweptTouch(const ColliderProxy& a, const ColliderProxy& b, float fraction);
   // Compares with the previous step and raises the callbacks.
   void Finish();
   // Drops every pair of a collider leaving the simulation; it gets no exit.
@@ -44,6 +45,7 @@ class ContactTracker {
     platform::Vec3 normalTowardsA{0, 0, 0};
     platform::Vec3 velocityA{0, 0, 0};
     platform::Vec3 velocityB{0, 0, 0};
+    float fraction = 0;  // of the step's motion when met; manifold contacts stand from its start
     bool trigger = false;
   };
   enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter };

@@ -58,7 +58,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderProxy* other = ColliderOf(*result.m_hitCollisionObject, child);
     // Solid pairs are the solver's (and continuous detection's) business; only triggers count here.
-    if (other && (self_.trigger || other->trigger)) contacts_.AddSweptTouch(self_, *other);
+    if (other && (self_.trigger || other->trigger)) contacts_.AddSweptTouch(self_, *other, result.m_hitFraction);
     return m_closestHitFraction;  // keep going: every collider on the way counts
   }
 
