@@ -189,9 +189,10 @@ TEST_F(RigidbodyTest, DestroyingBodiesMidSimulationLeavesTheRestRunning) {
   Run(60);
   EXPECT_NEAR(stacked.transform().position().y, 0.25f, 0.03f);
   EXPECT_NEAR(other.transform().position().y, 0.25f, 0.03f);
+  GameObject& otherObject = other.gameObject();
   world.Destroy(other);  // the component only: its collider stays as static geometry
   Run(2);
-  EXPECT_EQ(other.gameObject().GetComponent<Rigidbody>(), nullptr);
+  EXPECT_EQ(otherObject.GetComponent<Rigidbody>(), nullptr);
   RaycastHit hit;
   EXPECT_TRUE(physics.Raycast({3, 5, 0}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.collider->name(), "other");
