@@ -167,7 +167,9 @@ Vec3 Rigidbody::inertiaTensor() const {
   return {invert(inverse.x()), invert(inverse.y()), invert(inverse.z())};
 }
 
-void Rigidbody::ResetInertiaTensor() { Body() ? PushSettings() : void(); }
+void Rigidbody::ResetInertiaTensor() {
+  if (Body()) PushSettings();
+}
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   engine::RigidbodyProxy* proxy = Body();

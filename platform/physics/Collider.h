@@ -2,7 +2,8 @@
 // an ancestor moves with that body (several colliders under one body form a compound); without one
 // it is static geometry that follows its transform. A trigger is passed through and reports
 // OnTriggerEnter/Exit instead of pushing back. Disabling the collider, or deactivating its object,
-// takes it out of the simulation at once.
+// takes it out of the simulation at once. The object's scale is read as the collider enters the
+// simulation (enable it again, or change its geometry, after rescaling).
 #pragma once
 
 #include "platform/math/Math.h"

@@ -76,8 +76,8 @@ class Rigidbody final : public Component {
   // Teleports the body and its transform.
   void SetPosition(const Vec3& position);
   void SetRotation(const Quat& rotation);
-  // Moves a kinematic body at the next step, so that it sweeps and pushes on the way; a dynamic
-  // body is teleported.
+  // Kinematic: sets the transform now; the body follows at the next step with the velocity of that
+  // motion, so it pushes what is in the way and sweeps through triggers. Dynamic: a teleport.
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);
   Vec3 worldCenterOfMass() const;

@@ -51,7 +51,9 @@ TEST_F(QueryTest, LayerMasksAndTriggerInteractionChooseWhatRaysSee) {
     RaycastHit hit;
     const bool found = physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, c.mask, c.triggers);
     EXPECT_EQ(found, c.expected != nullptr);
-    if (found && c.expected) EXPECT_EQ(hit.collider->name(), c.expected) << c.mask.value;
+    if (found && c.expected) {
+      EXPECT_EQ(hit.collider->name(), c.expected) << c.mask.value;
+    }
   }
   physics.SetQueriesHitTriggers(false);
   RaycastHit hit;
@@ -112,8 +114,9 @@ TEST_F(QueryTest, RaysHitTheRightChildOfACompoundBody) {
   EXPECT_EQ(hit.rigidbody(), root.GetComponent<Rigidbody>());
   ASSERT_TRUE(physics.Raycast({0, 0, -5}, {0, 0, 1}, hit));
   EXPECT_EQ(hit.collider->name(), "chest");
-  EXPECT_FALSE(physics.Raycast({0, 0, -5}, {0, 0, 1}, hit, 100, LayerMask::Layer(kTargets)) &&
-               hit.collider->name() == "chest");
+  // Layers are the children's own, not the body's.
+  EXPECT_FALSE(physics.Raycast({0, 0, -5}, {0, 0, 1}, hit, 100, LayerMask::Layer(kTargets)));
+  EXPECT_TRUE(physics.Raycast({0, 2, -5}, {0, 0, 1}, hit, 100, LayerMask::Layer(kTargets)));
 }
 
 TEST_F(QueryTest, BoxSweepsHitAndMiss) {
