@@ -56,6 +56,22 @@ TEST_F(ContactTest, FastTriggerOnABodyHitsThinSolidsAndKinematicParts) {
   EXPECT_EQ(log.triggerEnters, (std::vector<std::string>{"plank", "archer"}));
 }
 
+TEST_F(ContactTest, TeleportsJumpOverTriggersButKinematicMotionSweepsThem) {
+  ContactLog& gate = Gate();
+  Rigidbody& pooled = Mover("pooled", {0, 0, 0});
+  Run(2);
+  pooled.transform().SetPosition({0, 0, 10});  // taken from the pool to the far side
+  Run(2);
+  EXPECT_TRUE(gate.triggerEnters.empty());
+
+  Rigidbody& carried = Ball("carried", {2, 0, 0}, 0.1f);
+  carried.SetIsKinematic(true);
+  Run(1);
+  carried.MovePosition({2, 0, 10});  // one step's motion, as animation would move a bone
+  Run(1);
+  EXPECT_EQ(gate.triggerEnters, std::vector<std::string>{"carried"});
+}
+
 TEST_F(ContactTest, SlowBodyResidingInATriggerEntersOnceAndExitsOnLeaving) {
   ContactLog& gate = Gate(2.0f);
   Rigidbody& body = Mover("body", {0, 0, 5});
