@@ -40,8 +40,10 @@ AtlasGlyph FontAtlas::Glyph(char32_t codepoint) {
   return glyphs_[lookup_.at(codepoint)];
 }
 
-float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) const {
-  return font_.Kerning(left.index, right.index);
+float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) {
+  const std::uint64_t pair = (std::uint64_t{static_cast<std::uint32_t>(left.index)} << 32) | static_cast<std::uint32_t>(right.index);
+  if (const auto found = kerning_.find(pair); found != kerning_.end()) return found->second;
+  return kerning_.emplace(pair, font_.Kerning(left.index, right.index)).first->second;
 }
 
 // Renders every new glyph first and places them tallest first, which packs shelves tightly.

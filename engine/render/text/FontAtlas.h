@@ -45,8 +45,9 @@ class FontAtlas {
   // points get the U+FFFD glyph.
   AtlasGlyph Glyph(char32_t codepoint);
   bool Contains(char32_t codepoint) const { return lookup_.contains(codepoint); }
-  // Em units to add between two glyphs that follow each other.
-  float Kerning(const AtlasGlyph& left, const AtlasGlyph& right) const;
+  // Em units to add between two glyphs that follow each other. Pairs are looked up in the font
+  // once, then cached: the font's kerning tables are slow to search.
+  float Kerning(const AtlasGlyph& left, const AtlasGlyph& right);
 
   const FontFile& font() const { return font_; }
   const SdfSettings& sdf() const { return sdf_; }
@@ -81,6 +82,7 @@ class FontAtlas {
   std::vector<std::uint8_t> pixels_;
   std::vector<AtlasGlyph> glyphs_;
   std::unordered_map<char32_t, std::uint32_t> lookup_;
+  std::unordered_map<std::uint64_t, float> kerning_;
   std::uint32_t replacement_ = 0;
   std::uint32_t generation_ = 1;
   AtlasRect dirtyRect_;
