@@ -24,8 +24,9 @@ class TempFolder {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
   }
+  fs::path Path(const std::string& name) const { return root_ / name; }
   fs::path Write(const std::string& name, const std::vector<char>& bytes) const {
-    const fs::path path = root_ / name;
+    const fs::path path = Path(name);
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
@@ -59,7 +60,8 @@ TEST(FontFile, ErrorsNameThePathAndTheReason) {
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {folder.Write("absent", {}).parent_path() / "missing.ttf", "cannot open (No such file or directory)"},
+      {folder.Path("missing.ttf"), "cannot open (No such file or directory)"},
+      {folder.Path(""), "is a directory"},
       {folder.Write("empty.ttf", {}), "file is empty"},
       {folder.Write("notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}), "not a TrueType font"},
       {folder.Write("truncated.ttf", truncated), "malformed font"},

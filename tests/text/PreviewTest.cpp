@@ -2,6 +2,7 @@
 // to look at, and checks that the ink drawn from the quads stays inside the measured bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>

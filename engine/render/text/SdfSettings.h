@@ -5,7 +5,9 @@
 // 0..1. The glyph outline lies where d == onEdge / 255; d rises by distanceScale / 255 for every
 // atlas pixel towards the inside and falls by as much towards the outside, reaching 0 `padding`
 // atlas pixels outside the outline. Quads include that padding, so an outline or a soft shadow
-// up to `padding` atlas pixels wide is only a lower threshold (see SdfShading).
+// up to `padding` atlas pixels wide is only a lower threshold (see SdfShading). Neighbouring
+// quads overlap in their padding: draw every glyph's outline before any fill, or a glyph's outline
+// covers the previous glyph's fill.
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,8 @@ namespace {
 using platform::Rect;
 using platform::Vec2;
 
+// Smaller sizes draw nothing legible, and zero would divide by zero when wrapping.
+constexpr float kMinSize = 1.0f;
 // Tolerance for sizes that land exactly on the rectangle's edge.
 constexpr float kFitSlack = 0.01f;
 // Halving the best-fit interval this often leaves well under a tenth of a pixel.
@@ -32,7 +34,7 @@ void TextLayout::Layout(FontAtlas& atlas, std::string_view utf8, const Rect& box
   Shape(atlas, utf8);
   metrics_ = atlas.font().verticalMetrics();
   lineAdvance_ = (metrics_.ascent - metrics_.descent + metrics_.lineGap) * style.lineSpacing;
-  fontSize_ = style.bestFit ? BestFitSize(box, style) : style.size;
+  fontSize_ = style.bestFit ? BestFitSize(box, style) : std::max(style.size, kMinSize);
   fits_ = BreakAndCheck(box, style.wrap, fontSize_);
   Emit(atlas, box, style);
 }
@@ -63,7 +65,7 @@ void TextLayout::Shape(FontAtlas& atlas, std::string_view utf8) {
 // The text's extent does not shrink as the size grows (wrapping only adds lines), so the largest
 // fitting size is found by bisection.
 float TextLayout::BestFitSize(const Rect& box, const TextStyle& style) {
-  float low = std::max(style.bestFit->minSize, 1.0f);
+  float low = std::max(style.bestFit->minSize, kMinSize);
   float high = std::max(style.bestFit->maxSize, low);
   if (BreakAndCheck(box, style.wrap, high)) return high;
   if (!BreakAndCheck(box, style.wrap, low)) return low;
@@ -147,41 +149,46 @@ void TextLayout::Emit(const FontAtlas& atlas, const Rect& box, const TextStyle& 
   float top = box.yMax();
   if (style.vertical == VerticalAlignment::Middle) top = box.center().y + 0.5f * blockHeight;
   if (style.vertical == VerticalAlignment::Bottom) top = box.yMin() + blockHeight;
+  const float firstBaseline = std::round(top - metrics_.ascent * size);
   float left = std::numeric_limits<float>::max();
   float right = std::numeric_limits<float>::lowest();
-  float baseline = 0;
+  float baseline = firstBaseline;
   for (std::size_t k = 0; k < lines_.size(); ++k) {
-    const Line& line = lines_[k];
-    const float width = line.width * size;
+    const float width = lines_[k].width * size;
     float x = box.x;
     if (style.horizontal == HorizontalAlignment::Center) x += 0.5f * (box.width - width);
     if (style.horizontal == HorizontalAlignment::Right) x += box.width - width;
     x = std::round(x);
-    baseline = std::round(top - (metrics_.ascent + static_cast<float>(k) * lineAdvance_) * size);
+    baseline = firstBaseline - std::round(static_cast<float>(k) * lineAdvance_ * size);
     left = std::min(left, x);
     right = std::max(right, x + width);
-    float pen = x;
-    for (std::size_t i = line.begin; i < line.end; ++i) {
-      const AtlasGlyph& glyph = shaped_[i].glyph;
-      if (i > line.begin) pen += shaped_[i].kerning * size;
-      if (!glyph.texels.empty()) {
-        const Vec2 corner = glyph.offset * size;
-        const Vec2 extent = glyph.size * size;
-        const AtlasRect& t = glyph.texels;
-        quads_.push_back({Rect{pen + corner.x, baseline + corner.y - extent.y, extent.x, extent.y},
-                          Vec2(t.x, t.y), Vec2(t.x + t.width, t.y + t.height)});
-      }
-      pen += glyph.advance * size;
-    }
+    EmitLine(lines_[k], Vec2(x, baseline));
   }
-  const float firstTop = std::round(top - metrics_.ascent * size) + metrics_.ascent * size;
-  const float lastBottom = baseline + metrics_.descent * size;
-  bounds_ = {left, lastBottom, right - left, firstTop - lastBottom};
-  // UVs are normalised last: baking a new glyph above may have grown the atlas.
+  const float bottom = baseline + metrics_.descent * size;
+  bounds_ = {left, bottom, right - left, firstBaseline + metrics_.ascent * size - bottom};
+  // UVs are normalised last: baking a new glyph while shaping may have grown the atlas.
   const Vec2 texel(1.0f / static_cast<float>(atlas.width()), 1.0f / static_cast<float>(atlas.height()));
   for (GlyphQuad& quad : quads_) {
     quad.uvTopLeft *= texel;
     quad.uvBottomRight *= texel;
+  }
+}
+
+// Quads of one line from its origin on the baseline, with texel coordinates for now.
+void TextLayout::EmitLine(const Line& line, Vec2 origin) {
+  const float size = fontSize_;
+  float pen = origin.x;
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    const AtlasGlyph& glyph = shaped_[i].glyph;
+    if (i > line.begin) pen += shaped_[i].kerning * size;
+    if (!glyph.texels.empty()) {
+      const Vec2 corner = glyph.offset * size;
+      const Vec2 extent = glyph.size * size;
+      const AtlasRect& t = glyph.texels;
+      quads_.push_back({Rect{pen + corner.x, origin.y + corner.y - extent.y, extent.x, extent.y}, Vec2(t.x, t.y),
+                        Vec2(t.x + t.width, t.y + t.height)});
+    }
+    pen += glyph.advance * size;
   }
 }
 

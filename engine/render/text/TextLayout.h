@@ -63,6 +63,7 @@ class TextLayout {
   float Width(std::size_t begin, std::size_t end) const;
   float BlockHeight() const;
   void Emit(const FontAtlas& atlas, const platform::Rect& box, const TextStyle& style);
+  void EmitLine(const Line& line, platform::Vec2 origin);
 
   std::vector<Shaped> shaped_;
   std::vector<Line> lines_;
