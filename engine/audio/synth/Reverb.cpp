@@ -1,0 +1,101 @@
+#include "engine/audio/synth/Reverb.h"
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+// Line lengths tuned at 44.1 kHz, scaled to the synthesiser's rate.
+constexpr std::array<int, 8> kCombLengths = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<int, 4> kAllPassLengths = {556, 441, 341, 225};
+constexpr int kStereoSpread = 23;
+
+int Scaled(int length) { return length * kSynthRate / 44100; }
+
+// Each line runs over the whole signal in turn: one tight loop per line instead of all lines
+// interleaved per sample.
+class DelayLine {
+ public:
+  explicit DelayLine(int length) : buffer_(static_cast<std::size_t>(length), 0.0f) {}
+  float Read() const { return buffer_[index_]; }
+  void Write(float value) {
+    buffer_[index_] = value;
+    if (++index_ == buffer_.size()) index_ = 0;
+  }
+
+ private:
+  std::vector<float> buffer_;
+  std::size_t index_ = 0;
+};
+
+// Adds the comb's output for `in` to `out`.
+void AddComb(const std::vector<float>& in, std::vector<float>& out, int length, float feedback, float damping) {
+  DelayLine line(length);
+  float store = 0.0f;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const float y = line.Read();
+    store = y * (1.0f - damping) + store * damping;
+    line.Write(in[i] + store * feedback);
+    out[i] += y;
+  }
+}
+
+void AllPass(std::vector<float>& signal, int length) {
+  DelayLine line(length);
+  for (float& x : signal) {
+    const float delayed = line.Read();
+    line.Write(x + delayed * 0.5f);
+    x = delayed - x;
+  }
+}
+
+std::vector<float> ReverbSide(const std::vector<float>& in, const ReverbSettings& settings, int spread) {
+  const float feedback = 0.7f + 0.28f * settings.roomSize;
+  std::vector<float> out(in.size(), 0.0f);
+  for (int length : kCombLengths) AddComb(in, out, Scaled(length + spread), feedback, settings.damping);
+  for (int length : kAllPassLengths) AllPass(out, Scaled(length + spread));
+  return out;
+}
+
+}  // namespace
+
+void AddReverb(Sound& sound, const ReverbSettings& settings) {
+  const int frames = sound.frames();
+  constexpr float kInputGain = 0.015f;  // the combs sum eight lines near unity feedback
+  std::vector<float> input(static_cast<std::size_t>(frames));
+  for (int f = 0; f < frames; ++f) {
+    const auto in = static_cast<std::size_t>(f) * sound.channels;
+    const float r = sound.channels == 2 ? sound.samples[in + 1] : sound.samples[in];
+    input[static_cast<std::size_t>(f)] = (sound.samples[in] + r) * kInputGain;
+  }
+  const std::vector<float> left = ReverbSide(input, settings, 0);
+  const std::vector<float> right = ReverbSide(input, settings, kStereoSpread);
+  Sound out = Sound::SilenceFrames(frames, 2);
+  for (int f = 0; f < frames; ++f) {
+    const auto in = static_cast<std::size_t>(f) * sound.channels;
+    const auto o = static_cast<std::size_t>(f) * 2;
+    const float l = sound.samples[in];
+    const float r = sound.channels == 2 ? sound.samples[in + 1] : l;
+    out.samples[o] = settings.dry * l + settings.wet * left[static_cast<std::size_t>(f)];
+    out.samples[o + 1] = settings.dry * r + settings.wet * right[static_cast<std::size_t>(f)];
+  }
+  sound = std::move(out);
+}
+
+void AddEcho(Sound& sound, float delaySeconds, float feedback, float wet) {
+  const int delay = FramesFor(delaySeconds);
+  for (int c = 0; c < sound.channels; ++c) {
+    DelayLine line(delay);
+    float tone = 0.0f;  // one-pole low pass inside the loop
+    for (int f = 0; f < sound.frames(); ++f) {
+      float& s = sound.samples[static_cast<std::size_t>(f) * sound.channels + c];
+      const float repeat = line.Read();
+      tone += 0.35f * (repeat - tone);
+      line.Write(s + tone * feedback);
+      s += wet * tone;
+    }
+  }
+}
+
+}  // namespace engine
