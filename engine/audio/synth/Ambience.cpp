@@ -28,11 +28,16 @@ Sound WindSide(std::uint32_t seed, float offset) {
   OnePoleLowPass body(400.0f, kSynthRateF);
   OnePoleLowPass soft(400.0f, kSynthRateF);
   StateVariableFilter whistle(700.0f, 6.0f, kSynthRateF);
+  int frame = 0;
+  float g = 0.0f;
   return Render(kLoop + kOverlap, [&](float t) {
-    const float g = Gust(t, offset);
-    body.SetCutoff(180.0f + 900.0f * g);
-    soft.SetCutoff(180.0f + 900.0f * g);
-    whistle.Set(450.0f + 700.0f * g, 6.0f);
+    // Gusts change slowly: the filters are retuned every 32 samples, not every one.
+    if (frame++ % 32 == 0) {
+      g = Gust(t, offset);
+      body.SetCutoff(180.0f + 900.0f * g);
+      soft.SetCutoff(180.0f + 900.0f * g);
+      whistle.Set(450.0f + 700.0f * g, 6.0f);
+    }
     const float n = noise.White();
     return 2.0f * soft.Process(body.Process(n)) * (0.2f + g) + 0.5f * whistle.BandPass(n) * g * g;
   });

@@ -29,7 +29,7 @@ class Oscillator {
  private:
   float Value(float step) const {
     switch (waveform_) {
-      case Waveform::Sine: return std::sin(2.0f * std::numbers::pi_v<float> * phase_);
+      case Waveform::Sine: return Sine(phase_);
       case Waveform::Square: {
         const float naive = phase_ < 0.5f ? 1.0f : -1.0f;
         float wrapped = phase_ + 0.5f;
@@ -40,6 +40,17 @@ class Oscillator {
       case Waveform::Triangle: return 1.0f - 4.0f * std::abs(phase_ - 0.5f);
     }
     return 0.0f;
+  }
+
+  // sin(2 pi phase) by a seventh-order polynomial on the folded quarter wave (error below
+  // 2e-4, -74 dB): the music renders millions of sine samples at start.
+  static float Sine(float phase) {
+    float x = phase < 0.5f ? phase : phase - 1.0f;
+    if (x > 0.25f) x = 0.5f - x;
+    if (x < -0.25f) x = -0.5f - x;
+    const float t = 2.0f * std::numbers::pi_v<float> * x;
+    const float t2 = t * t;
+    return t * (1.0f - t2 / 6.0f * (1.0f - t2 / 20.0f * (1.0f - t2 / 42.0f)));
   }
 
   // The polynomial correction of a unit step at phase 0, over one sample either side of it.

@@ -35,7 +35,7 @@ Sound CheeringVoice(float seconds, float pitch, const Formant (&vowel)[2], Noise
   Oscillator waver(Waveform::Sine, kSynthRateF, noise.Uniform());
   StateVariableFilter first(vowel[0].frequency, 6.0f, kSynthRateF);
   StateVariableFilter second(vowel[1].frequency, 8.0f, kSynthRateF);
-  const Sweep rise{pitch, pitch * noise.Range(1.15f, 1.4f), seconds * 0.4f, 0.7f};
+  const Sweep rise{pitch, pitch * noise.Range(1.15f, 1.4f), seconds * 0.4f, 1.0f};
   const float waverRate = noise.Range(4.0f, 7.0f);
   const float attack = noise.Range(0.05f, 0.2f);
   return Render(seconds, [&](float t) {

@@ -1,5 +1,6 @@
 #include "engine/audio/synth/Reverb.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -29,15 +30,34 @@ class DelayLine {
   std::size_t index_ = 0;
 };
 
-// Adds the comb's output for `in` to `out`.
-void AddComb(const std::vector<float>& in, std::vector<float>& out, int length, float feedback, float damping) {
-  DelayLine line(length);
-  float store = 0.0f;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const float y = line.Read();
-    store = y * (1.0f - damping) + store * damping;
-    line.Write(in[i] + store * feedback);
-    out[i] += y;
+// The eight combs of one side, run together: each comb's damping filter is a serial chain, and
+// eight independent chains in one loop keep the processor busy. Runs are cut wherever a line
+// wraps, so the inner loop has no branch.
+void AddCombs(const std::vector<float>& in, std::vector<float>& out, int spread, float feedback, float damping) {
+  constexpr std::size_t kCombs = kCombLengths.size();
+  std::array<std::vector<float>, kCombs> lines;
+  std::array<std::size_t, kCombs> index{};
+  std::array<float, kCombs> store{};
+  for (std::size_t c = 0; c < kCombs; ++c) lines[c].assign(static_cast<std::size_t>(Scaled(kCombLengths[c] + spread)), 0.0f);
+  for (std::size_t i = 0; i < in.size();) {
+    std::size_t run = in.size() - i;
+    for (std::size_t c = 0; c < kCombs; ++c) run = std::min(run, lines[c].size() - index[c]);
+    for (std::size_t k = 0; k < run; ++k) {
+      float sum = 0.0f;
+      for (std::size_t c = 0; c < kCombs; ++c) {
+        float& slot = lines[c][index[c] + k];
+        const float y = slot;
+        store[c] = y * (1.0f - damping) + store[c] * damping;
+        slot = in[i + k] + store[c] * feedback;
+        sum += y;
+      }
+      out[i + k] += sum;
+    }
+    i += run;
+    for (std::size_t c = 0; c < kCombs; ++c) {
+      index[c] += run;
+      if (index[c] == lines[c].size()) index[c] = 0;
+    }
   }
 }
 
@@ -53,7 +73,7 @@ void AllPass(std::vector<float>& signal, int length) {
 std::vector<float> ReverbSide(const std::vector<float>& in, const ReverbSettings& settings, int spread) {
   const float feedback = 0.7f + 0.28f * settings.roomSize;
   std::vector<float> out(in.size(), 0.0f);
-  for (int length : kCombLengths) AddComb(in, out, Scaled(length + spread), feedback, settings.damping);
+  AddCombs(in, out, spread, feedback, settings.damping);
   for (int length : kAllPassLengths) AllPass(out, Scaled(length + spread));
   return out;
 }
