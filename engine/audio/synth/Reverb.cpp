@@ -14,8 +14,7 @@ constexpr int kStereoSpread = 23;
 
 int Scaled(int length) { return length * kSynthRate / 44100; }
 
-// Each line runs over the whole signal in turn: one tight loop per line instead of all lines
-// interleaved per sample.
+// A circular delay of fixed length, for the all-passes and the echo.
 class DelayLine {
  public:
   explicit DelayLine(int length) : buffer_(static_cast<std::size_t>(length), 0.0f) {}
