@@ -1,0 +1,122 @@
+// The package's small infrastructure on the headless engine: Print's gate and line format, the
+// main-thread dispatcher, the request time-out, the loading bar, and the services file loader.
+#include <gtest/gtest.h>
+
+#include "services/LoadingScript.h"
+#include "services/RequestTimeOut.h"
+#include "services/ServicesTestWorld.h"
+
+namespace servicestest {
+namespace {
+
+using KestrowMediation::Print;
+
+TEST(Print, SilentUnlessTestingModeOrShowVerbose) {
+  TempFolder save;
+  ServicesWorld launch(save.path());
+  const Print& print = launch.context->print();
+  print.Message(Print::Tag::AdsCall, "Interstitial Placement", "Level_End");
+  EXPECT_TRUE(launch.log.empty());
+
+  launch.flags().SHOW_VERBOSE = true;
+  print.Message(Print::Tag::AdsCall, "Interstitial Placement", "Level_End");
+  print.Message(Print::Tag::SDKInitialization, "Session Number", 3, "Ready", true, 0.5);
+  print.DisplayMessage({"", "first part without separator", "x"});
+  EXPECT_EQ(launch.log, (std::vector<std::string>{"Ads Call : Interstitial Placement : Level_End",
+                                                  "SDK Initialization : Session Number : 3 : Ready : True : 0.5",
+                                                  "first part without separator : x"}));
+
+  launch.flags().SHOW_VERBOSE = false;
+  launch.store->SetInt("InTestingMode", 1);
+  EXPECT_TRUE(print.IsEnabled());
+}
+
+TEST(Print, RemoteShowVerboseTurnsLoggingOnAfterActivation) {
+  TempFolder save;
+  ServicesWorld launch(save.path(), {.remoteConfig = nlohmann::json{{"ShowVerbose", true}}});
+  launch.sdk->StartMediationPlugin();
+  EXPECT_FALSE(launch.Logged("SDK Initialization : Initializing......."));
+  launch.RunSeconds(8);
+  // The activation line itself is written before the fetched value switches logging on.
+  EXPECT_FALSE(launch.Logged("FirebaseTag : Remote data loaded and ready in"));
+  EXPECT_TRUE(launch.Logged("FirebaseTag : ShowVerbose : true"));
+  EXPECT_TRUE(launch.Logged("SDK Initialization : All Plugins : True"));
+  EXPECT_TRUE(launch.Logged("SDK Initialization : DeviceConfigs => Memory => 4GB"));
+  EXPECT_TRUE(launch.ads.TimeOf("SetMaxVerbose true"));
+  EXPECT_EQ(launch.remote->logLevel(), platform::FirebaseLogLevel::Verbose);
+  EXPECT_EQ(launch.Analytics("GameAnalytics", "SetLogSettings").at(0)["verboseLogBuild"], true);
+}
+
+TEST(ThreadDispatcher, RunsActionsAfterTheUpdatesAndSurvivesOneThatThrows) {
+  TempFolder save;
+  ServicesWorld launch(save.path());
+  launch.flags().GameAnalyticsInitialization = true;
+  std::vector<int> ran;
+  auto& queue = launch.context->mainThreadQueue();
+  queue.Enqueue([&] { ran.push_back(1); });
+  queue.Enqueue([] { throw std::runtime_error("adapter failed"); });
+  queue.Enqueue(nullptr);
+  queue.Enqueue([&] {
+    ran.push_back(2);
+    queue.Enqueue([&] { ran.push_back(3); });  // runs in the same drain
+  });
+  EXPECT_TRUE(ran.empty());
+  launch.Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(launch.Analytics("GameAnalytics", "NewErrorEvent").at(0)["message"], "all_try_catch_errosadapter failed");
+  ASSERT_NE(launch.world.Find("Thread Dispatcher"), nullptr);
+}
+
+TEST(RequestTimeOut, CallsBackWhenTheGameSecondsRunOutThenGoes) {
+  TempFolder save;
+  ServicesWorld launch(save.path());
+  int calls = 0;
+  launch.sdk->StartRequestTimeOut("AdmobIntersitialTimeOut", 2, [&] { ++calls; });
+  launch.RunSeconds(1.875);
+  EXPECT_EQ(calls, 0);
+  launch.world.time().timeScale = 0;  // game time stops, so does the countdown
+  launch.RunSeconds(5);
+  EXPECT_EQ(calls, 0);
+  launch.world.time().timeScale = 1;
+  launch.RunSeconds(0.25);
+  EXPECT_EQ(calls, 1);
+  launch.RunSeconds(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(launch.world.Find("AdmobIntersitialTimeOut"), nullptr);
+}
+
+TEST(LoadingScript, FillsSlowlyUntilEveryStepRanThenQuicklyAndAddsARealSecond) {
+  TempFolder save;
+  ServicesWorld launch(save.path());
+  platform::GameObject& screen = launch.world.CreateGameObject("Loading");
+  auto& image = screen.AddComponent<platform::Image>();
+  auto& bar = screen.AddComponent<KestrowMediation::LoadingScript>();
+  bar.IsUsingLoading = true;
+  bar.fillImage = image;
+  launch.sdk->StartMediationPlugin();
+  launch.RunSeconds(5);
+  EXPECT_NEAR(bar.fillAmount(), 0.5f, 0.02f);
+  EXPECT_EQ(image.fillAmount(), bar.fillAmount());
+  launch.RunSeconds(2);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
+  launch.RunSeconds(2);
+  // With the loading screen in use the proceed check first waits one real second.
+  EXPECT_EQ(launch.ads.TimeOf("ResetTimerOnStartAdTime"), 7.0);
+  EXPECT_EQ(launch.ads.TimeOf("ShowSplashAd 1 false"), 7.5);
+}
+
+TEST(ServicesSettings, TheShippedFileLoadsAndAFaultNamesFileFieldAndExpectation) {
+  const KestrowMediation::ServicesSettings shipped = ShippedSettings();
+  EXPECT_FALSE(shipped.adjustAppToken.empty());
+  EXPECT_EQ(shipped.gameAnalytics.platforms.at(0), "Android");
+  nlohmann::json broken = nlohmann::json::parse(R"({"inTestingMode": false, "adjust": {"appToken": 7}})");
+  try {
+    KestrowMediation::ParseServicesSettings(broken, "my-services.json");
+    FAIL() << "accepted a number as the app token";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "my-services.json: field \"adjust.appToken\": expected a string, found number");
+  }
+}
+
+}  // namespace
+}  // namespace servicestest
