@@ -222,10 +222,9 @@ void main() {
 )";
 
 // Screen-space quads in pixels. aLocal is the point in the element's own frame (pixels from its
-// centre) and aShape holds its half size, corner radius and mode (0 a rectangle, 1 a glyph of
-// the SDF atlas). aParams is the fill (method, amount, origin, clockwise) of a rectangle or the
-// distance field's decoding (edge value, value per atlas pixel, pixels per atlas pixel, outline
-// width in pixels) of a glyph.
+// centre) and aShape holds its half size, corner radius and mode (0 a rectangle, 1 a glyph's
+// fill, 2 a glyph's outline). aParams is the fill (method, amount, origin, clockwise) of a
+// rectangle or the distance-field threshold and smoothing of a glyph.
 const std::string_view kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -233,21 +232,18 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec4 aParams;
-layout(location = 6) in vec4 aOutline;
 uniform vec2 uScreenSize;
 out vec2 vLocal;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vShape;
 flat out vec4 vParams;
-flat out vec4 vOutline;
 void main() {
   vLocal = aLocal;
   vUv = aUv;
   vColor = aColor;
   vShape = aShape;
   vParams = aParams;
-  vOutline = aOutline;
   gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -258,7 +254,6 @@ in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vParams;
-flat in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 
@@ -296,14 +291,7 @@ void main() {
   vec4 color = vColor;
   if (vShape.w > 0.5) {
     float value = texture(uTexture, vUv).r;
-    float d = (value - vParams.x) / vParams.y * vParams.z;  // pixels outside the glyph's edge, negated
-    float body = clamp(d + 0.5, 0.0, 1.0);
-    if (vParams.w > 0.0) {
-      float outer = clamp(d + vParams.w + 0.5, 0.0, 1.0);
-      color = vec4(mix(vOutline.rgb, vColor.rgb, body), mix(vOutline.a, vColor.a, body) * outer);
-    } else {
-      color.a *= body;
-    }
+    color.a *= smoothstep(vParams.x - vParams.y, vParams.x + vParams.y, value);
   } else {
     vec2 halfSize = vShape.xy;
     float d = RoundedRectDistance(vLocal, halfSize, min(vShape.z, min(halfSize.x, halfSize.y)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/text/SdfSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -44,8 +45,7 @@ GlUiPass::GlUiPass()
     GLint size;
     std::size_t offset;
   } attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, local)}, {2, offsetof(UiVertex, uv)},
-                    {4, offsetof(UiVertex, color)},    {4, offsetof(UiVertex, shape)}, {4, offsetof(UiVertex, params)},
-                    {4, offsetof(UiVertex, outline)}};
+                    {4, offsetof(UiVertex, color)},    {4, offsetof(UiVertex, shape)}, {4, offsetof(UiVertex, params)}};
   for (GLuint i = 0; i < std::size(attributes); ++i) {
     glEnableVertexAttribArray(i);
     glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride, Offset(attributes[i].offset));
@@ -75,12 +75,78 @@ void GlUiPass::AddImage(const platform::UiDrawItem& item) {
   batcher_.AddRect(UiRectQuad{item.corners, item.color, image.cornerRadius * item.scale, FillOf(image)});
 }
 
-void GlUiPass::Build(const platform::UiDrawList& list) {
+TextStyle GlUiPass::StyleOf(const platform::UiDrawItem& item) {
+  const platform::Text& text = *item.text;
+  TextStyle style;
+  style.size = static_cast<float>(text.fontSize) * item.scale;
+  style.color = item.color;
+  style.outlineColor = text.outlineColor.WithAlpha(text.outlineColor.a * item.color.a);
+  style.outlineWidth = text.outlineWidth * item.scale;
+  const float across = platform::HorizontalFraction(text.alignment);
+  const float down = platform::FromTopFraction(text.alignment);
+  style.horizontal = across < 0.25f ? HorizontalAlignment::Left : across < 0.75f ? HorizontalAlignment::Center : HorizontalAlignment::Right;
+  style.vertical = down < 0.25f ? VerticalAlignment::Top : down < 0.75f ? VerticalAlignment::Middle : VerticalAlignment::Bottom;
+  style.wrap = true;
+  if (text.bestFit) style.bestFit = FitRange{static_cast<float>(text.minSize) * item.scale, static_cast<float>(text.maxSize) * item.scale};
+  return style;
+}
+
+void GlUiPass::AddText(const platform::UiDrawItem& item) {
+  if (item.text->text().empty()) return;
+  // Laid out in the element's own unrotated frame, then carried onto its corners.
+  const platform::Vec2 origin = item.corners[0];
+  const platform::Vec2 alongX = item.corners[3] - origin;
+  const platform::Vec2 alongY = item.corners[1] - origin;
+  const float width = glm::length(alongX);
+  const float height = glm::length(alongY);
+  if (width <= 0 || height <= 0) return;
+  const platform::Vec2 axisX = alongX / width;
+  const platform::Vec2 axisY = alongY / height;
+  const TextStyle style = StyleOf(item);
+  FontAtlas& atlas = fonts().atlas(style.font);
+  layout_.Layout(atlas, item.text->text(), platform::Rect{0, 0, width, height}, style);
+  const SdfShading shading = ShadingFor(atlas.sdf(), layout_.fontSize(), style.outlineWidth);
+  const auto place = [&](float x, float y) { return origin + axisX * x + axisY * y; };
+  batcher_.SetTexture(fontTexture_.name());
+  // Outlines first: a glyph's padding overlaps its neighbours, and its outline would cover their fill.
+  const bool outlined = style.outlineWidth > 0 && style.outlineColor.a > 0;
+  for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+    const bool outline = pass == 0;
+    for (const GlyphQuad& glyph : layout_.quads()) {
+      const platform::Rect& r = glyph.screen;
+      const platform::Vec2 tl = glyph.uvTopLeft, br = glyph.uvBottomRight;
+      batcher_.AddGlyph(UiGlyphQuad{{place(r.xMin(), r.yMin()), place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin())},
+                                    {platform::Vec2(tl.x, br.y), tl, platform::Vec2(br.x, tl.y), br},
+                                    outline ? style.outlineColor : style.color,
+                                    outline ? shading.outlineEdge : shading.fillEdge,
+                                    shading.smoothing,
+                                    outline});
+    }
+  }
+}
+
+void GlUiPass::Walk(const platform::UiDrawList& list) {
   batcher_.Clear();
   for (const platform::UiDrawItem& item : list) {
     batcher_.SetClip(item.clipped ? &item.clip : nullptr);
     if (item.image) AddImage(item);
+    if (item.text) AddText(item);
   }
+}
+
+FontSet& GlUiPass::fonts() {
+  if (!fonts_) fonts_.emplace(FontSet::LoadDejaVuSans());
+  return *fonts_;
+}
+
+void GlUiPass::Build(const platform::UiDrawList& list) {
+  const std::uint32_t generation = fonts_ ? fonts_->atlas(FontWeight::Regular).generation() : 0;
+  Walk(list);
+  if (!fonts_) return;
+  FontAtlas& atlas = fonts_->atlas(FontWeight::Regular);
+  // A text that grew the atlas left the texts before it with stale texture coordinates.
+  if (atlas.generation() != generation) Walk(list);
+  fontTexture_.Sync(atlas);
 }
 
 void GlUiPass::Upload() {

@@ -36,10 +36,17 @@ UiBatch& UiBatcher::Current(bool sampled) {
   if (!batches_.empty()) {
     UiBatch& last = batches_.back();
     const bool sameClip = last.clipped == clipped_ && (!clipped_ || last.clip == clip_);
-    if (sameClip && (!sampled || last.texture == texture_)) return last;
+    const bool textureFits = !sampled || !last.sampled || last.texture == texture_;
+    if (sameClip && textureFits) {
+      if (sampled && !last.sampled) {
+        last.texture = texture_;
+        last.sampled = true;
+      }
+      return last;
+    }
   }
   const auto first = static_cast<std::uint32_t>(vertices_.size() / 4);
-  return batches_.emplace_back(UiBatch{texture_, clipped_, clip_, first, 0});
+  return batches_.emplace_back(UiBatch{texture_, sampled, clipped_, clip_, first, 0});
 }
 
 void UiBatcher::AddRect(const UiRectQuad& quad) {
@@ -53,27 +60,24 @@ void UiBatcher::AddRect(const UiRectQuad& quad) {
   const Vec2 axisY = alongY / height;
   const Vec2 center = ll + (alongX + alongY) * 0.5f;
   const Vec2 half(width * 0.5f, height * 0.5f);
-  const Vec4 shape(half, quad.cornerRadius, 0);
+  const Vec4 shape(half, quad.cornerRadius, static_cast<float>(UiQuadMode::Rectangle));
   const Vec4 params(static_cast<float>(quad.fill.method), quad.fill.amount, static_cast<float>(quad.fill.origin),
                     quad.fill.clockwise ? 1.0f : 0.0f);
   UiBatch& batch = Current(false);
   for (const Vec2 sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec2 local = sign * (half + kBleed);
-    vertices_.push_back(
-        UiVertex{center + axisX * local.x + axisY * local.y, local, Vec2(0.5f), ToVec4(quad.color), shape, params, Vec4(0)});
+    vertices_.push_back(UiVertex{center + axisX * local.x + axisY * local.y, local, Vec2(0.5f), ToVec4(quad.color), shape, params});
   }
   ++batch.quadCount;
 }
 
 void UiBatcher::AddGlyph(const UiGlyphQuad& quad) {
-  if (quad.color.a <= 0 && (quad.outlineWidth <= 0 || quad.outlineColor.a <= 0)) return;
-  const Vec4 shape(0, 0, 0, 1);
-  const Vec4 params(quad.edgeValue, quad.valuePerTexel, quad.pixelsPerTexel, quad.outlineWidth);
+  if (quad.color.a <= 0) return;
+  const UiQuadMode mode = quad.outline ? UiQuadMode::GlyphOutline : UiQuadMode::GlyphFill;
+  const Vec4 shape(0, 0, 0, static_cast<float>(mode));
+  const Vec4 params(quad.edge, quad.smoothing, 0, 0);
   UiBatch& batch = Current(true);
-  for (int i = 0; i < 4; ++i) {
-    vertices_.push_back(
-        UiVertex{quad.corners[i], Vec2(0), quad.uvs[i], ToVec4(quad.color), shape, params, ToVec4(quad.outlineColor)});
-  }
+  for (int i = 0; i < 4; ++i) vertices_.push_back(UiVertex{quad.corners[i], Vec2(0), quad.uvs[i], ToVec4(quad.color), shape, params});
   ++batch.quadCount;
 }
 

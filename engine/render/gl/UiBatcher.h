@@ -18,10 +18,11 @@ struct UiVertex {
   platform::Vec2 local;  // pixels from the element's centre, along its own axes
   platform::Vec2 uv;
   platform::Vec4 color;
-  platform::Vec4 shape;   // half width, half height, corner radius, mode (0 rectangle, 1 glyph)
-  platform::Vec4 params;  // rectangle: fill method, amount, origin, clockwise; glyph: SDF decoding
-  platform::Vec4 outline;
+  platform::Vec4 shape;   // half width, half height, corner radius, mode (UiQuadMode)
+  platform::Vec4 params;  // rectangle: fill method, amount, origin, clockwise; glyph: SDF thresholds
 };
+
+enum class UiQuadMode { Rectangle = 0, GlyphFill = 1, GlyphOutline = 2 };
 
 enum class UiFillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
@@ -39,21 +40,21 @@ struct UiRectQuad {
   UiFill fill;
 };
 
-// How a glyph's distance field reads: the atlas value on the outline, how much the value
-// changes per atlas pixel, and how many screen pixels one atlas pixel covers.
+// A glyph of the SDF atlas, drawn as its fill (atlas value above fillEdge) or as its outline
+// (above outlineEdge: the fill's area too, so outlines go first and fills over them), each
+// blended over +-smoothing (SdfShading).
 struct UiGlyphQuad {
   std::array<platform::Vec2, 4> corners;
   std::array<platform::Vec2, 4> uvs;
   platform::Color color;
-  float edgeValue = 0.5f;
-  float valuePerTexel = 0.1f;
-  float pixelsPerTexel = 1;
-  float outlineWidth = 0;  // pixels
-  platform::Color outlineColor;
+  float edge = 0.5f;
+  float smoothing = 0.05f;
+  bool outline = false;
 };
 
 struct UiBatch {
-  std::uint32_t texture = 0;  // 0: plain white
+  std::uint32_t texture = 0;
+  bool sampled = false;  // whether any quad reads the texture (plain rectangles do not)
   bool clipped = false;
   platform::Rect clip;
   std::uint32_t firstQuad = 0;
@@ -77,7 +78,7 @@ class UiBatcher {
 
  private:
   // The batch the next quad joins: the last one if its clip matches and, for a quad that samples
-  // the texture, its texture too (plain rectangles read no texture).
+  // the texture, its texture too, or it has only plain rectangles so far, which read none.
   UiBatch& Current(bool sampled);
 
   std::vector<UiVertex> vertices_;
