@@ -47,7 +47,9 @@ class GlUi : public GlTest {
   static bool Coloured(const engine::Screenshot& shot, int x, int y, const Color& color) {
     return Distance(shot.Pixel(x, y), color) < 0.08f;
   }
-  static bool Black(const engine::Screenshot& shot, int x, int y) { return Distance(shot.Pixel(x, y), Color::Black()) < 0.05f; }
+  static bool Black(const engine::Screenshot& shot, int x, int y) {
+    return Distance(shot.Pixel(x, y), Color::Black()) < 0.05f;
+  }
 
   RectTransform* canvas = nullptr;
 };
@@ -79,9 +81,9 @@ TEST_F(GlUi, RoundedCornersAndFillsCoverTheirShapes) {
   EXPECT_TRUE(Black(shot, 150 - 97, 850 + 67));       // cut off by the corner's curve
   EXPECT_TRUE(Coloured(shot, 300, 850, kOrange));     // left half of the bar
   EXPECT_TRUE(Black(shot, 480, 850));
-  EXPECT_TRUE(Coloured(shot, 100, 690, kOrange));     // the top quarter of the column
+  EXPECT_TRUE(Coloured(shot, 100, 690, kOrange));  // the top quarter of the column
   EXPECT_TRUE(Black(shot, 100, 610));
-  EXPECT_TRUE(Coloured(shot, 400, 650, kBlue));       // a quarter turn clockwise from the top
+  EXPECT_TRUE(Coloured(shot, 400, 650, kBlue));  // a quarter turn clockwise from the top
   EXPECT_TRUE(Black(shot, 300, 650));
   EXPECT_TRUE(Black(shot, 400, 550));
 
@@ -108,7 +110,7 @@ TEST_F(GlUi, ScrollViewportClipsItsContentAndATintShowsOnADisabledButton) {
   EXPECT_TRUE(Black(shot, 270, 620));
   EXPECT_GT(enabled.r, 0.95f);
   EXPECT_LT(shot.Pixel(270, 200).r, enabled.r - 0.2f);  // dimmed and half transparent over black
-  EXPECT_EQ(renderer().lastFrame().drawCalls, 3);   // before, inside and after the clip
+  EXPECT_EQ(renderer().lastFrame().drawCalls, 3);       // before, inside and after the clip
 }
 
 TEST_F(GlUi, TextDrawsOutlinedGlyphsInsideItsBox) {

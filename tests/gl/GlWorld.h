@@ -117,8 +117,6 @@ class GlTest : public ::testing::Test {
   engine::GlRenderer* renderer_ = nullptr;
 };
 
-inline float Distance(const Color& a, const Color& b) {
-  return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b));
-}
+inline float Distance(const Color& a, const Color& b) { return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b)); }
 
 }  // namespace gltest

@@ -37,8 +37,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     return nullptr;
   }
   RequestCoreProfile();
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                        options.height, WindowFlags(options));
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, WindowFlags(options));
   if (!window) {
     SetError(error, "window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

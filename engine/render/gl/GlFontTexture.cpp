@@ -17,7 +17,8 @@ void GlFontTexture::Sync(FontAtlas& atlas) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (resized) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels().data());
     generation_ = atlas.generation();
   } else {
     const AtlasRect& r = atlas.dirtyRect();

@@ -9,12 +9,12 @@ namespace engine {
 struct GlFrameStats {
   int drawCalls = 0;
   int cameras = 0;
-  int meshInstances = 0;   // mesh copies drawn for the cameras (a renderer per camera and slot)
-  int shadowCasters = 0;   // mesh copies drawn into shadow maps
+  int meshInstances = 0;  // mesh copies drawn for the cameras (a renderer per camera and slot)
+  int shadowCasters = 0;  // mesh copies drawn into shadow maps
   std::int64_t triangles = 0;
-  int ribbons = 0;         // lines and trails
+  int ribbons = 0;  // lines and trails
   int particles = 0;
-  int uiQuads = 0;         // images and glyphs
+  int uiQuads = 0;  // images and glyphs
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ void PointInstanceAttributes(std::size_t first) {
                           Offset(base + offsetof(MeshInstance, model) + column * sizeof(platform::Vec4)));
   }
   glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstance, color)));
-  glVertexAttribPointer(kEmissionAttribute, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstance, emission)));
+  glVertexAttribPointer(kEmissionAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                        Offset(base + offsetof(MeshInstance, emission)));
   glVertexAttribPointer(kUvTransformAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                         Offset(base + offsetof(MeshInstance, uvTransform)));
 }
@@ -65,7 +66,8 @@ std::unique_ptr<GlMesh> GlMeshCache::Upload(const platform::Mesh& mesh) const {
 
   glBindVertexArray(uploaded->vertexArray.get());
   glBindBuffer(GL_ARRAY_BUFFER, uploaded->vertices.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+               GL_STATIC_DRAW);
   PointVertexAttributes();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded->indices.get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),

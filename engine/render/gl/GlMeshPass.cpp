@@ -82,7 +82,8 @@ GlMeshPass::GlMeshPass(GlTextureCache& textures)
   upload_.reserve(1024);
 }
 
-void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth, bool visible, bool caster) {
+void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth, bool visible,
+                          bool caster) {
   const auto& slots = renderer.sharedMaterials();
   const std::size_t count = std::max<std::size_t>(1, slots.size());
   bool castsAlready = false;
@@ -113,7 +114,8 @@ void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& re
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4 model = renderer->transform().localToWorldMatrix();
     const Sphere bounds = BoundsOf(*mesh, model);
-    const bool visible = camera.DrawsLayer(renderer->gameObject().layer()) && frustum.Touches(bounds.center, bounds.radius);
+    const bool visible =
+        camera.DrawsLayer(renderer->gameObject().layer()) && frustum.Touches(bounds.center, bounds.radius);
     const bool caster = shadows && renderer->castShadows && shadows->Covers(bounds.center, bounds.radius);
     if (!visible && !caster) continue;
     AddSlots(*renderer, model, glm::distance2(eye, bounds.center), visible, caster);
@@ -142,7 +144,8 @@ void GlMeshPass::SortBackToFront(const std::vector<Draw>& draws, std::vector<std
   });
 }
 
-void GlMeshPass::BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order, std::vector<Batch>& out) {
+void GlMeshPass::BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order,
+                              std::vector<Batch>& out) {
   out.clear();
   const Draw* previous = nullptr;
   for (std::uint32_t index : order) {
@@ -172,7 +175,8 @@ void GlMeshPass::Prepare(const platform::Camera& camera, const RenderRegistry& r
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
   if (upload_.size() > uploadCapacity_) uploadCapacity_ = std::max<std::size_t>(upload_.size(), uploadCapacity_ * 2);
   // Fresh storage each time, so the upload does not wait for draws still reading the old one.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadCapacity_ * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadCapacity_ * sizeof(MeshInstance)), nullptr,
+               GL_STREAM_DRAW);
   const auto bytes = static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance));
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
 }

@@ -45,7 +45,8 @@ class GlMeshPass {
   };
 
   void Gather(const platform::Camera& camera, const RenderRegistry& registry, const GlShadowMap* shadows);
-  void AddSlots(const platform::MeshRenderer& renderer, const platform::Mat4& model, float depth, bool visible, bool caster);
+  void AddSlots(const platform::MeshRenderer& renderer, const platform::Mat4& model, float depth, bool visible,
+                bool caster);
   // Appends `draws` in `order` to the instance upload, merging neighbours that share a key.
   void BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order, std::vector<Batch>& out);
   void DrawBatches(const std::vector<Batch>& batches, GLuint shadowTexture, GlFrameStats& stats);

@@ -54,8 +54,8 @@ void GlParticlePass::Append(const platform::ParticleSystem& system) {
   for (const platform::Particle& p : system.particles()) {
     const Vec3 world = local ? Vec3(model * Vec4(p.position, 1)) : p.position;
     const float fade = std::clamp((1.0f - p.normalizedAge()) / kFadeOut, 0.0f, 1.0f);
-    instances_.push_back(Instance{Vec4(world, p.size),
-                                  Vec4(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a * fade)});
+    instances_.push_back(Instance{Vec4(world, p.size), Vec4(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b,
+                                                            p.color.a * tint.a * fade)});
   }
 }
 
@@ -92,7 +92,8 @@ void GlParticlePass::Draw(const platform::Camera& camera, const RenderRegistry& 
   for (const Batch& batch : batches_) {
     const std::size_t base = batch.first * sizeof(Instance);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(base));
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(base + sizeof(Vec4)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(base + sizeof(Vec4)));
     glUniform1i(texturedLocation_, batch.texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, batch.count);

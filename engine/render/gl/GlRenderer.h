@@ -37,7 +37,7 @@ class GlRenderer : public platform::WorldSystem {
   std::int64_t framesRendered() const { return frames_; }
 
   float shadowDistance = 40.0f;  // shadows reach this far from a camera (world units)
-  float shadowStrength = 0.6f;  // how much of the direct light a shadow takes away
+  float shadowStrength = 0.6f;   // how much of the direct light a shadow takes away
 
  private:
   void RenderCamera(const platform::Camera& camera, const platform::Light* sun);

@@ -91,17 +91,19 @@ uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 out vec4 fragColor;
 
-// 1 in full light, 1 - strength in full shadow: a 3x3 filtered look-up, faded out towards the
+// 1 in full light, 1 - strength in full shadow: a filtered look-up, faded out towards the
 // edge of the shadowed distance.
 float Shadow(vec3 n) {
   if (uShadowParams.x < 0.5) return 1.0;
   vec4 s = uShadowMatrix * vec4(vWorld + n * uShadowParams.z, 1.0);
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+  // Four bilinear comparisons half a texel apart: a 3 x 3 texel footprint.
   float lit = 0.0;
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * uShadowParams.w, s.z));
+  for (int i = 0; i < 4; ++i) {
+    vec2 offset = vec2(float(i & 1), float(i >> 1)) - 0.5;
+    lit += texture(uShadowMap, vec3(s.xy + offset * uShadowParams.w, s.z));
   }
-  lit /= 9.0;
+  lit *= 0.25;
   float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition.xyz));
   return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
 }

@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlShadowMap.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Camera.h"

@@ -20,7 +20,8 @@ GlTexture GlTextureCache::Upload(const platform::Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, uploaded.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Texture rows run bottom to top, as OpenGL expects them.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels.data());
   const GLint wrap = texture.wrapMode == platform::TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -38,7 +39,8 @@ GlTexture GlTextureCache::Upload(const platform::Texture& texture) {
 GLuint GlTextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {
   if (!texture || !Drawable(*texture)) return white_.get();
   for (const Entry& e : entries_) {
-    if (e.key == texture.get() && !e.owner.owner_before(texture) && !texture.owner_before(e.owner)) return e.texture.get();
+    if (e.key == texture.get() && !e.owner.owner_before(texture) && !texture.owner_before(e.owner))
+      return e.texture.get();
   }
   std::erase_if(entries_, [](const Entry& e) { return e.owner.expired(); });
   entries_.push_back(Entry{texture.get(), texture, Upload(*texture)});

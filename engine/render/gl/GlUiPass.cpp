@@ -18,9 +18,15 @@ UiFill FillOf(const platform::Image& image) {
   if (image.type != platform::Image::Type::Filled) return {};
   UiFill fill;
   switch (image.fillMethod) {
-    case platform::Image::FillMethod::Horizontal: fill.method = UiFillMethod::Horizontal; break;
-    case platform::Image::FillMethod::Vertical: fill.method = UiFillMethod::Vertical; break;
-    case platform::Image::FillMethod::Radial360: fill.method = UiFillMethod::Radial360; break;
+    case platform::Image::FillMethod::Horizontal:
+      fill.method = UiFillMethod::Horizontal;
+      break;
+    case platform::Image::FillMethod::Vertical:
+      fill.method = UiFillMethod::Vertical;
+      break;
+    case platform::Image::FillMethod::Radial360:
+      fill.method = UiFillMethod::Radial360;
+      break;
   }
   fill.amount = image.fillAmount();
   fill.origin = image.fillOrigin;
@@ -84,10 +90,16 @@ TextStyle GlUiPass::StyleOf(const platform::UiDrawItem& item) {
   style.outlineWidth = text.outlineWidth * item.scale;
   const float across = platform::HorizontalFraction(text.alignment);
   const float down = platform::FromTopFraction(text.alignment);
-  style.horizontal = across < 0.25f ? HorizontalAlignment::Left : across < 0.75f ? HorizontalAlignment::Center : HorizontalAlignment::Right;
-  style.vertical = down < 0.25f ? VerticalAlignment::Top : down < 0.75f ? VerticalAlignment::Middle : VerticalAlignment::Bottom;
+  style.horizontal = across < 0.25f   ? HorizontalAlignment::Left
+                     : across < 0.75f ? HorizontalAlignment::Center
+                                      : HorizontalAlignment::Right;
+  style.vertical = down < 0.25f   ? VerticalAlignment::Top
+                   : down < 0.75f ? VerticalAlignment::Middle
+                                  : VerticalAlignment::Bottom;
   style.wrap = true;
-  if (text.bestFit) style.bestFit = FitRange{static_cast<float>(text.minSize) * item.scale, static_cast<float>(text.maxSize) * item.scale};
+  if (text.bestFit)
+    style.bestFit =
+        FitRange{static_cast<float>(text.minSize) * item.scale, static_cast<float>(text.maxSize) * item.scale};
   return style;
 }
 
@@ -115,12 +127,13 @@ void GlUiPass::AddText(const platform::UiDrawItem& item) {
     for (const GlyphQuad& glyph : layout_.quads()) {
       const platform::Rect& r = glyph.screen;
       const platform::Vec2 tl = glyph.uvTopLeft, br = glyph.uvBottomRight;
-      batcher_.AddGlyph(UiGlyphQuad{{place(r.xMin(), r.yMin()), place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin())},
-                                    {platform::Vec2(tl.x, br.y), tl, platform::Vec2(br.x, tl.y), br},
-                                    outline ? style.outlineColor : style.color,
-                                    outline ? shading.outlineEdge : shading.fillEdge,
-                                    shading.smoothing,
-                                    outline});
+      batcher_.AddGlyph(UiGlyphQuad{
+          {place(r.xMin(), r.yMin()), place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin())},
+          {platform::Vec2(tl.x, br.y), tl, platform::Vec2(br.x, tl.y), br},
+          outline ? style.outlineColor : style.color,
+          outline ? shading.outlineEdge : shading.fillEdge,
+          shading.smoothing,
+          outline});
     }
   }
 }

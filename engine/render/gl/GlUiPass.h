@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/render/gl/GlFrameStats.h"
 #include "engine/render/gl/GlFontTexture.h"
+#include "engine/render/gl/GlFrameStats.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/UiBatcher.h"

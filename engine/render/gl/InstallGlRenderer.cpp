@@ -6,7 +6,8 @@ namespace engine {
 
 GlRenderer& InstallGlRenderer(platform::World& world, GlContext& context) {
   context.MakeCurrent();
-  auto renderer = std::make_unique<GlRenderer>(world, world.Get<RenderRegistry>(), world.Get<platform::RenderSettings>());
+  auto renderer =
+      std::make_unique<GlRenderer>(world, world.Get<RenderRegistry>(), world.Get<platform::RenderSettings>());
   return world.Provide(std::move(renderer));
 }
 

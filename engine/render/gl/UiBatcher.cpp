@@ -66,7 +66,8 @@ void UiBatcher::AddRect(const UiRectQuad& quad) {
   UiBatch& batch = Current(false);
   for (const Vec2 sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec2 local = sign * (half + kBleed);
-    vertices_.push_back(UiVertex{center + axisX * local.x + axisY * local.y, local, Vec2(0.5f), ToVec4(quad.color), shape, params});
+    vertices_.push_back(
+        UiVertex{center + axisX * local.x + axisY * local.y, local, Vec2(0.5f), ToVec4(quad.color), shape, params});
   }
   ++batch.quadCount;
 }
@@ -77,7 +78,8 @@ void UiBatcher::AddGlyph(const UiGlyphQuad& quad) {
   const Vec4 shape(0, 0, 0, static_cast<float>(mode));
   const Vec4 params(quad.edge, quad.smoothing, 0, 0);
   UiBatch& batch = Current(true);
-  for (int i = 0; i < 4; ++i) vertices_.push_back(UiVertex{quad.corners[i], Vec2(0), quad.uvs[i], ToVec4(quad.color), shape, params});
+  for (int i = 0; i < 4; ++i)
+    vertices_.push_back(UiVertex{quad.corners[i], Vec2(0), quad.uvs[i], ToVec4(quad.color), shape, params});
   ++batch.quadCount;
 }
 
