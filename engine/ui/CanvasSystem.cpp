@@ -1,0 +1,121 @@
+#include "platform/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/UiNode.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+
+using engine::UiNode;
+
+void LayoutNode(const GameObject& object) {
+  if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+  const UiNode node(object);
+  if (node.fitter) node.fitter->Fit();
+  if (node.rect) node.rect->SyncTransform();
+  if (node.layout) node.layout->SetLayout();
+  for (std::size_t i = 0; i < object.children().size(); ++i) LayoutNode(*object.children()[i]);
+}
+
+// Children are visited last to first and before their parent: the first hit is the topmost.
+Graphic* RaycastNode(const GameObject& object, Vec2 point) {
+  if (!object.activeInHierarchy() || object.IsDestroyed()) return nullptr;
+  const UiNode node(object);
+  if (node.group && !node.group->blocksRaycasts) return nullptr;
+  if (node.mask && node.rect && !RectTransformUtility::RectangleContainsScreenPoint(*node.rect, point)) return nullptr;
+  const auto& children = object.children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    if (Graphic* hit = RaycastNode(*children[i], point)) return hit;
+  }
+  if (!node.graphic || !node.graphic->raycastTarget() || !node.rect) return nullptr;
+  return RectTransformUtility::RectangleContainsScreenPoint(*node.rect, point) ? node.graphic : nullptr;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const Vec2 lo = glm::max(a.min(), b.min());
+  const Vec2 hi = glm::max(lo, glm::min(a.max(), b.max()));
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+struct DrawState {
+  float alpha = 1;
+  bool clipped = false;
+  Rect clip;
+};
+
+void DrawNode(const GameObject& object, DrawState state, UiDrawList& out) {
+  if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+  const UiNode node(object);
+  if (node.group) state.alpha *= node.group->alpha;
+  if (node.graphic && node.rect) {
+    const Graphic& g = *node.graphic;
+    UiDrawItem item;
+    item.image = dynamic_cast<const Image*>(&g);
+    item.text = item.image ? nullptr : dynamic_cast<const Text*>(&g);
+    item.corners = node.rect->GetWorldCorners();
+    item.color = {g.color().r * g.tint().r, g.color().g * g.tint().g, g.color().b * g.tint().b,
+                  g.color().a * g.tint().a * state.alpha};
+    item.scale = object.transform().lossyScale().x;
+    item.clipped = state.clipped;
+    item.clip = state.clip;
+    if (item.image || item.text) out.push_back(item);
+  }
+  if (node.mask && node.rect) {
+    const Rect area = node.rect->screenRect();
+    state.clip = state.clipped ? Intersect(state.clip, area) : area;
+    state.clipped = true;
+  }
+  for (std::size_t i = 0; i < object.children().size(); ++i) DrawNode(*object.children()[i], state, out);
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem(const Screen& screen) : screen_(screen) { canvases_.reserve(16); }
+
+void CanvasSystem::Register(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+  canvases_.push_back(&canvas);
+  canvas.FitToScreen(screen_);
+  SortCanvases();
+}
+
+void CanvasSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void CanvasSystem::SortCanvases() {
+  // Insertion sort: stable, allocation-free, and the list is short and nearly sorted.
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && canvases_[j - 1]->sortingOrder() > c->sortingOrder(); --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = c;
+  }
+}
+
+void CanvasSystem::UpdateLayout() {
+  SortCanvases();
+  for (Canvas* canvas : canvases_) {
+    canvas->FitToScreen(screen_);
+    LayoutNode(canvas->gameObject());
+  }
+}
+
+Graphic* CanvasSystem::Raycast(Vec2 screenPoint) const {
+  for (std::size_t i = canvases_.size(); i-- > 0;) {
+    if (Graphic* hit = RaycastNode(canvases_[i]->gameObject(), screenPoint)) return hit;
+  }
+  return nullptr;
+}
+
+void CanvasSystem::BuildDrawList(UiDrawList& out) {
+  UpdateLayout();
+  out.clear();
+  for (Canvas* canvas : canvases_) DrawNode(canvas->gameObject(), DrawState{}, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Puts the UI systems into a world: the canvas system (layout, raycasts, draw list) and the event
+// system over it. Install input first; a world without a Screen gets the default one.
+#pragma once
+
+#include "platform/runtime/World.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/EventSystem.h"
+
+namespace engine {
+
+struct UiSystems {
+  platform::CanvasSystem& canvases;
+  platform::EventSystem& events;
+};
+
+UiSystems InstallUi(platform::World& world);
+
+}  // namespace engine

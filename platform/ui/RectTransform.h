@@ -1,0 +1,68 @@
+// The rectangle of a user-interface element, laid out inside its parent's rectangle. Anchors
+// (fractions of the parent rectangle) fix the reference area, the pivot is the element's own
+// origin (a fraction of its size), anchoredPosition places the pivot relative to the anchors'
+// reference point, and sizeDelta is the size beyond the anchors' span. Units are canvas units;
+// the canvas scales them to pixels.
+//
+// The element's Transform local position is kept at its pivot relative to the parent's pivot, so
+// UI world positions are screen pixels (the canvas root sits at the screen centre with the scale
+// factor as its scale) and rotations and scales set on the Transform apply as for any object.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/math/Rect.h"
+#include "platform/object/Component.h"
+
+namespace platform {
+
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+class RectTransform final : public Component {
+ public:
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const { return anchoredPosition_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+
+  void SetAnchorMin(Vec2 anchor);
+  void SetAnchorMax(Vec2 anchor);
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetPivot(Vec2 pivot);
+  void SetAnchoredPosition(Vec2 position);
+  void SetSizeDelta(Vec2 size);
+  // Sizes the element along one axis, whatever its anchors span.
+  void SetSizeWithCurrentAnchors(RectAxis axis, float size);
+  // Anchors over the whole parent; the corners sit at these offsets from the parent's lower-left
+  // and upper-right corners (a 10-unit margin is {10, 10} and {-10, -10}).
+  void Stretch(Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0});
+
+  // The rectangle in this element's local space: its lower-left corner relative to the pivot.
+  Rect rect() const;
+  // The parent element, or null at the top of a UI tree.
+  RectTransform* parentRect() const;
+  // Corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
+  std::array<Vec2, 4> GetWorldCorners() const;
+  // Axis-aligned bounds of the corners, in pixels.
+  Rect screenRect() const;
+
+  // Moves the Transform to the pivot, and the children to theirs when this rectangle changed.
+  void SyncTransform();
+  void SyncHierarchy();
+
+ private:
+  Vec2 PivotInParent(const Rect& parent) const;
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_{0, 0};
+  Vec2 sizeDelta_{100, 100};
+};
+
+// A new UI object with its RectTransform, under `parent` when given.
+RectTransform& CreateUiObject(World& world, std::string name, RectTransform* parent = nullptr);
+
+}  // namespace platform
