@@ -29,10 +29,9 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-  if (!routine || IsDestroyed() || !gameObject_->activeInHierarchy()) {
-    if (gameObject_) {
-      world_->log().Warning("routine not started: " + gameObject_->name() + " is inactive");
-    }
+  if (!routine || IsDestroyed()) return {};
+  if (!gameObject_->activeInHierarchy()) {
+    world_->log().Warning("routine not started: " + gameObject_->name() + " is inactive");
     return {};
   }
   return world_->routines().Start(*this, std::move(routine));

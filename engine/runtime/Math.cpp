@@ -37,21 +37,23 @@ float Positive(float degrees) {
 }  // namespace
 
 Vec3 EulerAngles(const Quat& q) {
-  // Rotation matrix of R = Ry * Rx * Rz; read the angles off its entries.
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // m[col][row]; element (row 1, col 2) = -sin(x)
-  const float sinX = -m[2][1];
-  float x, y, z;
-  if (std::abs(sinX) > 0.99999f) {
-    x = std::copysign(kPi / 2, sinX);
-    y = std::atan2(-m[0][2], m[0][0]);
-    z = 0;
-  } else {
-    x = std::asin(std::clamp(sinX, -1.0f, 1.0f));
+  // Rotation matrix of R = Ry * Rx * Rz; read the angles off its entries (m[col][row]). Doubles
+  // and atan2 keep the angles exact right up to the vertical, where floats and asin lose degrees.
+  const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
+  const double sinX = -m[2][1];
+  const double cosX = std::hypot(m[0][1], m[1][1]);
+  const double x = std::atan2(sinX, cosX);
+  double y = 0;
+  double z = 0;
+  if (cosX > 1e-9) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Looking straight up or down only the sum (or difference) of yaw and roll is defined.
+    y = std::atan2(-m[0][2], m[0][0]);
   }
-  return {Positive(x * kRad2Deg), Positive(y * kRad2Deg), Positive(z * kRad2Deg)};
+  return {Positive(static_cast<float>(x) * kRad2Deg), Positive(static_cast<float>(y) * kRad2Deg),
+          Positive(static_cast<float>(z) * kRad2Deg)};
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -59,8 +61,9 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
   const Vec3 f = glm::normalize(forward);
   Vec3 r = glm::cross(up, f);
   if (glm::length2(r) < 1e-12f) {
-    // Forward is parallel to up: pick any perpendicular right.
-    r = glm::cross(std::abs(f.y) < 0.9f ? Up() : Forward(), f);
+    // Forward is parallel to up: keep right as near world right as forward allows.
+    const Vec3 reference = std::abs(f.x) < 0.9f ? Right() : Forward();
+    r = reference - f * glm::dot(reference, f);
   }
   r = glm::normalize(r);
   const Vec3 u = glm::cross(f, r);
@@ -74,15 +77,16 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
   return glm::rotation(glm::normalize(from), glm::normalize(to));
 }
 
+// Both angles come from atan2 rather than acos, which cannot resolve small angles in floats.
 float Angle(const Quat& a, const Quat& b) {
-  const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
-  return 2.0f * std::acos(d) * kRad2Deg;
+  const Quat relative = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+  const float vectorLength = glm::length(Vec3(relative.x, relative.y, relative.z));
+  return 2.0f * std::atan2(vectorLength, std::abs(relative.w)) * kRad2Deg;
 }
 
 float Angle(const Vec3& a, const Vec3& b) {
-  const float denominator = std::sqrt(glm::length2(a) * glm::length2(b));
-  if (denominator < 1e-15f) return 0;
-  return std::acos(std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * kRad2Deg;
+  if (glm::length2(a) < 1e-15f || glm::length2(b) < 1e-15f) return 0;
+  return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRad2Deg;
 }
 
 float Clamp(float value, float min, float max) { return std::max(min, std::min(max, value)); }

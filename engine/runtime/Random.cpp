@@ -36,6 +36,11 @@ float Random::Value() {
   return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
+bool Random::Chance(float probability) {
+  // Over [0, 1), not Value()'s [0, 1], so that a certainty holds on the highest draw too.
+  return static_cast<float>(NextBits() >> 40) / static_cast<float>(1u << 24) < probability;
+}
+
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 int Random::Range(int min, int maxExclusive) {

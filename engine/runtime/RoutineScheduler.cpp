@@ -50,7 +50,15 @@ RoutineState::~RoutineState() {
 
 // --- scheduling ------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { states_.clear(); }
+RoutineScheduler::RoutineScheduler(World& world) : world_(world) {
+  states_.reserve(256);
+  released_.reserve(64);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+  for (const auto& state : states_) state->stopRequested = true;
+  RemoveEnded();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   auto state = std::make_shared<RoutineState>();
@@ -90,6 +98,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
 bool RoutineScheduler::IsDue(const RoutineState& state) const {
   const Time& time = world_.time();
   if (state.finished || state.stopRequested || state.resumeFrame > time.frameCount) return false;
+  // A destroyed owner still exists until the end of the frame, but runs nothing more.
+  if (state.owner->IsDestroyed()) return false;
   constexpr double kSlack = 1e-6;  // frame times summed in floating point
   switch (state.wait.kind) {
     case WaitKind::None:
@@ -132,11 +142,31 @@ void RoutineScheduler::StopAll(const Component& owner) {
   if (any && iterating_ == 0) RemoveEnded();
 }
 
+bool RoutineScheduler::Ended(const RoutineState& state) {
+  // A routine that is running right now (it stopped itself) is released once it suspends.
+  return (state.finished || state.stopRequested) && !state.running;
+}
+
 void RoutineScheduler::RemoveEnded() {
-  // A routine that is running right now (it stopped itself) is destroyed once it suspends.
-  std::erase_if(states_, [](const std::shared_ptr<RoutineState>& s) {
-    return (s->finished || s->stopRequested) && !s->running;
-  });
+  // Releasing a routine runs its locals' destructors, which may start or stop routines. So the
+  // ended ones leave the list before they are released, and a call from inside a release leaves
+  // the work to the outer one, which looks again until nothing more has ended.
+  if (releasing_) return;
+  releasing_ = true;
+  for (;;) {
+    std::size_t kept = 0;
+    for (auto& state : states_) {
+      if (Ended(*state)) {
+        released_.push_back(std::move(state));
+      } else {
+        states_[kept++] = std::move(state);
+      }
+    }
+    states_.resize(kept);
+    if (released_.empty()) break;
+    released_.clear();
+  }
+  releasing_ = false;
 }
 
 std::size_t RoutineScheduler::runningCount() const {

@@ -14,7 +14,7 @@ class World;
 
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(World& world) : world_(world) {}
+  explicit RoutineScheduler(World& world);
   ~RoutineScheduler();
 
   // Runs the routine at once up to its first wait.
@@ -28,11 +28,14 @@ class RoutineScheduler {
  private:
   void Resume(RoutineState& state);
   bool IsDue(const RoutineState& state) const;
+  static bool Ended(const RoutineState& state);
   void RemoveEnded();
 
   World& world_;
   std::vector<std::shared_ptr<RoutineState>> states_;
+  std::vector<std::shared_ptr<RoutineState>> released_;  // ended, being released
   int iterating_ = 0;
+  bool releasing_ = false;
 };
 
 }  // namespace platform

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kKeptSceneIndex = -1;
 constexpr int kUntitledSceneIndex = -2;
-constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 std::unique_ptr<GameObject>* FindOwner(std::vector<std::unique_ptr<GameObject>>& list, const GameObject& o) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
@@ -25,8 +24,7 @@ std::unique_ptr<GameObject>* FindOwner(std::vector<std::unique_ptr<GameObject>>&
 
 World::World(std::uint64_t seed) : random_(seed), routines_(std::make_unique<RoutineScheduler>(*this)) {
   scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", kKeptSceneIndex));
-  scenes_.push_back(std::make_unique<Scene>("Untitled", kUntitledSceneIndex));
-  activeScene_ = scenes_.back().get();
+  activeScene_ = &AddUntitledScene();
   components_.reserve(1024);
   pendingStart_.reserve(256);
 }
@@ -192,6 +190,11 @@ void World::FlushSceneLoads() {
   pendingLoads_.clear();
 }
 
+Scene& World::AddUntitledScene() {
+  scenes_.push_back(std::make_unique<Scene>("Untitled", kUntitledSceneIndex));
+  return *scenes_.back();
+}
+
 Scene* World::FindLoadedScene(int index) const {
   for (const auto& scene : scenes_) {
     if (scene->buildIndex() == index) return scene.get();
@@ -215,12 +218,13 @@ void World::DoLoad(const PendingLoad& load) {
     if (!scene || scene == scenes_.front().get()) return;
     DestroySceneObjects(*scene);
     std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
-    if (activeScene_ == scene) activeScene_ = scenes_.back().get();
+    // New objects must never land among the kept ones.
+    if (activeScene_ == scene) activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : &AddUntitledScene();
     return;
   }
   const SceneRegistry::Entry* entry = registry_.Find(load.index);
   if (!entry) {
-    log_.Error("scene not registered: " + std::to_string(load.index));
+    log_.Error(std::string("scene not registered: ").append(std::to_string(load.index)));
     return;
   }
   if (load.mode == LoadSceneMode::Single) {
@@ -234,8 +238,10 @@ void World::DoLoad(const PendingLoad& load) {
   buildingScene_ = &scene;
   entry->builder(*this, scene);
   buildingScene_ = outer;
-  log_.Write("scene loaded: " + entry->name + " (" + std::to_string(entry->index) + ", " +
-             (load.mode == LoadSceneMode::Single ? "single" : "additive") + ")");
+  std::string line = "scene loaded: ";
+  line.append(entry->name).append(" (").append(std::to_string(entry->index)).append(", ");
+  line.append(load.mode == LoadSceneMode::Single ? "single)" : "additive)");
+  log_.Write(line);
 }
 
 // --- the frame ---------------------------------------------------------------------------
@@ -263,14 +269,12 @@ void World::RunPendingStarts() {
 }
 
 void World::RunPhysicsSteps() {
+  // Game time was already clamped by maximumDeltaTime, which bounds the steps of a long frame;
+  // every step owed is run, so physics never loses time against the clock.
+  if (time_.fixedDeltaTime <= 0) return;
   physicsAccumulator_ += time_.deltaTime;
   const float frameDelta = time_.deltaTime;
-  int steps = 0;
-  while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
-    if (++steps > kMaxPhysicsStepsPerFrame) {
-      physicsAccumulator_ = 0;  // too far behind: drop the rest rather than spiral
-      break;
-    }
+  while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
     physicsAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;

@@ -53,7 +53,7 @@ class GameObject : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) return typed;
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) return typed;
     }
     return nullptr;
   }
@@ -61,7 +61,7 @@ class GameObject : public Object {
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
+      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) out.push_back(typed);
     }
   }
 

@@ -20,7 +20,7 @@ class Transform {
   Transform& GetChild(int index) const;
   // The topmost transform of this hierarchy.
   Transform& root();
-  // Depth-first search of the descendants by name.
+  // The child with this name, else the first match among deeper descendants.
   Transform* Find(std::string_view name) const;
   bool IsChildOf(const Transform& ancestor) const;
 

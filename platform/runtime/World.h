@@ -128,6 +128,7 @@ class World {
   void RaiseDestroy(GameObject& object);
   void Forget(GameObject& object);
   void DoLoad(const PendingLoad& load);
+  Scene& AddUntitledScene();
   void DestroySceneObjects(Scene& scene);
   void CompactComponents();
   template <typename F>

@@ -17,7 +17,8 @@ class Random {
   int Range(int min, int maxExclusive);
   // Uniform float in [0, 1].
   float Value();
-  bool Chance(float probability) { return Value() < probability; }
+  // True with the given probability: always for 1, never for 0.
+  bool Chance(float probability);
   std::uint64_t NextBits();
 
  private:
