@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/RemoteConfigKit.h"
+#include "services/ConsentSettings.h"
 
 namespace KestrowMediation {
 
@@ -38,6 +39,7 @@ struct ServicesSettings {
   std::string adjustAppToken;
   GameAnalyticsSettings gameAnalytics;
   LinkSettings links;
+  ConsentSettings consent;  // the "consent" and "connectivity" sections
   StandInSettings standIns;
 };
 
