@@ -94,6 +94,12 @@ TcpPingKit::~TcpPingKit() {
   for (Probe& probe : probes_) probe.thread.request_stop();
 }  // the jthreads join as the vector goes
 
+void TcpPingKit::WaitUntilIdle() {
+  for (Probe& probe : probes_) {
+    if (probe.thread.joinable()) probe.thread.join();
+  }
+}
+
 std::shared_ptr<const platform::Ping> TcpPingKit::StartPing(std::string_view address) {
   auto ping = std::make_shared<platform::Ping>();
   if (options_.forcedReachability) {

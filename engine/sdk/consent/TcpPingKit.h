@@ -28,6 +28,8 @@ class TcpPingKit final : public platform::PingKit {
   ~TcpPingKit() override;  // stops and joins the probes still running
 
   std::shared_ptr<const platform::Ping> StartPing(std::string_view address) override;
+  // Blocks until every probe started so far has finished, so tests run frames on known answers.
+  void WaitUntilIdle();
 
  private:
   struct Probe {
