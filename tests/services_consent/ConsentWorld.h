@@ -39,6 +39,7 @@ struct ConsentLaunch {
   std::string deviceId = "c0ffee-42ab";
   bool verbose = true;  // the package's log lines are what several tests read
   std::optional<int> realPingPort{};  // set: probes really connect to this port; else they follow `online`
+  std::optional<std::string> pingAddress{};
 };
 
 class ConsentWorld {
@@ -66,6 +67,7 @@ class ConsentWorld {
     KestrowMediation::ServicesSettings settings = servicestest::ShippedSettings();
     settings.inTestingMode = launch.inTestingMode;
     settings.consent.standIn = launch.consent;
+    if (launch.pingAddress) settings.consent.connectivity.pingAddress = *launch.pingAddress;
     engine::ConsentStandInOptions consentOptions{.inEEA = launch.consent.inEEA,
                                                  .formAvailable = launch.consent.formAvailable,
                                                  .formRequired = launch.consent.formRequired,
