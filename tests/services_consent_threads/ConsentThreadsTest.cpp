@@ -49,7 +49,9 @@ TEST(ConsentThreads, ProbesRunSideBySide) {
   EXPECT_TRUE(pings.back()->isDone());
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(pings[i]->isDone());
-    if (i % 2 == 1) EXPECT_GE(pings[i]->time(), 0) << "probe " << i;  // IPv6 loopback may be absent
+    if (i % 2 == 1) {
+      EXPECT_GE(pings[i]->time(), 0) << "probe " << i;  // only IPv4: the IPv6 loopback may be absent
+    }
   }
 }
 
