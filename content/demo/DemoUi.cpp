@@ -11,6 +11,8 @@
 #include "content/demo/DemoRagdoll.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/FrameCounter.h"
+#include "engine/audio/synth/SoundNames.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/runtime/World.h"
@@ -215,6 +217,9 @@ void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& cl
   auto& speaker = root.AddComponent<platform::AudioSource>();
   speaker.SetPlayOnAwake(false);
   auto& feedback = root.AddComponent<ButtonFeedback>();
+  if (const auto* clips = world.TryGet<platform::AudioClipLibrary>()) {
+    feedback.click = clips->Find(engine::SoundNames::kButtonClick);
+  }
   feedback.lastPressedLabel = Status(world, canvas);
 
   RectTransform& panel = platform::CreateUiObject(world, "Panel", &canvas);

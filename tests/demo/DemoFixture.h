@@ -12,7 +12,11 @@
 
 #include "content/demo/DemoScene.h"
 #include "engine/host/EngineSetup.h"
+#include "engine/audio/synth/SoundBank.h"
+#include "engine/audio/synth/SoundNames.h"
 #include "engine/host/HeadlessHost.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
@@ -43,9 +47,17 @@ class DemoTest : public ::testing::Test {
  protected:
   static constexpr int kSceneIndex = 100;
 
-  DemoTest() : engine(engine::InstallHeadlessEngine(world, {.saveDir = save.path()})) {
+  DemoTest() : engine(engine::InstallHeadlessEngine(world, Options(save.path()))) {
+    // The click the buttons play, as the app's start-up puts it in the library.
+    world.Get<AudioClipLibrary>().Add(engine::SynthesizeSound(engine::SoundNames::kButtonClick));
     host.RegisterScene(kSceneIndex, "Demo", content::BuildDemoScene);
     host.LoadFirstScene(kSceneIndex);
+  }
+
+  static engine::EngineOptions Options(const std::filesystem::path& saveDir) {
+    engine::EngineOptions options;
+    options.saveDir = saveDir;
+    return options;
   }
 
   void Run(double seconds) { host.RunSeconds(seconds); }
@@ -66,6 +78,8 @@ class DemoTest : public ::testing::Test {
 
   // The centre of a UI element on the screen, in pixels.
   Vec2 CentreOf(std::string_view name) const { return Named(name).GetComponent<RectTransform>()->screenRect().center(); }
+
+  bool ClickPlaying() const { return Named("DemoCanvas").GetComponent<AudioSource>()->isPlaying(); }
 
   // Where the main camera shows a point of the stage, in pixels.
   Vec2 OnScreen(const Vec3& point) const { return Vec2(Camera::Main(world)->WorldToScreenPoint(point)); }

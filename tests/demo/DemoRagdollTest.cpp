@@ -78,6 +78,7 @@ TEST_F(DemoRagdollTest, DropAgainStandsItUpAndTopplesItOnceMore) {
   EXPECT_LT(WorstSeparation(), 0.02f);
   EXPECT_EQ(Named("LastPressed").GetComponentInChildren<Text>()->text(), "Last: Drop again");
   EXPECT_EQ(engine.haptics.presets(), std::vector<HapticPreset>{HapticPreset::Selection});
+  EXPECT_TRUE(ClickPlaying());
   Run(3);
   EXPECT_LT(ragdoll.head()->position().y, 0.5f);
 }

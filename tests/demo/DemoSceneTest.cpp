@@ -90,6 +90,7 @@ TEST_F(DemoTest, DisabledButtonIgnoresPressesAndTheFrameLabelCounts) {
   Tap(CentreOf(content::demo_names::kDisabled));
   EXPECT_EQ(Named("LastPressed").GetComponentInChildren<Text>()->text(), "Last: none");
   EXPECT_TRUE(engine.haptics.presets().empty());
+  EXPECT_FALSE(ClickPlaying());
   EXPECT_EQ(Named("FrameCount").GetComponentInChildren<Text>()->text(),
             "Frame " + std::to_string(world.time().frameCount));
 }
