@@ -1,6 +1,6 @@
 #include "content/GameData.h"
 
-#include "content/SoundSynthesiser.h"
+#include "engine/audio/synth/SoundBank.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -67,15 +67,18 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
   }
 }
 
-platform::AudioClipPtr ClipOf(const JsonField& field, const platform::AudioClipLibrary& clips) {
-  platform::AudioClipPtr clip = clips.Find(field.String());
-  if (!clip) field.Fail("the name of a clip of sounds.json");
-  return clip;
+// A clip of the synthesised sound bank; made now if the host has not made the whole bank.
+platform::AudioClipPtr ClipOf(const JsonField& field, platform::AudioClipLibrary& clips) {
+  const std::string name = field.String();
+  if (platform::AudioClipPtr clip = clips.Find(name)) return clip;
+  platform::AudioClipPtr made = engine::SynthesizeSound(name);
+  if (!made) field.Fail("the name of a clip of the sound bank");
+  clips.Add(made);
+  return made;
 }
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
                 SplashSounds& splash) {
-  SynthesiseSounds(file, clips);
   const JsonField root = JsonField::Load(file);
   const JsonField system = root.Field("soundSystem");
   sounds.gameBGSound = ClipOf(system.Field("gameBGSound"), clips);

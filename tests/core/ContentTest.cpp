@@ -111,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"profiles.json", [](nlohmann::json& j) { j = nlohmann::json::array(); },
                   "profiles.json: top level: expected an object"},
         Malformed{"sounds.json", [](nlohmann::json& j) { j["soundSystem"]["buttonSound"] = "Silence"; },
-                  "sounds.json: soundSystem.buttonSound: expected the name of a clip of sounds.json"},
-        Malformed{"sounds.json", [](nlohmann::json& j) { j["clips"][1]["wave"] = "sawtooth"; },
-                  "sounds.json: clips[1].wave: expected one of \"sine\", \"square\", \"triangle\", \"noise\""},
+                  "sounds.json: soundSystem.buttonSound: expected the name of a clip of the sound bank"},
         Malformed{"sounds.json", {}, "sounds.json: expected a JSON document"}));
 
 }  // namespace

@@ -51,8 +51,8 @@ class TempFolder {
 inline std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path() / "../.."; }
 
 struct Launch {
-  std::map<std::string, int> storedInts;
-  std::map<std::string, std::string> storedStrings;
+  std::map<std::string, int> storedInts = {};
+  std::map<std::string, std::string> storedStrings = {};
 };
 
 class ShellWorld {
