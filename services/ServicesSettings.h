@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/RemoteConfigKit.h"
+#include "services/AdsSettings.h"
+#include "services/ConsentSettings.h"
 
 namespace KestrowMediation {
 
@@ -38,7 +40,9 @@ struct ServicesSettings {
   std::string adjustAppToken;
   GameAnalyticsSettings gameAnalytics;
   LinkSettings links;
+  ConsentSettings consent;  // the "consent" and "connectivity" sections
   StandInSettings standIns;
+  AdsSettings ads;
 };
 
 // Both throw std::runtime_error naming the file, the field and what was expected.

@@ -130,7 +130,9 @@ TEST_F(SoundBankTest, OneShotsStartAndEndInSilenceAndLoopsStartSoftly) {
     const float limit = entry.loops ? 0.03f : 1e-3f;
     for (int c = 0; c < clip.channels(); ++c) {
       EXPECT_LT(std::abs(Sample(clip, 0, c)), limit) << "channel " << c;
-      if (!entry.loops) EXPECT_LT(std::abs(Sample(clip, clip.frames() - 1, c)), limit) << "channel " << c;
+      if (!entry.loops) {
+        EXPECT_LT(std::abs(Sample(clip, clip.frames() - 1, c)), limit) << "channel " << c;
+      }
     }
   }
 }
