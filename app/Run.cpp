@@ -7,6 +7,7 @@
 
 #include "app/HeadlessFrontend.h"
 #include "app/RunReport.h"
+#include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
 #include "content/ContentError.h"
 #include "content/GameData.h"
@@ -15,9 +16,8 @@
 #include "core/SceneNames.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/host/EngineSetup.h"
-#include "engine/sdk/ServiceStandIns.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/audio/AudioClipLibrary.h"
-#include "services/ServicesContext.h"
 
 namespace app {
 namespace {
@@ -64,13 +64,15 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, bool& headless, s
 }
 
 // Everything the game adds on top of the engine; a malformed data file ends the run here.
-bool InstallGame(platform::World& world, const Options& options, std::string& error) {
+bool InstallGame(platform::World& world, const Options& options, bool headless, std::string& error) {
   engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
-  engine::ProvideServiceStandIns(world, {.saveDir = options.saveDir, .remoteConfigFile = options.remoteConfig});
-  const std::filesystem::path services =
-      options.services.empty() ? content::DataFolder().parent_path() / "services/services.json" : std::filesystem::path(options.services);
+  ServicesSetup services{.saveDir = options.saveDir,
+                         .settingsFile = options.services,
+                         .remoteConfigFile = options.remoteConfig,
+                         .answerConsentByItself = headless || options.autoplay};
+  if (headless) services.forcedReachability = world.Get<platform::DeviceInfo>().reachability();
   try {
-    KestrowMediation::ServicesContext::Install(world, KestrowMediation::LoadServicesSettings(services));
+    InstallServices(world, services);
     content::ProvideGameData(world);
   } catch (const std::exception& e) {
     error = e.what();
@@ -106,7 +108,7 @@ int Run(const Options& options) {
   frontend->Install(world);
   if (options.demo) {
     InstallDemo(world);
-  } else if (!InstallGame(world, options, error)) {
+  } else if (!InstallGame(world, options, headless, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
   }
