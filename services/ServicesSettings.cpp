@@ -75,6 +75,7 @@ ServicesSettings ParseServicesSettings(const nlohmann::json& document, std::stri
                     reader.String(links, "links", "privacypolicy")};
 
   settings.standIns.firebaseDependencies = DependencyStatus(reader, reader.Object(document, "", "standIns"));
+  settings.ads = ParseAdsSettings(document, source);
   return settings;
 }
 

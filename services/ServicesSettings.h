@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/RemoteConfigKit.h"
+#include "services/AdsSettings.h"
 
 namespace KestrowMediation {
 
@@ -39,6 +40,7 @@ struct ServicesSettings {
   GameAnalyticsSettings gameAnalytics;
   LinkSettings links;
   StandInSettings standIns;
+  AdsSettings ads;
 };
 
 // Both throw std::runtime_error naming the file, the field and what was expected.

@@ -1,0 +1,36 @@
+// What both ad-network kits speak: the formats, a failed load or show with the network's error
+// code, an earned reward, and how a desktop stand-in of a network answers (hosts pass it on from
+// the services settings; the real kits have no such thing).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class AdKitFormat { AppOpen, Banner, Mrec, Interstitial, Rewarded, RewardedInterstitial };
+
+struct AdError {
+  int code = 0;
+  std::string message;
+  std::string responseInfo;
+};
+
+struct AdReward {
+  double amount = 0;
+  std::string type;
+};
+
+struct AdStandInBehaviour {
+  double initializeSeconds = 0.5;  // real seconds until the kit reports it is initialised
+  double latencySeconds = 1;       // real seconds until a load answers
+  double fillRate = 1;             // chance that a load fills: 1 always, 0 never
+  std::vector<int> errorCodes;     // codes of failed loads, used in turn
+  bool failToShow = false;         // every show fails to open
+  // What the scripted viewer of a headless run does with a full-screen ad.
+  double watchSeconds = 5;         // a rewarded ad's countdown; an interstitial's close delay
+  bool userClosesEarly = false;    // closes a rewarded ad halfway through its countdown
+  bool rewardReportedTwice = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// AdMob's app-open format: held until shown, shown only within four hours of its load, and
+// without the first-answer flag (the start-up strategy never waits on it).
+#pragma once
+
+#include "services/admob/AdmobFullScreenScript.h"
+
+namespace KestrowMediation {
+
+class AdmobAppOpenScript final : public AdmobFullScreenScript {
+ public:
+  AdmobAppOpenScript();
+
+  void Show();
+  // Wall-clock seconds of the last filled load (UTC).
+  double loadTime = 0;
+  int appopenRetryAttempt() const { return retryAttempt(); }
+
+ private:
+  bool IsAdAvailable() const;
+  void OnLoaded() override;
+  void OnLoadFailed(const platform::AdError& error) override;
+  void OnClosed() override;
+  void OnOpenFailed(const platform::AdError& error) override;
+};
+
+}  // namespace KestrowMediation

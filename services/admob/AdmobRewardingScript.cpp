@@ -1,0 +1,64 @@
+#include "services/admob/AdmobRewardingScript.h"
+
+#include <exception>
+
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/ServicesContext.h"
+
+namespace KestrowMediation {
+
+void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _action) {
+  if (!HoldsAd()) return;
+  if (!IsLoaded() || AdsManager::IsAdShowing) {
+    if (texts_.logRefusedShow) print().Message(Print::Tag::AdsCall, adName, " is not ready");
+    return;
+  }
+  AdsManager::IsAdShowing = true;
+  SetPlacement(_placment);
+  rewardCallBack_.Clear();
+  rewardCallBack_.Subscribe(std::move(_action));
+  print().Message(Print::Tag::AdsCall, adName, "True");
+  ad().Show([post = OnMainThread(), this](const platform::AdReward& reward) {
+    post([this, reward] { OnRewarded(reward); });
+  });
+}
+
+void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
+  print().Message(Print::Tag::AdsServerCallBack, adName, " Rewarded event received for ", reward.amount, reward.type);
+  Later(0.5f, [this] { GiveReward(); });
+  Later(1.0f, [] { DisableAdsShowingBool(); });
+}
+
+// The listeners leave the event before they run, so a throwing callback cannot leave one behind
+// and a second reward report of the same show finds none.
+void AdmobRewardingScript::GiveReward() {
+  platform::Event<> listeners = std::move(rewardCallBack_);
+  rewardCallBack_ = {};
+  try {
+    listeners.Invoke();
+  } catch (const std::exception& error) {
+    context().analytics().SendErrorsEvent(std::string(texts_.giveRewardError) + error.what());
+  }
+}
+
+void AdmobRewardingScript::OnLoaded() { print().Message(Print::Tag::AdsServerCallBack, adName, texts_.loaded); }
+
+void AdmobRewardingScript::OnLoadFailed(const platform::AdError& error) {
+  print().Message(Print::Tag::AdsServerCallBack, adName, " FailedToLoad event received with message", error.message,
+                  "Response", error.responseInfo, "Code", error.code);
+}
+
+void AdmobRewardingScript::OnClosed() {
+  Load();
+  print().Message(Print::Tag::AdsServerCallBack, adName, " Closed event received");
+  Later(1.0f, [] { DisableAdsShowingBool(); });
+}
+
+void AdmobRewardingScript::OnOpenFailed(const platform::AdError& error) {
+  Load();
+  print().Message(Print::Tag::AdsServerCallBack, adName, texts_.openFailed);
+  Later(1.0f, [] { DisableAdsShowingBool(); });
+}
+
+}  // namespace KestrowMediation
