@@ -98,8 +98,10 @@ platform::Vec3 LevelManager::GetWindFactorByLevel() const {
 
 bool LevelManager::GetWindFactorByCurrLevel() const { return CurrEntry().HasWindFactor(); }
 
-void LevelManager::CreateLayout(const LevelData& levelTemplate, platform::Transform& parent) {
-  LevelData& layout = levelTemplate.Instantiate(world(), parent);
+// An entry loaded without a layout (a level list of start-up data only) creates nothing.
+void LevelManager::CreateLayout(const LevelData* levelTemplate, platform::Transform& parent) {
+  if (!levelTemplate) return;
+  LevelData& layout = levelTemplate->Instantiate(world(), parent);
   currentLayout = layout;
   layout.PointCollected = 0;
   layout.gameObject().SetActive(true);
@@ -107,7 +109,7 @@ void LevelManager::CreateLayout(const LevelData& levelTemplate, platform::Transf
 
 void LevelManager::ActivateCurrLevel(platform::Transform& parent) {
   if (isTutorial) {
-    CreateLayout(*levelDataScriptable->tutorialLevel.levelTemplate, parent);
+    CreateLayout(levelDataScriptable->tutorialLevel.levelTemplate.get(), parent);
     return;
   }
   LoadLevel(parent, CurrLevel);
@@ -115,7 +117,7 @@ void LevelManager::ActivateCurrLevel(platform::Transform& parent) {
 }
 
 void LevelManager::LoadLevel(platform::Transform& parent, int index) {
-  LevelData& levelTemplate = *levelDataScriptable->stageData[static_cast<std::size_t>(index)].levelTemplate;
-  levelTemplate.PointCollected = 0;
+  LevelData* levelTemplate = levelDataScriptable->stageData[static_cast<std::size_t>(index)].levelTemplate.get();
+  if (levelTemplate) levelTemplate->PointCollected = 0;
   CreateLayout(levelTemplate, parent);
 }

@@ -75,7 +75,7 @@ class LevelManager final : public platform::Component {
   platform::KeyValueStore& store() const;
   int PickRandomLevel();
   const LevelDataInfoScriptable& CurrEntry() const;
-  void CreateLayout(const LevelData& levelTemplate, platform::Transform& parent);
+  void CreateLayout(const LevelData* levelTemplate, platform::Transform& parent);
 
   int selectedLevelIndex_ = 0;
 };
