@@ -8,6 +8,7 @@
 #include <set>
 
 #include "classic/Breakables.h"
+#include "classic/EnvironmentSound.h"
 #include "classic/ComponentInterface.h"
 #include "classic/IMissObject.h"
 #include "classic/LevelData.h"
@@ -188,6 +189,15 @@ TEST_F(Levels, WindComesFromTheLevelsTableOrIsNone) {
   bool listed = false;
   for (const platform::Vec2& entry : levels.stageData[12].windFactors) listed |= entry == platform::Vec2(wind.x, wind.y);
   EXPECT_TRUE(listed);
+}
+
+TEST_F(Levels, TheEnvironmentsAmbienceIsTheOneMutedAtTheEndOfALevel) {
+  Play(2);
+  auto* ambience = w.world.FindObjectOfType<EnvironmentSound>();
+  ASSERT_NE(ambience, nullptr);
+  EXPECT_FALSE(ambience->_audioSource->mute());
+  EnvironmentSound::MuteAudioSource();
+  EXPECT_TRUE(ambience->_audioSource->mute());
 }
 
 }  // namespace

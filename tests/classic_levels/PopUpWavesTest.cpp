@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "classic/Breakables.h"
 #include "classic/PopUpManager.h"
 #include "content/classic/TargetModels.h"
 #include "tests/classic_levels/LevelWorld.h"
@@ -66,7 +67,9 @@ TEST_F(PopUpWaves, AShotFreezesTheGroupForOneRealSecondEvenInSlowMotion) {
   PopUpManager& manager = Gallery(4);
   w.RunSeconds(1);
   w.world.time().timeScale = 0.05f;
-  manager.PauseHitSlot(Slot(manager, 2), 1);
+  // The release aims at the slot's breakable board, whose aim event reaches the group.
+  Slot(manager, 2)->GetComponentInChildren<Breakables>()->HandleAnim(true);
+  EXPECT_FALSE(manager.IsActive(Slot(manager, 2)));
   EXPECT_TRUE(manager.pausedAll);
   for (const auto& [slot, controller] : manager.animBySlot) EXPECT_EQ(controller->speed(), 0);
   const std::vector<PopUpManager::Slot> busyAtFreeze = manager.busy;
