@@ -1,8 +1,8 @@
-// A headless classic level with only its screens: the real engine over a temp save folder, the
-// services package over its stand-ins (analytics lines land in analytics.jsonl), the shipped
-// data assets, the run's level manager over a list of 40 levels of 100 stage points, the
-// transitions and haptics, and the screens built into the controller scene as its builder
-// does. The other scenes are empty, so a transition only logs its scene load.
+// A headless classic level with only its screens: the real engine over a temp save folder with
+// the synthesised sound bank, the services package over its stand-ins (analytics lines land in
+// analytics.jsonl), the shipped data assets, the run's level manager over a list of 40 levels of
+// 100 stage points, the transitions and haptics, and the screens built into the controller scene
+// as its builder does. The other scenes are empty, so a transition only logs its scene load.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +28,9 @@
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
+#include "engine/audio/synth/SoundBank.h"
 #include "engine/host/EngineSetup.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -77,6 +79,7 @@ class ScreensWorld {
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     engine = std::make_unique<engine::HeadlessEngine>(
         engine::InstallHeadlessEngine(world, {.saveDir = folder.path(), .device = device}));
+    engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = folder.path(), .forcedReachability = device.reachability});
     data = &content::ProvideGameData(world);
     store = &world.Get<platform::KeyValueStore>();
