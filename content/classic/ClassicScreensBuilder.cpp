@@ -186,6 +186,7 @@ void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHe
   ui.levelScore = score;
   Text& total = Caption(world, "TotalPoints", hud, {8, 6}, {240, 60}, "/0", 44);
   total.alignment = platform::TextAnchor::MiddleLeft;
+  ui.levelTotalPoints = total;
   score.rectTransform().SetAnchoredPosition({-128, 10});
   total.rectTransform().SetAnchoredPosition({128, 6});
   const Bar bar = MakeBar(world, hud, {0, -58}, {540, 38});
@@ -337,8 +338,8 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
   handler.iconTemplate = [burst, tick](World& w, RectTransform& parent) -> CurrencyIconBurst& {
     RectTransform& rect = Node(w, "CoinIcon", parent, {0, 0}, {76, 76});
     CurrencyIconBurst& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
+    // One disc and nothing below it: an idle icon hides by disabling its image alone.
     icon.IconImage = Paint(rect, kGold, 38);
-    Caption(w, "Mark", rect, {0, 2}, {60, 60}, "$", 46, Color::Hex(0xC98A00), 0);
     auto sound = [&rect](const platform::AudioClipPtr& clip, float volume) {
       auto& source = rect.gameObject().AddComponent<platform::AudioSource>();
       source.SetPlayOnAwake(false);
@@ -370,9 +371,12 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
   ui.get2XMoney = MakeButton(world, "DoubleReward", card, {0, -150}, {640, 160}, "x2 REWARD  \u25B6 AD", kPurple);
   ui.NextButton = MakeButton(world, "NextButton", card, {0, -340}, {640, 160}, "NEXT", kGreen, 72);
   ui.HomeButtonWinScreen = MakeButton(world, "HomeButton", card, {0, -510}, {340, 110}, "HOME", kBlue, 48);
-  RectTransform& purse = Node(world, "CoinPurse", screen, {0, -130}, {130, 130}, {0.5f, 1});
-  Paint(purse, kGold, 65);
-  Caption(world, "Mark", purse, {0, 3}, {110, 110}, "$", 84, Color::Hex(0xC98A00), 0);
+  RectTransform& pill = Node(world, "CoinPurse", screen, {180, -110}, {290, 110}, {0, 1});
+  Paint(pill, kBarBack, 55);
+  Caption(world, "Label", pill, {45, 2}, {170, 70}, "COINS", 40, kGold, 3);
+  RectTransform& purse = Node(world, "Coin", pill, {-90, 0}, {96, 96});
+  Paint(purse, kGold, 48);
+  Caption(world, "Mark", purse, {0, 2}, {80, 80}, "$", 60, Color::Hex(0xC98A00), 0);
   RectTransform& blocker = FullScreen(world, "RewardScreenBlocker", screen);
   Paint(blocker, Color::Clear(), 0, true);
   helper.rewardScreenBlocker = Hidden(blocker.gameObject());

@@ -39,7 +39,7 @@ class FlyIn : public ::testing::Test {
     effect->StartPos = *start;
     effect->EndPosCoin = *end;
     s.Frame();  // the handler starts and fills its pool
-    s.engine->haptics.Clear();
+    s.haptics->Clear();
   }
 
   RectTransform& Corner(RectTransform& root, const char* name, platform::Vec2 anchor) {
@@ -81,13 +81,13 @@ TEST_F(FlyIn, BusyIconsPushTheWalkOnUntilItReachesThePoolSize) {
   for (const Case& c : cases) {
     handler->ResetPool();
     for (int i = 0; i < c.busyBefore; ++i) handler->CurrencyIconBursts[static_cast<std::size_t>(i)]->IsInUse = true;
-    s.engine->haptics.Clear();
+    s.haptics->Clear();
     const float delay = handler->DoIconBurst(*start, *end, c.count, {}, true);
     std::vector<int> expected = Range(0, c.busyBefore);
     expected.insert(expected.end(), c.started.begin(), c.started.end());
     EXPECT_EQ(Busy(), expected) << c.busyBefore << " busy, burst of " << c.count;
     EXPECT_FLOAT_EQ(delay, 0.05f * static_cast<float>(c.started.size()));
-    EXPECT_EQ(s.engine->haptics.presets(), std::vector{platform::HapticPreset::RigidImpact}) << "every burst is felt";
+    EXPECT_EQ(s.haptics->presets(), std::vector{platform::HapticPreset::RigidImpact}) << "every burst is felt";
     if (!c.started.empty()) EXPECT_TRUE(handler->CurrencyIconBursts[static_cast<std::size_t>(c.started.back())]->IsLastIcon);
   }
 }

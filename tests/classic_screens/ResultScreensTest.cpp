@@ -22,7 +22,7 @@ ClassicModeUiHelper& Helper(ScreensWorld& s) { return *s.ui->classicModeUiHelper
 bool Active(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 bool Felt(ScreensWorld& s, platform::HapticPreset preset) {
-  const auto& felt = s.engine->haptics.presets();
+  const auto& felt = s.haptics->presets();
   return std::find(felt.begin(), felt.end(), preset) != felt.end();
 }
 

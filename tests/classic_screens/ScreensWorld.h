@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -29,7 +30,11 @@
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "engine/audio/synth/SoundBank.h"
+#include "engine/audio/InstallAudio.h"
+#include "engine/haptics/InstallHaptics.h"
 #include "engine/host/EngineSetup.h"
+#include "engine/input/InstallInput.h"
+#include "engine/ui/InstallUi.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -72,13 +77,15 @@ class ScreensWorld {
  public:
   static constexpr float kFrame = 0.05f;
 
-  explicit ScreensWorld(const LevelSetup& setup = {}) {
+  // Puts the renderer into the world; without one the headless engine's null renderer draws.
+  using RendererInstall = std::function<void(platform::World&)>;
+
+  explicit ScreensWorld(const LevelSetup& setup = {}, const RendererInstall& installRenderer = nullptr) {
     world.log().AddSink([this](std::string_view line) { log.emplace_back(line); });
     platform::DeviceSettings device;
     device.systemMemoryMB = 4096;
     device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
-    engine = std::make_unique<engine::HeadlessEngine>(
-        engine::InstallHeadlessEngine(world, {.saveDir = folder.path(), .device = device}));
+    InstallEngine({.saveDir = folder.path(), .device = device}, installRenderer);
     engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = folder.path(), .forcedReachability = device.reachability});
     data = &content::ProvideGameData(world);
@@ -102,8 +109,8 @@ class ScreensWorld {
   void Click(const platform::Ref<platform::Button>& button) {
     ASSERT_TRUE(button) << "no such button";
     const platform::Rect area = button->GetComponent<platform::RectTransform>()->screenRect();
-    engine->input.Press(0, area.center());
-    engine->input.Release(0);
+    input->Press(0, area.center());
+    input->Release(0);
     for (int i = 0; i < 3; ++i) Frame();
   }
 
@@ -131,7 +138,8 @@ class ScreensWorld {
   TempFolder folder;
   std::vector<std::string> log;
   platform::World world;
-  std::unique_ptr<engine::HeadlessEngine> engine;
+  engine::ScriptedInput* input = nullptr;
+  engine::HapticRecorder* haptics = nullptr;
   content::GameData* data = nullptr;
   platform::KeyValueStore* store = nullptr;
   LevelDataScriptable levelList;
@@ -139,6 +147,23 @@ class ScreensWorld {
   GamePlayUI* ui = nullptr;
 
  private:
+  // The headless engine's systems in its order, with the renderer last.
+  void InstallEngine(const engine::EngineOptions& options, const RendererInstall& installRenderer) {
+    if (!installRenderer) {
+      const engine::HeadlessEngine headless = engine::InstallHeadlessEngine(world, options);
+      input = &headless.input;
+      haptics = &headless.haptics;
+      return;
+    }
+    engine::InstallStoreAndDevice(world, options);
+    input = &engine::InstallScriptedInput(world);
+    engine::InstallUi(world);
+    engine::InstallSimulation(world);
+    engine::InstallHeadlessAudio(world);
+    haptics = &engine::InstallHeadlessHaptics(world);
+    installRenderer(world);
+  }
+
   void BuildLevelList() {
     for (int i = 0; i < kLevelCount; ++i) {
       LevelDataInfoScriptable entry;
