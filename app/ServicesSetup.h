@@ -14,9 +14,9 @@
 namespace app {
 
 struct ServicesSetup {
-  std::filesystem::path saveDir;
-  std::filesystem::path settingsFile;      // empty: the shipped content/services/services.json
-  std::filesystem::path remoteConfigFile;  // empty: remote-config.json in the save folder
+  std::filesystem::path saveDir = {};
+  std::filesystem::path settingsFile = {};      // empty: the shipped content/services/services.json
+  std::filesystem::path remoteConfigFile = {};  // empty: remote-config.json in the save folder
   // Headless runs answer the consent form by the settings' purposes; a player answers in a window.
   bool answerConsentByItself = true;
   // Set: the ping probe reports this instead of connecting (headless runs stay off the network).

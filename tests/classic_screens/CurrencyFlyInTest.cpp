@@ -88,7 +88,9 @@ TEST_F(FlyIn, BusyIconsPushTheWalkOnUntilItReachesThePoolSize) {
     EXPECT_EQ(Busy(), expected) << c.busyBefore << " busy, burst of " << c.count;
     EXPECT_FLOAT_EQ(delay, 0.05f * static_cast<float>(c.started.size()));
     EXPECT_EQ(s.haptics->presets(), std::vector{platform::HapticPreset::RigidImpact}) << "every burst is felt";
-    if (!c.started.empty()) EXPECT_TRUE(handler->CurrencyIconBursts[static_cast<std::size_t>(c.started.back())]->IsLastIcon);
+    if (!c.started.empty()) {
+      EXPECT_TRUE(handler->CurrencyIconBursts[static_cast<std::size_t>(c.started.back())]->IsLastIcon);
+    }
   }
 }
 
