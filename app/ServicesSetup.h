@@ -20,7 +20,7 @@ struct ServicesSetup {
   // Headless runs answer the consent form by the settings' purposes; a player answers in a window.
   bool answerConsentByItself = true;
   // Set: the ping probe reports this instead of connecting (headless runs stay off the network).
-  std::optional<platform::NetworkReachability> forcedReachability;
+  std::optional<platform::NetworkReachability> forcedReachability = {};
 };
 
 // Throws std::runtime_error naming the file and field when the settings file is malformed.

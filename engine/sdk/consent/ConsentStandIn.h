@@ -25,7 +25,7 @@ struct ConsentStandInOptions {
   bool formAvailable = true;
   bool formRequired = true;
   // Set: the form answers itself with this purpose-consent string; unset: a player answers.
-  std::optional<std::string> automaticPurposes;
+  std::optional<std::string> automaticPurposes = {};
   std::string appName = "Archery";
 };
 
