@@ -11,7 +11,10 @@
 #include "classic/BowArrowControllerHandler.h"
 #include "classic/Controller.h"
 #include "classic/LevelHandler.h"
+#include "classic/GamePlayUI.h"
 #include "classic/LevelStartCamAnimHandler.h"
+#include "classic/RevivePanel.h"
+#include "content/classic/ClassicScreensBuilder.h"
 #include "content/GameData.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
@@ -318,6 +321,26 @@ void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHand
 
 }  // namespace
 
+// The level's screens over the aiming area, and the links between them and the two controllers.
+void BuildScreens(platform::World& world, Rig& rig) {
+  GamePlayUI& screens = BuildClassicScreens(world, &rig.canvas->transform());
+  BowArrowControllerHandler& aim = *rig.handler;
+  Controller& shots = *rig.controller;
+  shots.gamePlayUi = screens;
+  aim.gameplayUI = screens;
+  if (GameObject* closeAim = aim.closeAimButton.get()) screens.CloseAimButton = closeAim->GetComponent<platform::Button>();
+  if (platform::Button* reward = shots.rewardButton.get()) screens.arrowAdsButton = reward->gameObject();
+  screens.windEffectButton = shots.windEffectIcon;
+  if (RevivePanel* revive = screens.revivePanel.get()) revive->playerController = shots;
+  const platform::Ref<BowArrowControllerHandler> aimRef(aim);
+  screens.OnTutorialStart.Subscribe([aimRef] {
+    if (aimRef) aimRef->StartTutorial();
+  });
+  screens.OnTutorialEnd.Subscribe([aimRef] {
+    if (aimRef) aimRef->EndTutorial();
+  });
+}
+
 void BuildClassicModeController(platform::World& world, platform::Scene& scene) {
   const BowData bows = LoadBowData(DataFolder() / "bows.json");
   const ArrowData arrows = LoadArrowData(DataFolder() / "arrows.json");
@@ -353,6 +376,7 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   BuildCameras(world, root, rig, bowPitch);
   BuildBow(world, *bowPitch, rig, bows);
   BuildHud(world, root, rig);
+  BuildScreens(world, rig);
   BuildFlash(world, root, aim);
   for (int i = 0; i < kClassicArrowSupply; ++i) {
     shots.availableArrows.push_back(BuildArrow(world, *rig.arrowHolder, "Arrow_" + std::to_string(i), arrows, *rig.overlay));
