@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/runtime/World.h"
+#include "services/AdapterInUse.h"
 #include "services/AnalyticsManager.h"
 #include "services/SDKManager.h"
 #include "services/ServicesContext.h"
@@ -14,23 +15,6 @@
 #include "services/admob/AdmobSqaureBannerScript.h"
 
 namespace KestrowMediation {
-
-namespace {
-
-// The adapter when its format is in use, else null.
-template <typename T>
-T* InUse(const platform::Ref<T>& adapter) {
-  T* found = adapter.get();
-  return found && found->IsUsing ? found : nullptr;
-}
-
-template <typename T>
-bool CallBackReceived(const platform::Ref<T>& adapter) {
-  const T* found = adapter.get();
-  return !found || !found->IsUsing || found->callbackreceived;
-}
-
-}  // namespace
 
 void AdMobManager::Awake() {
   context_ = &world().Get<ServicesContext>();

@@ -1,9 +1,8 @@
 #include "services/admob/AdmobRewardingScript.h"
 
-#include <exception>
-
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RewardPayout.h"
 #include "services/ServicesContext.h"
 
 namespace KestrowMediation {
@@ -30,17 +29,7 @@ void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
   Later(1.0f, [] { DisableAdsShowingBool(); });
 }
 
-// The listeners leave the event before they run, so a throwing callback cannot leave one behind
-// and a second reward report of the same show finds none.
-void AdmobRewardingScript::GiveReward() {
-  platform::Event<> listeners = std::move(rewardCallBack_);
-  rewardCallBack_ = {};
-  try {
-    listeners.Invoke();
-  } catch (const std::exception& error) {
-    context().analytics().SendErrorsEvent(std::string(texts_.giveRewardError) + error.what());
-  }
-}
+void AdmobRewardingScript::GiveReward() { PayRewardOnce(rewardCallBack_, context().analytics(), texts_.giveRewardError); }
 
 void AdmobRewardingScript::OnLoaded() { print().Message(Print::Tag::AdsServerCallBack, adName, texts_.loaded); }
 
