@@ -141,47 +141,48 @@ struct FormatHooks {
   std::function<void()> request;
 };
 
-FormatHooks Hooks(AdsLoadingOrder entry, AdMobManager& a, MaxManager& m, BannerSize size) {
+// The managers outlive the hooks: the strategy runs on AdsManager, which they are wired to.
+FormatHooks Hooks(AdsLoadingOrder entry, AdMobManager* a, MaxManager* m, BannerSize size) {
   switch (entry) {
     case AdsLoadingOrder::AdmobBanner:
-      return {"AdmobBannerTimeOut", "AdmobBanner CallBack", false, [&a] { return a.IsUsingBanner(); },
-              [&a] { return a.IsAnyBannerCallBackReceived(); }, [&a] { return a.IsBannerLoaded(); },
-              [&a, size] { a.LoadBanner(size); }};
+      return {"AdmobBannerTimeOut", "AdmobBanner CallBack", false, [a] { return a->IsUsingBanner(); },
+              [a] { return a->IsAnyBannerCallBackReceived(); }, [a] { return a->IsBannerLoaded(); },
+              [a, size] { a->LoadBanner(size); }};
     case AdsLoadingOrder::AdmobSqaureBanner:
-      return {"AdmobSqaureBannerTimeOut", "AdmobSqaureBanner", false, [&a] { return a.IsUsingSqaureBanner(); },
-              [&a] { return a.IsAnySqaureBannerCallBackReceived(); }, [&a] { return a.IsSqaureBannerLoaded(); },
-              [&a] { a.LoadSqaureBanners(); }};
+      return {"AdmobSqaureBannerTimeOut", "AdmobSqaureBanner", false, [a] { return a->IsUsingSqaureBanner(); },
+              [a] { return a->IsAnySqaureBannerCallBackReceived(); }, [a] { return a->IsSqaureBannerLoaded(); },
+              [a] { a->LoadSqaureBanners(); }};
     case AdsLoadingOrder::AdmobInterstitial:
-      return {"AdmobIntersitialTimeOut", "AdmobIntersitial", false, [&a] { return a.IsUsingInterstitial(); },
-              [&a] { return a.IsAnyInterstitialCallBackReceived(); }, [&a] { return a.IsInterstitialLoaded(); },
-              [&a] { a.RequestInterstitial(); }};
+      return {"AdmobIntersitialTimeOut", "AdmobIntersitial", false, [a] { return a->IsUsingInterstitial(); },
+              [a] { return a->IsAnyInterstitialCallBackReceived(); }, [a] { return a->IsInterstitialLoaded(); },
+              [a] { a->RequestInterstitial(); }};
     case AdsLoadingOrder::AdmobRewardedVideo:
-      return {"AdmobRewardedVideoTimeOut", "AdmobRewardedVideo", false, [&a] { return a.IsUsingRewardedVideo(); },
-              [&a] { return a.IsAnyRewardedVideoCallBackReceived(); }, [&a] { return a.IsVideoLoaded(); },
-              [&a] { a.RequestRewardBasedVideo(); }};
+      return {"AdmobRewardedVideoTimeOut", "AdmobRewardedVideo", false, [a] { return a->IsUsingRewardedVideo(); },
+              [a] { return a->IsAnyRewardedVideoCallBackReceived(); }, [a] { return a->IsVideoLoaded(); },
+              [a] { a->RequestRewardBasedVideo(); }};
     case AdsLoadingOrder::AdmobRewardedInterstitial:
       return {"AdmobRewardedInterstitialTimeOut", "AdmobRewardedInterstitial", false,
-              [&a] { return a.IsUsingRewardedIntersitial(); },
-              [&a] { return a.IsAnyRewardedInterstitialCallBackReceived(); },
-              [&a] { return a.IsRewardedInterstitialLoaded(); }, [&a] { a.LoadRewardedInterstitial(); }};
+              [a] { return a->IsUsingRewardedIntersitial(); },
+              [a] { return a->IsAnyRewardedInterstitialCallBackReceived(); },
+              [a] { return a->IsRewardedInterstitialLoaded(); }, [a] { a->LoadRewardedInterstitial(); }};
     case AdsLoadingOrder::MaxBanner:
-      return {"MaxBannerTimeOut", "MaxBanner", true, [&m] { return m.IsUsingBanner(); },
-              [&m] { return m.IsAnyBannerCallBackReceived(); }, [&m] { return m.IsBannerLoaded(); },
-              [&m, size] { m.LoadBanner(size); }};
+      return {"MaxBannerTimeOut", "MaxBanner", true, [m] { return m->IsUsingBanner(); },
+              [m] { return m->IsAnyBannerCallBackReceived(); }, [m] { return m->IsBannerLoaded(); },
+              [m, size] { m->LoadBanner(size); }};
     case AdsLoadingOrder::MaxSqaureBanner:
-      return {"MaxSquareBannerTimeOut", "MaxSqaureBanner", true, [&m] { return m.IsUsingSqaureBanner(); },
-              [&m] { return m.IsAnySqaureBannerCallBackReceived(); }, [&m] { return m.IsSqaureBannerLoaded(); },
-              [&m] { m.LoadMRecAds(); }};
+      return {"MaxSquareBannerTimeOut", "MaxSqaureBanner", true, [m] { return m->IsUsingSqaureBanner(); },
+              [m] { return m->IsAnySqaureBannerCallBackReceived(); }, [m] { return m->IsSqaureBannerLoaded(); },
+              [m] { m->LoadMRecAds(); }};
     case AdsLoadingOrder::MaxInterstitial:
-      return {"MaxIntersitialTimeOut", "MaxIntersitial", true, [&m] { return m.IsUsingInterstitial(); },
-              [&m] { return m.IsAnyInterstitialCallBackReceived(); }, [&m] { return m.IsInterstitialLoaded(); },
-              [&m] { m.LoadInterstitial(); }};
+      return {"MaxIntersitialTimeOut", "MaxIntersitial", true, [m] { return m->IsUsingInterstitial(); },
+              [m] { return m->IsAnyInterstitialCallBackReceived(); }, [m] { return m->IsInterstitialLoaded(); },
+              [m] { m->LoadInterstitial(); }};
     case AdsLoadingOrder::MaxRewardedVideo:
       break;
   }
-  return {"MaxRewardedVideoTimeOut", "MaxRewardedVideo", true, [&m] { return m.IsUsingRewardedVideo(); },
-          [&m] { return m.IsAnyRewardedVideoCallBackReceived(); }, [&m] { return m.IsVideoLoaded(); },
-          [&m] { m.LoadRewardedAd(); }};
+  return {"MaxRewardedVideoTimeOut", "MaxRewardedVideo", true, [m] { return m->IsUsingRewardedVideo(); },
+          [m] { return m->IsAnyRewardedVideoCallBackReceived(); }, [m] { return m->IsVideoLoaded(); },
+          [m] { m->LoadRewardedAd(); }};
 }
 
 }  // namespace
@@ -206,18 +207,22 @@ platform::Routine AdsManager::RequestFirstAd(KestrowMediation::AdsLoadingOrder e
   AdMobManager* admob = AdmobManager.get();
   MaxManager* max = maxAds.get();
   if (!admob || !max) co_return;
-  const FormatHooks format = Hooks(entry, *admob, *max, SimpleBannerSize);
+  const FormatHooks format = Hooks(entry, admob, max, SimpleBannerSize);
   const Print& print = context_->print();
   const auto timedout = std::make_shared<bool>(false);
-  if (!format.inUse() || (format.max && !IsDeviceAbove2GB())) {
-    print.Message(Print::Tag::AdsStatus, format.logName, "IsUsing", format.inUse());
+  const bool inUse = format.inUse();
+  if (!inUse || (format.max && !IsDeviceAbove2GB())) {
+    print.Message(Print::Tag::AdsStatus, format.logName, "IsUsing", inUse);
     co_return;
   }
   format.request();
   StartRequestTimeOut(format.timeOutName, AdRequestTimeOutValue, [timedout, answered = format.answered] {
     if (!answered()) *timedout = true;
   });
-  co_await platform::WaitUntil{[&format, timedout] { return format.answered() || *timedout || !format.inUse(); }};
+  // The condition captures only trivially destructible values: g++ 12 may destroy a temporary
+  // of a co_await expression twice.
+  co_await platform::WaitUntil{
+      [&format, flag = timedout.get()] { return format.answered() || *flag || !format.inUse(); }};
   print.Message(Print::Tag::AdsStatus, format.logName, format.loaded(), "TimedOut", *timedout);
 }
 
