@@ -41,10 +41,12 @@ T& Adapter(platform::GameObject& object, const AdUnitSettings& unit) {
   return adapter;
 }
 
-AdMobManager& AddAdMob(platform::World& world, platform::GameObject& persistent, const AdMobSettings& settings) {
+AdMobManager& AddAdMob(platform::World& world, platform::GameObject& persistent, SDKManager* sdk,
+                       const AdMobSettings& settings) {
   platform::GameObject& object = world.CreateGameObject("AdMob", &persistent.transform());
   AdMobManager& admob = object.AddComponent<AdMobManager>();
   admob.AdmobAppId = settings.appId;
+  admob.sDKManager = sdk;
   admob.appOpenScript = Adapter<AdmobAppOpenScript>(object, settings.appOpen);
   admob.bannerScript = Adapter<AdmobBannerScript>(object, settings.banner);
   admob.sqaureBannerScript = Adapter<AdmobSqaureBannerScript>(object, settings.sqaureBanner);
@@ -55,10 +57,12 @@ AdMobManager& AddAdMob(platform::World& world, platform::GameObject& persistent,
   return admob;
 }
 
-MaxManager& AddMax(platform::World& world, platform::GameObject& persistent, const MaxSettings& settings) {
+MaxManager& AddMax(platform::World& world, platform::GameObject& persistent, SDKManager* sdk,
+                   const MaxSettings& settings) {
   platform::GameObject& object = world.CreateGameObject("Max", &persistent.transform());
   MaxManager& max = object.AddComponent<MaxManager>();
   max.MaxSdkKey = settings.sdkKey;
+  max.sDKManager = sdk;
   max.ShowMaxDebugger = settings.showMaxDebugger;
   max.maxBannerScript = Adapter<MaxBannerScript>(object, settings.banner);
   max.maxSqaureBannerScript = Adapter<MaxSqaureBannerScript>(object, settings.sqaureBanner);
@@ -140,8 +144,8 @@ void AddAdsComponents(platform::GameObject& persistent) {
   resume.BeforeRIPanel = notices.beforeReward;
   resume.AfterRIPanel = notices.afterReward;
 
-  ads.AdmobManager = AddAdMob(world, persistent, settings.admob);
-  ads.maxAds = AddMax(world, persistent, settings.max);
+  ads.AdmobManager = AddAdMob(world, persistent, sdk, settings.admob);
+  ads.maxAds = AddMax(world, persistent, sdk, settings.max);
 }
 
 }  // namespace KestrowMediation

@@ -48,7 +48,7 @@ platform::Routine AdMobManager::LoadOpenAdLater() {
 
 // Testing mode serves the network's published test ad units, one per format.
 void AdMobManager::SetAdIDs() {
-  const SDKManager* sdk = GetComponent<SDKManager>();
+  const SDKManager* sdk = sDKManager.get();
   if (!sdk || !sdk->InTestingMode()) return;
   const AdMobTestIdentifiers& test = context_->settings().ads.admobTestIdentifiers;
   const auto use = [](const auto& adapter, const std::string& id) {

@@ -30,7 +30,7 @@ void MaxManager::InitializeMaxMediation() {
   try {
     const std::string gadId = GetAndroidAdvertiserId();
     context_->print().Message(Print::Tag::AnalyticsCall, "gadId", gadId);
-    const SDKManager* sdk = GetComponent<SDKManager>();
+    const SDKManager* sdk = sDKManager.get();
     if (sdk && sdk->InTestingMode() && !gadId.empty()) kit.SetTestDeviceAdvertisingIdentifiers({gadId});
     kit.SetSdkKey(MaxSdkKey);
     kit.SetInvokeEventsOnMainThread(false);

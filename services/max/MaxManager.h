@@ -19,6 +19,7 @@ class MaxBannerScript;
 class MaxSqaureBannerScript;
 class MaxIntersititialScript;
 class MaxRewardedVideoScript;
+class SDKManager;
 class ServicesContext;
 
 class MaxManager final : public platform::Component {
@@ -30,6 +31,7 @@ class MaxManager final : public platform::Component {
   platform::Ref<MaxRewardedVideoScript> maxRewardedVideoScript;
   platform::Ref<platform::GameObject> MaxDebuggerCanvas;
   bool ShowMaxDebugger = false;
+  platform::Ref<SDKManager> sDKManager;  // for the stored testing mode
 
   void InitializeMaxMediation();
   std::string GetAndroidAdvertiserId();

@@ -55,14 +55,17 @@ TEST(AdsStartUp, StrategyRequestsEachFormatOnlyAfterThePreviousAnswered) {
   EXPECT_TRUE(launch.Logged("Ads Status : Ads Loading Started With Strategy waituntill Delay"));
   EXPECT_TRUE(launch.Logged("Ads Status : AdmobBanner CallBack : True : TimedOut : False"));
   EXPECT_TRUE(launch.Logged("Ads Status : MaxRewardedVideo : True : TimedOut : False"));
-  // Strategy loads (not the splash interstitial and app-open ad) are two seconds apart at least.
+  // The strategy's loads: all but the splash interstitial and app-open ad, which AdMob's start
+  // requests on its own before the strategy's first (banner) request.
   std::vector<double> times;
+  double firstBanner = 1e9;
+  for (const auto& load : launch.networks->admob.loads()) {
+    if (load.format == platform::AdKitFormat::Banner) firstBanner = std::min(firstBanner, load.realTime);
+  }
   for (const auto* network : {static_cast<const engine::AdNetworkStandIn*>(&launch.networks->admob),
                               static_cast<const engine::AdNetworkStandIn*>(&launch.networks->max)}) {
     for (const auto& load : network->loads()) {
-      if (load.format != platform::AdKitFormat::AppOpen && load.adUnitId != launch.context->settings().ads.admob.splashInterstitial.adUnitId) {
-        times.push_back(load.realTime);
-      }
+      if (load.realTime >= firstBanner) times.push_back(load.realTime);
     }
   }
   std::sort(times.begin(), times.end());
@@ -92,6 +95,25 @@ TEST(AdsStartUp, SmallDeviceSkipsTheMaxEntriesAndNeverStartsMax) {
   EXPECT_TRUE(launch.Logged("Ads Status : MaxBanner : IsUsing : True"));
   EXPECT_TRUE(launch.networks->max.loads().empty());
   EXPECT_TRUE(launch.Logged("Ads Status : AdmobRewardedVideo : True : TimedOut : False"));
+}
+
+TEST(AdsStartUp, TestingModeRequestsTheNetworksPublishedTestUnits) {
+  for (const bool testing : {true, false}) {
+    TempFolder save;
+    AdsWorld launch(save.path(), {.settings = Reliable, .inTestingMode = testing});
+    launch.StartAndWait();
+    launch.RunUntil([&] { return launch.facade->IsRewardedVideoLoaded(); });
+    launch.RunSeconds(10);
+    const KestrowMediation::AdsSettings& ads = launch.context->settings().ads;
+    const std::vector<std::string> testUnits = {ads.admobTestIdentifiers.appOpen, ads.admobTestIdentifiers.banner,
+                                                ads.admobTestIdentifiers.interstitial, ads.admobTestIdentifiers.rewarded,
+                                                ads.admobTestIdentifiers.rewardedInterstitial};
+    ASSERT_FALSE(launch.networks->admob.loads().empty());
+    for (const auto& load : launch.networks->admob.loads()) {
+      const bool isTestUnit = std::find(testUnits.begin(), testUnits.end(), load.adUnitId) != testUnits.end();
+      EXPECT_EQ(isTestUnit, testing) << load.adUnitId;
+    }
+  }
 }
 
 }  // namespace

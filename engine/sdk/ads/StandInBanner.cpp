@@ -76,6 +76,8 @@ void StandInBanner::SetVisible(bool visible) { banner().gameObject().SetActive(v
 
 bool StandInBanner::visible() const { return banner_ && banner().gameObject().activeSelf(); }
 
+Vec2 StandInBanner::placedAnchor() const { return banner().pivot(); }
+
 void StandInBanner::Remove() { world().Destroy(gameObject()); }
 
 }  // namespace engine

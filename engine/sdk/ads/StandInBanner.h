@@ -28,6 +28,8 @@ class StandInBanner final : public platform::Component {
   void PlaceAtPoint(platform::Vec2 pointDp);
   void SetVisible(bool visible);
   bool visible() const;
+  // The point of the screen the banner is placed at (its pivot), as PlaceAt takes it.
+  platform::Vec2 placedAnchor() const;
   void Remove();
 
  private:
