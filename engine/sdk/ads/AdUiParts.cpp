@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -78,13 +79,13 @@ void Circle(platform::World& world, platform::RectTransform& parent, Vec2 centre
 }  // namespace
 
 void Art(platform::World& world, platform::RectTransform& parent, const AdCreative& creative, float height) {
+  if (!parent.GetComponent<platform::RectMask2D>()) parent.gameObject().AddComponent<platform::RectMask2D>();
   Panel(world, parent, "Sky", {0, 0}, {1, 1}, platform::Lerp(creative.background, Color::White(), 0.4f), 28);
   Circle(world, parent, {0.72f, 0.68f}, height * 0.34f, creative.shape);
   Circle(world, parent, {0.22f, 0.02f}, height * 0.9f, platform::Lerp(creative.ground, Color::White(), 0.25f));
   Circle(world, parent, {0.78f, -0.1f}, height * 1.0f, creative.ground);
   Circle(world, parent, {0.18f, 0.78f}, height * 0.07f, creative.accent.WithAlpha(0.8f));
   Circle(world, parent, {0.3f, 0.86f}, height * 0.05f, creative.accent.WithAlpha(0.6f));
-  Panel(world, parent, "Stripe", {0.08f, 0.12f}, {0.5f, 0.18f}, creative.accent.WithAlpha(0.85f), 10);
 }
 
 }  // namespace engine::adui

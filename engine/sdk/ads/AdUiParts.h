@@ -29,7 +29,7 @@ platform::Text& Label(platform::World& world, platform::RectTransform& parent, c
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
 // The yellow "Ad" marker in the top-left corner of `parent`.
 void Badge(platform::World& world, platform::RectTransform& parent, float size);
-// Sun, hills and a few dots in the creative's colours, filling `parent` (`height` units tall).
+// Sun, hills and a few dots in the creative's colours, clipped to `parent` (`height` units tall).
 void Art(platform::World& world, platform::RectTransform& parent, const AdCreative& creative, float height);
 
 }  // namespace engine::adui
