@@ -16,12 +16,14 @@ void LoadingScript::OnEnable() {
   if (activated_) return;
   activated_ = true;
   fillAmount_ = 0;
+  if (platform::Image* image = fillImage.get()) image->SetFillAmount(0);
 }
 
 void LoadingScript::Update() {
   if (fillAmount_ >= 1) return;
   const float speed = context_->flags().AllSDKInitialized ? 1.0f : 0.1f;
   fillAmount_ = std::min(1.0f, fillAmount_ + speed * world().time().deltaTime);
+  if (platform::Image* image = fillImage.get()) image->SetFillAmount(fillAmount_);
 }
 
 }  // namespace KestrowMediation

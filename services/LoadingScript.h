@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/ui/Image.h"
 
 namespace KestrowMediation {
 
@@ -12,6 +13,7 @@ class ServicesContext;
 class LoadingScript final : public platform::Component {
  public:
   bool IsUsingLoading = false;  // scene setting: start-up waits an extra real second for the bar
+  platform::Ref<platform::Image> fillImage;  // scene setting; may be none
 
   float fillAmount() const { return fillAmount_; }
 

@@ -88,11 +88,15 @@ TEST(RequestTimeOut, CallsBackWhenTheGameSecondsRunOutThenGoes) {
 TEST(LoadingScript, FillsSlowlyUntilEveryStepRanThenQuicklyAndAddsARealSecond) {
   TempFolder save;
   ServicesWorld launch(save.path());
-  auto& bar = launch.world.CreateGameObject("Loading").AddComponent<KestrowMediation::LoadingScript>();
+  platform::GameObject& screen = launch.world.CreateGameObject("Loading");
+  auto& image = screen.AddComponent<platform::Image>();
+  auto& bar = screen.AddComponent<KestrowMediation::LoadingScript>();
   bar.IsUsingLoading = true;
+  bar.fillImage = image;
   launch.sdk->StartMediationPlugin();
   launch.RunSeconds(5);
   EXPECT_NEAR(bar.fillAmount(), 0.5f, 0.02f);
+  EXPECT_EQ(image.fillAmount(), bar.fillAmount());
   launch.RunSeconds(2);
   EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
   launch.RunSeconds(2);
