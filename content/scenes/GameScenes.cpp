@@ -1,0 +1,31 @@
+#include "content/scenes/GameScenes.h"
+
+#include <string>
+
+#include "core/SceneNames.h"
+#include "platform/runtime/World.h"
+
+namespace content {
+
+namespace {
+
+void Register(platform::World& world, SceneNames scene, platform::SceneBuilder builder) {
+  world.sceneRegistry().Register(static_cast<int>(scene), std::string(NameOf(scene)), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterGameScenes(platform::World& world) {
+  Register(world, SceneNames::Splash, BuildSplashScene);
+  Register(world, SceneNames::MainMenu, BuildSceneRoot);
+  Register(world, SceneNames::ClassicModeController, BuildSceneRoot);
+  Register(world, SceneNames::RoundModeController, BuildSceneRoot);
+  Register(world, SceneNames::ClassicModeDesert, BuildClassicEnvironmentScene);
+  Register(world, SceneNames::ClassicModeInterior, BuildClassicEnvironmentScene);
+  Register(world, SceneNames::ClassicModeDockyard, BuildClassicEnvironmentScene);
+  Register(world, SceneNames::RoundModeDesert, BuildSceneRoot);
+  Register(world, SceneNames::RoundModeSnow, BuildSceneRoot);
+  Register(world, SceneNames::RoundModeIsland, BuildSceneRoot);
+}
+
+}  // namespace content

@@ -1,0 +1,171 @@
+// The start-up scene: the splash screen (title, version, a progress bar that the scene's tween
+// fills, the loading text) with its music, the GameStarter that runs the launch, and the objects
+// that live for the whole run: the scene manager with the level manager and haptics, the loading
+// screen, and the services package's persistent object.
+#include <string>
+
+#include "content/GameData.h"
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/ServicesObject.h"
+#include "core/DontDestroyHelper.h"
+#include "core/GameStarter.h"
+#include "core/GameplayManager.h"
+#include "core/LevelManager.h"
+#include "core/Loading.h"
+#include "core/VibrationManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vec2;
+
+constexpr float kSplashFillSeconds = 10;  // the launch delay plus the services' start steps
+constexpr int kLoadingScreenOrder = 100;  // over every scene's own canvases
+
+RectTransform& CanvasRoot(platform::World& world, std::string name, int sortingOrder) {
+  platform::GameObject& object = world.CreateGameObject(std::move(name));
+  object.AddComponent<platform::CanvasScaler>();
+  object.AddComponent<platform::Canvas>().SetSortingOrder(sortingOrder);
+  return *object.GetComponent<RectTransform>();
+}
+
+// An element anchored at one point of its parent, `size` canvas units large.
+RectTransform& Element(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                       Vec2 size) {
+  RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return rect;
+}
+
+Image& Panel(RectTransform& rect, Color color) {
+  Image& image = rect.gameObject().AddComponent<Image>();
+  image.SetColor(color);
+  return image;
+}
+
+Image& FillBar(RectTransform& rect, Color color) {
+  Image& bar = Panel(rect, color);
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
+  bar.cornerRadius = 12;
+  bar.SetFillAmount(0);
+  return bar;
+}
+
+Text& Label(RectTransform& rect, std::string text, int fontSize, Color color) {
+  Text& label = rect.gameObject().AddComponent<Text>();
+  label.SetText(std::move(text));
+  label.fontSize = fontSize;
+  label.SetColor(color);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+platform::AudioSource& SoundPlayer(platform::World& world, std::string name, platform::Transform& parent,
+                                   platform::AudioClipPtr clip, bool loop) {
+  auto& source = world.CreateGameObject(std::move(name), &parent).AddComponent<platform::AudioSource>();
+  source.SetClip(std::move(clip));
+  source.SetLoop(loop);
+  return source;
+}
+
+struct SplashScreen {
+  Text& version;
+  Image& progressBar;
+  Text& progress;
+};
+
+SplashScreen BuildSplashScreen(platform::World& world) {
+  RectTransform& canvas = CanvasRoot(world, "SplashCanvas", 0);
+  RectTransform& background = platform::CreateUiObject(world, "Background", &canvas);
+  background.Stretch();
+  Panel(background, Color::Hex(0x1B2A3A));
+  Label(Element(world, "Title", canvas, {0.5f, 0.62f}, {0, 0}, {960, 220}), "ARCHERY", 150, Color::Hex(0xF5C542))
+      .outlineWidth = 6;
+  Label(Element(world, "Subtitle", canvas, {0.5f, 0.62f}, {0, -170}, {960, 90}), "CLASSIC  &  CLASH", 56,
+        Color::Hex(0xE8EEF4));
+  RectTransform& barFrame = Element(world, "ProgressFrame", canvas, {0.5f, 0.18f}, {0, 0}, {800, 48});
+  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
+  RectTransform& fill = platform::CreateUiObject(world, "ProgressFill", &barFrame);
+  fill.Stretch({4, 4}, {-4, -4});
+  Image& bar = FillBar(fill, Color::Hex(0x4CAF50));
+  Text& progress =
+      Label(Element(world, "ProgressText", canvas, {0.5f, 0.18f}, {0, 80}, {800, 70}), "", 46, Color::White());
+  Text& version = Label(Element(world, "Version", canvas, {0.5f, 0.04f}, {0, 0}, {600, 60}), "", 36,
+                        Color::Hex(0x9FB3C8));
+  if (auto* tweens = world.TryGet<platform::Tweens>()) {
+    tweens->Value(&bar, 0.0f, 1.0f, kSplashFillSeconds, [&bar](float amount) { bar.SetFillAmount(amount); })
+        .SetEase(platform::Ease::OutQuad);
+  }
+  return {version, bar, progress};
+}
+
+// The loading screen's root stays active (an empty canvas draws nothing); the screen below it is
+// what the transitions show and what hides itself.
+platform::GameObject& BuildLoadingScreen(platform::World& world) {
+  RectTransform& canvas = CanvasRoot(world, "LoadingCanvas", kLoadingScreenOrder);
+  canvas.gameObject().AddComponent<DontDestroyHelper>();
+  RectTransform& screen = platform::CreateUiObject(world, "LoadingScreen", &canvas);
+  screen.gameObject().SetActive(false);
+  screen.Stretch();
+  Panel(screen, Color::Hex(0x101820));
+  Label(Element(world, "Caption", screen, {0.5f, 0.5f}, {0, 120}, {800, 90}), "LOADING", 70, Color::Hex(0xF5C542));
+  RectTransform& barFrame = Element(world, "BarFrame", screen, {0.5f, 0.5f}, {0, 0}, {800, 48});
+  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
+  RectTransform& fill = platform::CreateUiObject(world, "Fill", &barFrame);
+  fill.Stretch({4, 4}, {-4, -4});
+  Loading& loading = screen.gameObject().AddComponent<Loading>();
+  loading.fillImage = FillBar(fill, Color::Hex(0xF5C542));
+  loading.loadingAmountText =
+      Label(Element(world, "Amount", screen, {0.5f, 0.5f}, {0, -80}, {400, 70}), "0%", 46, Color::White());
+  return screen.gameObject();
+}
+
+void BuildRunObjects(platform::World& world, platform::GameObject& loadingScreen) {
+  GameData& data = world.Get<GameData>();
+  platform::GameObject& managers = world.CreateGameObject("GameplayManager");
+  managers.AddComponent<DontDestroyHelper>();
+  LevelManager& levels = managers.AddComponent<LevelManager>();
+  levels.levelDataScriptable = &data.levelDataScriptable;
+  managers.AddComponent<VibrationManager>();
+  GameplayManager& gameplay = managers.AddComponent<GameplayManager>();
+  gameplay.levelManager = levels;
+  gameplay.roundModeDataScriptable = &data.roundModeDataScriptable;
+  gameplay.inventoryDataScriptable = &data.inventoryDataScriptable;
+  gameplay.LoadingCanvas = loadingScreen;
+}
+
+}  // namespace
+
+void BuildSplashScene(platform::World& world, platform::Scene& scene) {
+  BuildServicesObject(world);
+  BuildRunObjects(world, BuildLoadingScreen(world));
+  const SplashScreen screen = BuildSplashScreen(world);
+
+  const GameData& data = world.Get<GameData>();
+  platform::GameObject& starterObject = world.CreateGameObject("GameStarter");
+  GameStarter& starter = starterObject.AddComponent<GameStarter>();
+  starter.versionText = screen.version;
+  starter.progressBar = screen.progressBar;
+  starter.progressPercentage = screen.progress;
+  starter.bgMusic = SoundPlayer(world, "BGMusic", starterObject.transform(), data.splashSounds.music, true);
+  starter.sfxAudioSource = SoundPlayer(world, "SFX", starterObject.transform(), data.splashSounds.effect, false);
+}
+
+}  // namespace content

@@ -1,0 +1,46 @@
+// The scene transitions every subsystem uses, for the whole run: to the menu (plainly, from a
+// gameplay scene behind the loading screen, or asking the menu to reopen a screen), to the
+// tutorial, and to a classic level chosen by the level manager. The transitions are process-wide
+// and act through `_levelManager` and `loadingScreen`, which the manager sets when it first
+// starts in the start-up scene; it also loads the arena counters and writes the default
+// equipped items then.
+#pragma once
+
+#include "core/SceneNames.h"
+#include "platform/core/Ref.h"
+#include "platform/object/Component.h"
+
+class InventoryDataScriptable;
+class LevelManager;
+class RoundModeDataScriptable;
+
+class GameplayManager final : public platform::Component {
+ public:
+  // --- scene-set -------------------------------------------------------------------------
+  platform::Ref<LevelManager> levelManager;
+  RoundModeDataScriptable* roundModeDataScriptable = nullptr;
+  InventoryDataScriptable* inventoryDataScriptable = nullptr;
+  platform::Ref<platform::GameObject> LoadingCanvas;
+
+  // --- process-wide ----------------------------------------------------------------------
+  static inline platform::Ref<LevelManager> _levelManager;
+  static inline platform::Ref<platform::GameObject> loadingScreen;
+
+  static void StartGame();
+  static void LoadTutorial();
+  static void LoadMainMenu();
+  static void LoadMainMenuFromGamePlay();
+  static void OnButtonClickNext();
+  static void OnButtonClickHomeRoundMode();
+  static void LoadGamePlayCurrent();
+  static void LoadGamePlayIndex(int value);
+  static void LoadArcheryGame(SceneNames scene);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static void Load(SceneNames scene);
+  static void ShowLoadingScreen();
+};

@@ -1,0 +1,40 @@
+// The inventory cards of the menu: nine skins, twelve bows, twelve arrows, numbered consecutively.
+#pragma once
+
+#include <cstdint>
+
+enum class MenuButtonType : std::int32_t {
+  Skin1 = 0,
+  Skin2 = 1,
+  Skin3 = 2,
+  Skin4 = 3,
+  Skin5 = 4,
+  Skin6 = 5,
+  Skin7 = 6,
+  Skin8 = 7,
+  Skin9 = 8,
+  Bow1 = 9,
+  Bow2 = 10,
+  Bow3 = 11,
+  Bow4 = 12,
+  Bow5 = 13,
+  Bow6 = 14,
+  Bow7 = 15,
+  Bow8 = 16,
+  Bow9 = 17,
+  Bow10 = 18,
+  Bow11 = 19,
+  Bow12 = 20,
+  Arrow1 = 21,
+  Arrow2 = 22,
+  Arrow3 = 23,
+  Arrow4 = 24,
+  Arrow5 = 25,
+  Arrow6 = 26,
+  Arrow7 = 27,
+  Arrow8 = 28,
+  Arrow9 = 29,
+  Arrow10 = 30,
+  Arrow11 = 31,
+  Arrow12 = 32,
+};

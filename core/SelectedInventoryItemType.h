@@ -1,0 +1,81 @@
+// Every inventory item: characters, then bows, then arrows. Stored by name in the "Equipped_" and "Bought_" keys.
+#pragma once
+
+#include <cstdint>
+
+#include "core/EnumNames.h"
+
+enum class SelectedInventoryItemType : std::int32_t {
+  Defalut = 0,
+  Default_2 = 1,
+  Default_3 = 2,
+  Default_4 = 3,
+  Defalut_5 = 4,
+  YoGirl = 5,
+  Rabbit = 6,
+  Deamon = 7,
+  Premium = 8,
+  ForestCabinBow = 9,
+  PoisnousSpiderBow = 10,
+  TheBlueBirdBow = 11,
+  BlackWidowBow = 12,
+  BloodPanzerBow = 13,
+  TheBladeBow = 14,
+  TaiChiBow = 15,
+  TrinityBow = 16,
+  ShadowFangBow = 17,
+  CrimsonEagleBow = 18,
+  StormReaperBow = 19,
+  EmeraldViperBow = 20,
+  TrainingArrow = 21,
+  WindListenerArrow = 22,
+  DevilHunterArrow = 23,
+  ArmorPiercingArrow = 24,
+  CorkScrewArrow = 25,
+  PoisonArrow = 26,
+  LightningArrow = 27,
+  StealthArrow = 28,
+  BlazeTalonArrow = 29,
+  FrostPiercerArrow = 30,
+  ShadowStrikeArrow = 31,
+  EchoFangArrow = 32,
+};
+
+template <>
+struct EnumNames<SelectedInventoryItemType> {
+  static constexpr std::array<std::pair<SelectedInventoryItemType, std::string_view>, 33> table{{
+      {SelectedInventoryItemType::Defalut, "Defalut"},
+      {SelectedInventoryItemType::Default_2, "Default_2"},
+      {SelectedInventoryItemType::Default_3, "Default_3"},
+      {SelectedInventoryItemType::Default_4, "Default_4"},
+      {SelectedInventoryItemType::Defalut_5, "Defalut_5"},
+      {SelectedInventoryItemType::YoGirl, "YoGirl"},
+      {SelectedInventoryItemType::Rabbit, "Rabbit"},
+      {SelectedInventoryItemType::Deamon, "Deamon"},
+      {SelectedInventoryItemType::Premium, "Premium"},
+      {SelectedInventoryItemType::ForestCabinBow, "ForestCabinBow"},
+      {SelectedInventoryItemType::PoisnousSpiderBow, "PoisnousSpiderBow"},
+      {SelectedInventoryItemType::TheBlueBirdBow, "TheBlueBirdBow"},
+      {SelectedInventoryItemType::BlackWidowBow, "BlackWidowBow"},
+      {SelectedInventoryItemType::BloodPanzerBow, "BloodPanzerBow"},
+      {SelectedInventoryItemType::TheBladeBow, "TheBladeBow"},
+      {SelectedInventoryItemType::TaiChiBow, "TaiChiBow"},
+      {SelectedInventoryItemType::TrinityBow, "TrinityBow"},
+      {SelectedInventoryItemType::ShadowFangBow, "ShadowFangBow"},
+      {SelectedInventoryItemType::CrimsonEagleBow, "CrimsonEagleBow"},
+      {SelectedInventoryItemType::StormReaperBow, "StormReaperBow"},
+      {SelectedInventoryItemType::EmeraldViperBow, "EmeraldViperBow"},
+      {SelectedInventoryItemType::TrainingArrow, "TrainingArrow"},
+      {SelectedInventoryItemType::WindListenerArrow, "WindListenerArrow"},
+      {SelectedInventoryItemType::DevilHunterArrow, "DevilHunterArrow"},
+      {SelectedInventoryItemType::ArmorPiercingArrow, "ArmorPiercingArrow"},
+      {SelectedInventoryItemType::CorkScrewArrow, "CorkScrewArrow"},
+      {SelectedInventoryItemType::PoisonArrow, "PoisonArrow"},
+      {SelectedInventoryItemType::LightningArrow, "LightningArrow"},
+      {SelectedInventoryItemType::StealthArrow, "StealthArrow"},
+      {SelectedInventoryItemType::BlazeTalonArrow, "BlazeTalonArrow"},
+      {SelectedInventoryItemType::FrostPiercerArrow, "FrostPiercerArrow"},
+      {SelectedInventoryItemType::ShadowStrikeArrow, "ShadowStrikeArrow"},
+      {SelectedInventoryItemType::EchoFangArrow, "EchoFangArrow"},
+  }};
+};

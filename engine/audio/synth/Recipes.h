@@ -1,0 +1,46 @@
+// The recipe of every synthesised clip, one function each, grouped by family in the files
+// BowSounds, ImpactSounds, InterfaceSounds, ResultSounds, MusicLoops and Ambience. A recipe
+// returns the raw sound; the sound bank masters it (DC, edges, level). Loop recipes return a
+// sound already closed on itself.
+#pragma once
+
+#include "engine/audio/synth/Sound.h"
+
+namespace engine::recipes {
+
+Sound BowDraw();
+Sound BowRelease();
+Sound ArrowWhistle();
+Sound SpearThrow();
+Sound AxeThrow();
+
+Sound HitWood();
+Sound HitSteel();
+Sound HitFruit();
+Sound HitGlass();
+Sound HitConcrete();
+Sound Miss();
+Sound BodyHit();
+Sound HeavyImpact();
+
+Sound ButtonClick();
+Sound UiPop();
+Sound PanelWhoosh();
+Sound CountdownTick();
+Sound ScoreTick();
+Sound CoinTick();
+Sound GemTick();
+Sound CoinBurst();
+Sound StarDing1();
+Sound StarDing2();
+Sound StarDing3();
+
+Sound WinSting();
+Sound LoseSting();
+Sound CrowdCheer();
+
+Sound MenuMusic();
+Sound ShopMusic();
+Sound WindAmbience();
+
+}  // namespace engine::recipes

@@ -1,0 +1,71 @@
+// The name of every clip the sound bank synthesises at start, as the clip library knows it.
+// Game content looks clips up by these constants, never by literal text. Clips marked as loops
+// wrap seamlessly and are meant for a looping source; all others are one-shots.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace engine::SoundNames {
+
+// Bow and projectiles
+inline constexpr std::string_view kBowDraw = "bow_draw";            // ~0.8 s creak of the string under rising tension
+inline constexpr std::string_view kBowRelease = "bow_release";      // string twang and the whoosh of the shot
+inline constexpr std::string_view kArrowWhistle = "arrow_whistle";  // loop: airy whistle of an arrow in flight
+inline constexpr std::string_view kSpearThrow = "spear_throw";      // heavy low whoosh
+inline constexpr std::string_view kAxeThrow = "axe_throw";          // spinning whop-whop whoosh
+
+// Arrival of a projectile
+inline constexpr std::string_view kHitWood = "hit_wood";          // thunk
+inline constexpr std::string_view kHitSteel = "hit_steel";        // metallic clang with a ring
+inline constexpr std::string_view kHitFruit = "hit_fruit";        // wet splat
+inline constexpr std::string_view kHitGlass = "hit_glass";        // shatter
+inline constexpr std::string_view kHitConcrete = "hit_concrete";  // dull crack
+inline constexpr std::string_view kMiss = "miss";                 // soft thud into sand or ground
+inline constexpr std::string_view kBodyHit = "body_hit";          // punchy impact on an archer
+inline constexpr std::string_view kHeavyImpact = "heavy_impact";  // deep thud
+
+// Interface
+inline constexpr std::string_view kButtonClick = "button_click";
+inline constexpr std::string_view kUiPop = "ui_pop";
+inline constexpr std::string_view kPanelWhoosh = "panel_whoosh";
+inline constexpr std::string_view kCountdownTick = "countdown_tick";
+inline constexpr std::string_view kScoreTick = "score_tick";  // one count step of a score or reward
+
+// Rewards
+inline constexpr std::string_view kCoinTick = "coin_tick";    // bright, short
+inline constexpr std::string_view kGemTick = "gem_tick";      // glassy sparkle
+inline constexpr std::string_view kCoinBurst = "coin_burst";  // a shower of coins
+inline constexpr std::string_view kStarDing1 = "star_ding_1";  // three rising pitches, one per star
+inline constexpr std::string_view kStarDing2 = "star_ding_2";
+inline constexpr std::string_view kStarDing3 = "star_ding_3";
+
+// Results
+inline constexpr std::string_view kWinSting = "win_sting";      // ~2 s major fanfare
+inline constexpr std::string_view kLoseSting = "lose_sting";    // ~2 s descending minor line
+inline constexpr std::string_view kCrowdCheer = "crowd_cheer";  // clash win
+
+// Music and ambience (loops)
+inline constexpr std::string_view kMenuMusic = "menu_music";        // 16 bars, melody, bass and light drums
+inline constexpr std::string_view kShopMusic = "shop_music";        // 16 bars in three, marimba and plucked bass
+inline constexpr std::string_view kWindAmbience = "wind_ambience";  // splash and background wind
+
+struct SoundEntry {
+  std::string_view name;
+  bool loops;
+};
+
+inline constexpr std::array kAllSounds{
+    SoundEntry{kBowDraw, false},      SoundEntry{kBowRelease, false},   SoundEntry{kArrowWhistle, true},
+    SoundEntry{kSpearThrow, false},   SoundEntry{kAxeThrow, false},     SoundEntry{kHitWood, false},
+    SoundEntry{kHitSteel, false},     SoundEntry{kHitFruit, false},     SoundEntry{kHitGlass, false},
+    SoundEntry{kHitConcrete, false},  SoundEntry{kMiss, false},         SoundEntry{kBodyHit, false},
+    SoundEntry{kHeavyImpact, false},  SoundEntry{kButtonClick, false},  SoundEntry{kUiPop, false},
+    SoundEntry{kPanelWhoosh, false},  SoundEntry{kCountdownTick, false}, SoundEntry{kScoreTick, false},
+    SoundEntry{kCoinTick, false},     SoundEntry{kGemTick, false},      SoundEntry{kCoinBurst, false},
+    SoundEntry{kStarDing1, false},    SoundEntry{kStarDing2, false},    SoundEntry{kStarDing3, false},
+    SoundEntry{kWinSting, false},     SoundEntry{kLoseSting, false},    SoundEntry{kCrowdCheer, false},
+    SoundEntry{kMenuMusic, true},     SoundEntry{kShopMusic, true},     SoundEntry{kWindAmbience, true},
+};
+
+}  // namespace engine::SoundNames

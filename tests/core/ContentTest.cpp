@@ -1,0 +1,118 @@
+// The shipped data files, and the messages that stop start-up on a malformed one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentError.h"
+#include "content/GameData.h"
+#include "content/scenes/GameScenes.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "tests/core/StoreWorld.h"
+
+namespace coretest {
+namespace {
+
+TEST(ShippedContent, PoolsAndTablesAreFullAndEverySoundIsMade) {
+  StoreWorld w;
+  w.world.Provide(std::make_unique<platform::AudioClipLibrary>());
+  const content::GameData& data = content::ProvideGameData(w.world);
+
+  const auto& pool = data.shuffleDataScriptable.playerShuffleData;
+  EXPECT_GE(pool.size(), 12u);
+  std::set<std::string> names;
+  for (const ShuffleData& profile : pool) {
+    names.insert(profile.playerName);
+    EXPECT_NE(data.sprites.Find(profile.playerAvatar.name), nullptr) << profile.playerName;
+    EXPECT_NE(data.sprites.Find(profile.playerProfileImage.name), nullptr) << profile.playerName;
+  }
+  EXPECT_EQ(names.size(), pool.size()) << "every opponent has a name of its own";
+  EXPECT_GE(data.playerProfileDataScriptable.playerImages.size(), 8u);
+  EXPECT_FALSE(data.toastScriptable.missedSprite.empty());
+  EXPECT_GE(data.levelDataScriptable.GetTotalLevelCounts(), 3);
+  EXPECT_EQ(data.roundModeDataScriptable.modeData.size(), 3u);
+
+  const SoundSystemScriptable& sounds = data.soundSystemScriptable;
+  for (const auto& clip : {sounds.gameBGSound, sounds.gameBGMusic, sounds.hitTargetSound, sounds.drawBowSound,
+                           sounds.releaseBowSound, sounds.buttonSound, data.splashSounds.music, data.splashSounds.effect}) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->length(), 0.0f) << clip->name();
+    EXPECT_EQ(w.world.Get<platform::AudioClipLibrary>().Find(clip->name()), clip);
+  }
+}
+
+TEST(ShippedContent, EverySceneIsRegisteredUnderItsNumberAndName) {
+  platform::World world;
+  content::RegisterGameScenes(world);
+  ASSERT_EQ(world.sceneRegistry().entries().size(), 10u);
+  for (const auto& [scene, name] : EnumNames<SceneNames>::table) {
+    const auto* entry = world.sceneRegistry().Find(static_cast<int>(scene));
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->name, name);
+  }
+}
+
+struct Malformed {
+  std::string file;
+  std::function<void(nlohmann::json&)> change;  // empty: the file is replaced by text that is not JSON
+  std::string message;
+
+  friend void PrintTo(const Malformed& c, std::ostream* out) { *out << c.message; }
+};
+
+class MalformedContent : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedContent, StopsWithTheFileTheFieldAndWhatWasExpected) {
+  StoreWorld w;
+  const std::filesystem::path folder = w.save.path() / "data";
+  std::filesystem::copy(content::DataFolder(), folder);
+  const Malformed& c = GetParam();
+  const std::filesystem::path file = folder / c.file;
+  if (c.change) {
+    nlohmann::json document = nlohmann::json::parse(std::ifstream(file));
+    c.change(document);
+    std::ofstream(file) << document.dump(2);
+  } else {
+    std::ofstream(file) << "{ \"clips\": [ ";
+  }
+  try {
+    content::ProvideGameData(w.world, folder);
+    FAIL() << "loaded a malformed " << c.file;
+  } catch (const content::ContentError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedContent,
+    testing::Values(
+        Malformed{"opponents.json", [](nlohmann::json& j) { j["playerShuffleData"][3]["characterType"] = "Wizard"; },
+                  "opponents.json: playerShuffleData[3].characterType: expected a CharacterType name"},
+        Malformed{"opponents.json", [](nlohmann::json& j) { j["playerShuffleData"].get_ref<nlohmann::json::array_t&>().resize(11); },
+                  "opponents.json: playerShuffleData: expected an array of at least 12 entries"},
+        Malformed{"levels.json", [](nlohmann::json& j) { j["stageData"][1]["scene"] = "MainMenu"; },
+                  "levels.json: stageData[1].scene: expected ClassicModeDesert, ClassicModeInterior or "
+                  "ClassicModeDockyard"},
+        Malformed{"levels.json", [](nlohmann::json& j) { j["tutorialLevel"]["stagePoints"] = "ten"; },
+                  "levels.json: tutorialLevel.stagePoints: expected an integer"},
+        Malformed{"levels.json", [](nlohmann::json& j) { j["stageData"][5]["windFactors"][0] = {0.2}; },
+                  "levels.json: stageData[5].windFactors[0]: expected an array of two numbers"},
+        Malformed{"toasts.json", [](nlohmann::json& j) { j["spriteData"][0]["Icon"] = "toast_plus_99"; },
+                  "toasts.json: spriteData[0].Icon: expected a sprite id of sprites.json"},
+        Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][2].erase("entryFee"); },
+                  "arenas.json: modeData[2].entryFee: expected a value"},
+        Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][0]["type"] = "ClassicModeDesert"; },
+                  "arenas.json: modeData[0].type: expected RoundModeDesert, RoundModeSnow or RoundModeIsland"},
+        Malformed{"sprites.json", [](nlohmann::json& j) { j["sprites"][2]["color"] = "blue"; },
+                  "sprites.json: sprites[2].color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+        Malformed{"profiles.json", [](nlohmann::json& j) { j = nlohmann::json::array(); },
+                  "profiles.json: top level: expected an object"},
+        Malformed{"sounds.json", [](nlohmann::json& j) { j["soundSystem"]["buttonSound"] = "Silence"; },
+                  "sounds.json: soundSystem.buttonSound: expected the name of a clip of the sound bank"},
+        Malformed{"sounds.json", {}, "sounds.json: expected a JSON document"}));
+
+}  // namespace
+}  // namespace coretest
