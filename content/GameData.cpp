@@ -1,6 +1,6 @@
 #include "content/GameData.h"
 
-#include "engine/audio/synth/SoundBank.h"
+#include "content/SoundBankClip.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -67,28 +67,19 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
   }
 }
 
-// A clip of the synthesised sound bank; made now if the host has not made the whole bank.
-platform::AudioClipPtr ClipOf(const JsonField& field, platform::AudioClipLibrary& clips) {
-  const std::string name = field.String();
-  if (platform::AudioClipPtr clip = clips.Find(name)) return clip;
-  platform::AudioClipPtr made = engine::SynthesizeSound(name);
-  if (!made) field.Fail("the name of a clip of the sound bank");
-  clips.Add(made);
-  return made;
-}
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
                 SplashSounds& splash) {
   const JsonField root = JsonField::Load(file);
   const JsonField system = root.Field("soundSystem");
-  sounds.gameBGSound = ClipOf(system.Field("gameBGSound"), clips);
-  sounds.gameBGMusic = ClipOf(system.Field("gameBGMusic"), clips);
-  sounds.hitTargetSound = ClipOf(system.Field("hitTargetSound"), clips);
-  sounds.drawBowSound = ClipOf(system.Field("drawBowSound"), clips);
-  sounds.releaseBowSound = ClipOf(system.Field("releaseBowSound"), clips);
-  sounds.buttonSound = ClipOf(system.Field("buttonSound"), clips);
-  splash.music = ClipOf(root.Field("splash").Field("music"), clips);
-  splash.effect = ClipOf(root.Field("splash").Field("effect"), clips);
+  sounds.gameBGSound = SoundBankClip(system.Field("gameBGSound"), &clips);
+  sounds.gameBGMusic = SoundBankClip(system.Field("gameBGMusic"), &clips);
+  sounds.hitTargetSound = SoundBankClip(system.Field("hitTargetSound"), &clips);
+  sounds.drawBowSound = SoundBankClip(system.Field("drawBowSound"), &clips);
+  sounds.releaseBowSound = SoundBankClip(system.Field("releaseBowSound"), &clips);
+  sounds.buttonSound = SoundBankClip(system.Field("buttonSound"), &clips);
+  splash.music = SoundBankClip(root.Field("splash").Field("music"), &clips);
+  splash.effect = SoundBankClip(root.Field("splash").Field("effect"), &clips);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/JsonField.h"
-#include "content/SoundSynthesiser.h"
+#include "content/SoundBankClip.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/World.h"
@@ -79,14 +79,11 @@ ArrowData LoadArrowData(const std::filesystem::path& file) {
     look.headShape = entry.Field("head_shape").String();
     data.arrows.push_back(look);
   }
-  for (const JsonField& clip : root.Field("sounds").Array()) {
-    platform::AudioClipPtr sound = SynthesiseClip(clip);
-    const std::string name = sound->name();
-    if (name == "ArrowShoot") data.shootSound = sound;
-    else if (name == "ArrowHit") data.hitSound = sound;
-    else if (name == "ArrowHitFruit") data.fruitSound = sound;
-    else if (name == "ArrowHitMiss") data.missSound = sound;
-  }
+  const JsonField sounds = root.Field("sounds");
+  data.shootSound = SoundBankClip(sounds.Field("shoot"));
+  data.hitSound = SoundBankClip(sounds.Field("hit"));
+  data.fruitSound = SoundBankClip(sounds.Field("fruit"));
+  data.missSound = SoundBankClip(sounds.Field("miss"));
   return data;
 }
 

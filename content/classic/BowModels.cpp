@@ -5,7 +5,7 @@
 #include "classic/AnimationSoundPlayer.h"
 #include "classic/BowString.h"
 #include "content/JsonField.h"
-#include "content/SoundSynthesiser.h"
+#include "content/SoundBankClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -88,14 +88,11 @@ BowData LoadBowData(const std::filesystem::path& file) {
     look.tips = entry.Field("tips").String();
     data.bows.push_back(look);
   }
-  for (const JsonField& clip : root.Field("sounds").Array()) {
-    platform::AudioClipPtr sound = SynthesiseClip(clip);
-    const std::string name = sound->name();
-    if (name == "BowPull") data.pullSound = sound;
-    else if (name == "BowReady") data.readySound = sound;
-    else if (name == "BowMove") data.moveSound = sound;
-    else if (name == "BowAiming") data.aimingSound = sound;
-  }
+  const JsonField sounds = root.Field("sounds");
+  data.pullSound = SoundBankClip(sounds.Field("pull"));
+  data.readySound = SoundBankClip(sounds.Field("ready"));
+  data.moveSound = SoundBankClip(sounds.Field("move"));
+  data.aimingSound = SoundBankClip(sounds.Field("aiming"));
   return data;
 }
 
