@@ -7,7 +7,6 @@
 #include "platform/runtime/World.h"
 #include "services/AnalyticsManager.h"
 #include "services/RandomAdsScript.h"
-#include "services/RequestTimeOut.h"
 #include "services/SDKManager.h"
 #include "services/admob/AdMobManager.h"
 #include "services/max/MaxManager.h"
@@ -60,9 +59,9 @@ void AdsManager::ResetTimerOnStartAdTime() {
 
 void AdsManager::ResetAdTimer() { AdTimeExtra = sDKManager->AD_TIME; }
 
+// The same countdown SDKManager starts; the ads side owns the one in use.
 void AdsManager::StartRequestTimeOut(std::string timerName, int _time, std::function<void()> FinishedCallBack) {
-  platform::GameObject& object = world().CreateGameObject(std::move(timerName));
-  object.AddComponent<RequestTimeOut>().StartTimer(_time, std::move(FinishedCallBack));
+  sDKManager->StartRequestTimeOut(std::move(timerName), _time, std::move(FinishedCallBack));
 }
 
 // --- splash step ---------------------------------------------------------------------------

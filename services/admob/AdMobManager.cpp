@@ -1,6 +1,7 @@
 #include "services/admob/AdMobManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/runtime/World.h"
 #include "services/AdapterInUse.h"
@@ -27,7 +28,9 @@ void AdMobManager::InitializeAdmob() {
   context_->flags().AdmobIsInitialized = false;
   SetAdIDs();
   try {
-    platform::AdMobKit& kit = world().Get<platform::AdMobKit>();
+    platform::AdMobKit* found = world().TryGet<platform::AdMobKit>();
+    if (!found) throw std::runtime_error("the AdMob kit is not installed");
+    platform::AdMobKit& kit = *found;
     kit.SetRaiseAdEventsOnMainThread(false);
     kit.Initialize([post = lifeline_->poster(), this] { post([this] { OnInitializationComplete(); }); });
   } catch (const std::exception& error) {

@@ -13,7 +13,7 @@ void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _acti
     if (texts_.logRefusedShow) print().Message(Print::Tag::AdsCall, adName, " is not ready");
     return;
   }
-  AdsManager::IsAdShowing = true;
+  AdsManager::TakeAdShowingLock();
   SetPlacement(_placment);
   rewardCallBack_.Clear();
   rewardCallBack_.Subscribe(std::move(_action));
@@ -26,7 +26,7 @@ void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _acti
 void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
   print().Message(Print::Tag::AdsServerCallBack, adName, " Rewarded event received for ", reward.amount, reward.type);
   Later(0.5f, [this] { GiveReward(); });
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 void AdmobRewardingScript::GiveReward() { PayRewardOnce(rewardCallBack_, context().analytics(), texts_.giveRewardError); }
@@ -41,13 +41,13 @@ void AdmobRewardingScript::OnLoadFailed(const platform::AdError& error) {
 void AdmobRewardingScript::OnClosed() {
   Load();
   print().Message(Print::Tag::AdsServerCallBack, adName, " Closed event received");
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 void AdmobRewardingScript::OnOpenFailed(const platform::AdError& error) {
   Load();
   print().Message(Print::Tag::AdsServerCallBack, adName, texts_.openFailed);
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 }  // namespace KestrowMediation

@@ -13,8 +13,6 @@ void MaxAdScript::Configure(const AdUnitSettings& unit) {
   adName = unit.adName;
 }
 
-void MaxAdScript::DisableAdsShowingBool() { AdsManager::IsAdShowing = false; }
-
 void MaxAdScript::Awake() {
   context_ = &world().Get<ServicesContext>();
   lifeline_ = std::make_unique<AdLifeline>(context_->mainThreadQueueHandle());
@@ -34,6 +32,8 @@ const Print& MaxAdScript::print() const { return context_->print(); }
 platform::AdMaxKit& MaxAdScript::kit() const { return world().Get<platform::AdMaxKit>(); }
 
 bool MaxAdScript::MaxMediationIsInitialized() const { return context_->flags().MaxMediationIsInitialized; }
+
+void MaxAdScript::DisableAdsShowingBool() { Later(1.0f, AdsManager::AdShowingLockRelease()); }
 
 void MaxAdScript::Later(float gameSeconds, std::function<void()> action) {
   StartCoroutine(After(gameSeconds, std::move(action)));

@@ -28,7 +28,6 @@ class MaxAdScript : public platform::Component {
   virtual void Load() = 0;
   // Sets the kit's events of the format to this adapter's handlers.
   void Subscribe();
-  static void DisableAdsShowingBool();
 
  protected:
   void Awake() override;
@@ -40,6 +39,8 @@ class MaxAdScript : public platform::Component {
   bool MaxMediationIsInitialized() const;
   AdLifeline::Poster OnMainThread() const { return lifeline_->poster(); }
   void Later(float gameSeconds, std::function<void()> action);
+  // Releases AdsManager's one-ad lock one second of game time from now.
+  void DisableAdsShowingBool();
 
   virtual void SubscribeEvents() = 0;
   // Clears the kit's events of the format, so none arrives once the adapter is gone.

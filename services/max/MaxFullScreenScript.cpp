@@ -13,7 +13,7 @@ void MaxFullScreenScript::Load() {
 bool MaxFullScreenScript::IsReady() const { return KitIsReady(); }
 
 void MaxFullScreenScript::ShowUnit(std::string_view placement) {
-  AdsManager::IsAdShowing = true;
+  AdsManager::TakeAdShowingLock();
   placement_->Set(placement);
   KitShow();
 }
@@ -56,12 +56,12 @@ void MaxFullScreenScript::OnLoadFailed(const platform::MaxErrorInfo& error) {
 void MaxFullScreenScript::OnHidden() {
   print().Message(Print::Tag::AdsServerCallBack, adName, " dismissed");
   Load();
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 void MaxFullScreenScript::OnDisplayFailed(const platform::MaxErrorInfo& error) {
   print().Message(Print::Tag::AdsServerCallBack, adName, traits_.displayFailed, platform::NameOf(error.code));
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
   Load();
 }
 

@@ -1,6 +1,7 @@
 #include "services/max/MaxManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/runtime/World.h"
 #include "services/AdapterInUse.h"
@@ -25,9 +26,11 @@ bool MaxManager::Started() const { return context_->flags().MaxMediationIsInitia
 
 void MaxManager::InitializeMaxMediation() {
   context_->flags().MaxMediationIsInitialized = false;
-  platform::AdMaxKit& kit = world().Get<platform::AdMaxKit>();
-  kit.SetOnSdkInitializedEvent([post = lifeline_->poster(), this] { post([this] { OnSdkInitialized(); }); });
   try {
+    platform::AdMaxKit* found = world().TryGet<platform::AdMaxKit>();
+    if (!found) throw std::runtime_error("the MAX kit is not installed");
+    platform::AdMaxKit& kit = *found;
+    kit.SetOnSdkInitializedEvent([post = lifeline_->poster(), this] { post([this] { OnSdkInitialized(); }); });
     const std::string gadId = GetAndroidAdvertiserId();
     context_->print().Message(Print::Tag::AnalyticsCall, "gadId", gadId);
     const SDKManager* sdk = sDKManager.get();
@@ -61,7 +64,8 @@ std::string MaxManager::GetAndroidAdvertiserId() {
 }
 
 void MaxManager::OpenMaxDebbuger() {
-  if (ShowMaxDebugger) world().Get<platform::AdMaxKit>().ShowMediationDebugger();
+  platform::AdMaxKit* kit = world().TryGet<platform::AdMaxKit>();
+  if (ShowMaxDebugger && kit) kit->ShowMediationDebugger();
 }
 
 void MaxManager::SetVerbose(bool verbose) {

@@ -27,7 +27,7 @@ void MaxRewardedVideoScript::Show(std::string_view _placment, RewardCallBack _ac
 
 void MaxRewardedVideoScript::OnRewardReceived() {
   print().Message(Print::Tag::AdsServerCallBack, adName, " received reward");
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
   Later(0.5f, [this] { GiveReward(); });
 }
 

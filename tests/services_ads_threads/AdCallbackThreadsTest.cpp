@@ -41,15 +41,20 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
   int rewardedShows = 0;
   int paid = 0;
   int offMainThread = 0;
+  // The game asks only while no ad covers the screen, as a player can: the lock's releases, one
+  // second after each close and reward report, may otherwise fall inside the next show.
+  const auto screenFree = [&] {
+    return !AdsManager::IsAdShowing && !launch.networks->admob.screen() && !launch.networks->max.screen();
+  };
   for (int frame = 0; frame < 4000; ++frame) {
     CustomAdsScript& facade = *launch.facade;
-    if (!AdsManager::IsAdShowing && facade.IsRewardedVideoLoaded()) {
+    if (screenFree() && facade.IsRewardedVideoLoaded()) {
       facade.ShowRewardedVideo("Threads", [&] {
         ++paid;
         if (std::this_thread::get_id() != mainThread) ++offMainThread;
       });
       if (AdsManager::IsAdShowing) ++rewardedShows;
-    } else if (!AdsManager::IsAdShowing && frame % 3 == 0) {
+    } else if (screenFree() && frame % 3 == 0) {
       facade.ShowIntersitial("Threads", InterstitialType::Mediation, false, true);
     }
     facade.ShowBanner(frame % 2 ? BannerType::Both : BannerType::NONE, BannerPosition::TopCenter,

@@ -76,7 +76,12 @@ void StandInAdScreen::Update() {
     rewardEarned_ = true;
     if (setup_.onRewardEarned) setup_.onRewardEarned();
   }
-  Refresh();
+  // Texts change when the countdown's second, the close button or the reward does.
+  const int shown = static_cast<int>(elapsed_) * 4 + (closeButtonShown() ? 2 : 0) + (rewardEarned_ ? 1 : 0);
+  if (shown != shownState_) {
+    shownState_ = shown;
+    Refresh();
+  }
   if (setup_.scriptedCloseAt && elapsed_ >= *setup_.scriptedCloseAt && closeButtonShown()) PressClose();
 }
 

@@ -54,6 +54,7 @@ class StandInAdScreen final : public platform::Component {
 
   Setup setup_;
   double elapsed_ = 0;
+  int shownState_ = -1;  // what the texts show, so they are rebuilt only when it changes
   bool rewardEarned_ = false;
   bool closed_ = false;
   platform::Ref<platform::Button> close_;
