@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/input/ScriptedInput.h"
 #include "platform/runtime/World.h"
 
 namespace app {
@@ -21,6 +22,8 @@ class Frontend {
   // Writes what the last frame drew (call between the frame and EndFrame). False with a reason
   // when there is no picture to take.
   virtual bool WriteScreenshot(const std::string& path, std::string& error) = 0;
+  // The input the bots play through; null when a player's devices drive the game.
+  virtual engine::ScriptedInput* scriptedInput() const = 0;
 };
 
 }  // namespace app

@@ -21,7 +21,7 @@ class HeadlessFrontend final : public Frontend {
   void EndFrame(platform::World&) override {}
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 
-  engine::ScriptedInput* scriptedInput() const { return input_; }
+  engine::ScriptedInput* scriptedInput() const override { return input_; }
 
  private:
   float frameSeconds_;

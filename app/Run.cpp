@@ -7,6 +7,7 @@
 
 #include "app/HeadlessFrontend.h"
 #include "app/RunReport.h"
+#include "app/bots/Autoplay.h"
 #include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
 #include "content/ContentError.h"
@@ -23,7 +24,8 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr float kHeadlessDefaultSeconds = 20.0f;  // a headless run without a limit or bots
+constexpr float kHeadlessDefaultSeconds = 20.0f;   // a headless run without a limit or bots
+constexpr float kAutoplayDefaultSeconds = 90.0f;   // long enough for the tutorial and a few levels
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
@@ -116,7 +118,9 @@ int Run(const Options& options) {
   world.FlushSceneLoads();
 
   std::optional<float> limit = options.seconds;
-  if (!limit && !options.frames && headless) limit = kHeadlessDefaultSeconds;
+  if (!limit && !options.frames && headless) limit = options.autoplay ? kAutoplayDefaultSeconds : kHeadlessDefaultSeconds;
+  std::optional<Autoplay> autoplay;
+  if (options.autoplay) autoplay.emplace(*frontend->scriptedInput());
   const double screenshotAt = options.screenshotAt.value_or(-1.0);
   bool screenshotTaken = options.screenshot.empty();
   long long frames = 0;
@@ -136,6 +140,7 @@ int Run(const Options& options) {
     if (options.frames && frames >= *options.frames) break;
     if (limit && elapsed >= *limit - 1e-6) break;
     const float seconds = frontend->BeginFrame(world);
+    if (autoplay) autoplay->BeforeFrame(world);
     world.RunFrame(seconds);
     ++frames;
     elapsed += seconds;
@@ -148,6 +153,9 @@ int Run(const Options& options) {
   if (!screenshotTaken) {
     world.RunFrame(frontend->BeginFrame(world));
     takeScreenshot();
+  }
+  if (autoplay) {
+    for (std::string& line : autoplay->Report(world)) report.AddNote(std::move(line));
   }
   std::fputs(report.Summary(frames, world.time().time, headless).c_str(), stdout);
   return 0;

@@ -14,9 +14,9 @@
 namespace app {
 
 struct ServicesSetup {
-  std::filesystem::path saveDir;
-  std::filesystem::path settingsFile;      // empty: the shipped content/services/services.json
-  std::filesystem::path remoteConfigFile;  // empty: remote-config.json in the save folder
+  std::filesystem::path saveDir = {};
+  std::filesystem::path settingsFile = {};      // empty: the shipped content/services/services.json
+  std::filesystem::path remoteConfigFile = {};  // empty: remote-config.json in the save folder
   // Headless runs answer the consent form by the settings' purposes; a player answers in a window.
   bool answerConsentByItself = true;
   // Headless runs watch full-screen ads as the ad stand-ins' settings say; a player closes them.

@@ -29,7 +29,7 @@ class WindowFrontend final : public Frontend {
   void EndFrame(platform::World& world) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 
-  engine::ScriptedInput* scriptedInput() const { return scripted_; }
+  engine::ScriptedInput* scriptedInput() const override { return scripted_; }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -1,6 +1,7 @@
 #include "content/GameData.h"
 
 #include "content/SoundBankClip.h"
+#include "content/classic/Levels.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::size_t kMinimumOpponents = 12;
 constexpr std::size_t kMinimumProfilePictures = 8;
-constexpr std::size_t kMinimumLevels = 3;  // random replays pick from index 2 on
 
 void LoadOpponents(const std::filesystem::path& file, const SpriteCatalogue& sprites, ShuffleDataScriptable& pool) {
   for (const JsonField& entry : JsonField::Load(file).Field("playerShuffleData").Array(kMinimumOpponents)) {
@@ -34,25 +34,6 @@ void LoadToasts(const std::filesystem::path& file, const SpriteCatalogue& sprite
     toasts.spriteData.push_back({row.Field("value").Int(), sprites.SpriteOf(row.Field("Icon"))});
   }
   toasts.missedSprite = sprites.SpriteOf(root.Field("missedSprite"));
-}
-
-LevelDataInfoScriptable LevelOf(const JsonField& entry) {
-  LevelDataInfoScriptable level;
-  level.stagePoints = entry.Field("stagePoints").Int();
-  if (level.stagePoints <= 0) entry.Field("stagePoints").Fail("a positive number of points");
-  level.scene = entry.Field("scene").Enum<SceneNames>("SceneNames");
-  const bool classicEnvironment = level.scene == SceneNames::ClassicModeDesert ||
-                                  level.scene == SceneNames::ClassicModeInterior ||
-                                  level.scene == SceneNames::ClassicModeDockyard;
-  if (!classicEnvironment) entry.Field("scene").Fail("ClassicModeDesert, ClassicModeInterior or ClassicModeDockyard");
-  for (const JsonField& wind : entry.Field("windFactors").Array()) level.windFactors.push_back(wind.Vec2());
-  return level;
-}
-
-void LoadLevels(const std::filesystem::path& file, LevelDataScriptable& levels) {
-  const JsonField root = JsonField::Load(file);
-  levels.tutorialLevel = LevelOf(root.Field("tutorialLevel"));
-  for (const JsonField& entry : root.Field("stageData").Array(kMinimumLevels)) levels.stageData.push_back(LevelOf(entry));
 }
 
 void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
@@ -101,7 +82,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadOpponents(folder / "opponents.json", data->sprites, data->shuffleDataScriptable);
   LoadProfilePictures(folder / "profiles.json", data->sprites, data->playerProfileDataScriptable);
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);
-  LoadLevels(folder / "levels.json", data->levelDataScriptable);
+  LoadClassicLevels(folder / "levels", data->levelDataScriptable);
   LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();

@@ -46,7 +46,7 @@ void ClassicBot::BeforeFrame(platform::World& world) {
       return;
     case Phase::Drawing:
       if (aim->canShootArrow) phase_ = Phase::Aiming;
-      else if (!aim->IsBowPulled && input_.idle()) phase_ = Phase::Idle;  // the draw was cancelled
+      else if (!aim->IsBowPulled && input_.idle()) CancelShot();  // the press was not taken, or the draw was cancelled
       return;
     case Phase::Aiming:
       Steer(*aim);
@@ -60,6 +60,12 @@ void ClassicBot::StartShot(platform::World& world, BowArrowControllerHandler& ai
   input_.Press(0, finger_);
   phase_ = Phase::Drawing;
   steadyFrames_ = 0;
+}
+
+// Lifts the finger, so that the next shot starts with a fresh press.
+void ClassicBot::CancelShot() {
+  input_.Release(0);
+  phase_ = Phase::Idle;
 }
 
 // The bow keeps turning while the finger is held away from the filtered touch point, faster the

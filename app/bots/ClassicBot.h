@@ -35,6 +35,7 @@ class ClassicBot {
 
   void StartShot(platform::World& world, BowArrowControllerHandler& aim);
   void Steer(BowArrowControllerHandler& aim);
+  void CancelShot();
   bool PickTarget(platform::World& world, const BowArrowControllerHandler& aim);
 
   engine::ScriptedInput& input_;

@@ -12,8 +12,9 @@ SdlEventPump::SdlEventPump(SDL_Window* window, platform::World& world, SdlInputS
   RefreshGeometry();
 }
 
+// The host destroys the world (and with it the rumble output) before the window and this pump,
+// so the destructor touches neither.
 SdlEventPump::~SdlEventPump() {
-  if (rumble_) rumble_->SetGamePad(nullptr);
   if (pad_) SDL_GameControllerClose(pad_);
 }
 
