@@ -71,7 +71,8 @@ bool InstallGame(platform::World& world, const Options& options, bool headless, 
   ServicesSetup services{.saveDir = options.saveDir,
                          .settingsFile = options.services,
                          .remoteConfigFile = options.remoteConfig,
-                         .answerConsentByItself = headless || options.autoplay};
+                         .answerConsentByItself = headless || options.autoplay,
+                         .watchAdsByItself = headless || options.autoplay};
   if (headless) services.forcedReachability = world.Get<platform::DeviceInfo>().reachability();
   try {
     InstallServices(world, services);

@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "engine/sdk/ServiceStandIns.h"
+#include "engine/sdk/ads/AdStandIns.h"
 #include "engine/sdk/consent/ProvideConsentStandIns.h"
 #include "engine/sdk/overlay/ProvideOverlays.h"
 #include "services/ServicesContext.h"
@@ -16,6 +17,8 @@ void InstallServices(platform::World& world, const ServicesSetup& setup) {
   KestrowMediation::ServicesSettings settings = KestrowMediation::LoadServicesSettings(file);
 
   engine::ProvideServiceStandIns(world, {.saveDir = setup.saveDir, .remoteConfigFile = setup.remoteConfigFile});
+  engine::ProvideAdStandIns(world, {.admob = {settings.ads.admobStandIn, setup.watchAdsByItself, 1},
+                                    .max = {settings.ads.maxStandIn, setup.watchAdsByItself, 2}});
   engine::ProvideOverlays(world);
   const auto& consent = settings.consent.standIn;
   engine::ConsentStandInOptions consentOptions{.inEEA = consent.inEEA,

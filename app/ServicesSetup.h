@@ -1,5 +1,5 @@
 // Puts the services package into a world over its desktop stand-ins: the analytics and remote
-// configuration kits, the in-window overlays (toasts, alerts, the consent form), the consent
+// configuration kits, the two ad networks, the in-window overlays (toasts, alerts, the consent form), the consent
 // platform and the ping probe, then the package's own context with the settings file. Provide
 // the store, device facts and the UI first; build the persistent services object after.
 #pragma once
@@ -19,6 +19,8 @@ struct ServicesSetup {
   std::filesystem::path remoteConfigFile = {};  // empty: remote-config.json in the save folder
   // Headless runs answer the consent form by the settings' purposes; a player answers in a window.
   bool answerConsentByItself = true;
+  // Headless runs watch full-screen ads as the ad stand-ins' settings say; a player closes them.
+  bool watchAdsByItself = true;
   // Set: the ping probe reports this instead of connecting (headless runs stay off the network).
   std::optional<platform::NetworkReachability> forcedReachability = {};
 };

@@ -5,6 +5,7 @@
 // the package's ads side for start-up (AdsSide) and lives on the persistent object.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,18 @@ class AdsManager final : public platform::Component, public AdsSide {
   static inline bool IsSplashAdShown = false;
   // A full-screen ad is on screen: the single lock against two at once. Main thread only.
   static inline bool IsAdShowing = false;
+  // The format adapters take the lock just before a show and release it one second after the
+  // ad closed, failed to open or paid. A release still pending when a later show took the lock
+  // leaves that show's lock alone (a network's second report would otherwise free it early).
+  static void TakeAdShowingLock() {
+    IsAdShowing = true;
+    ++lockTakenCount_;
+  }
+  static std::function<void()> AdShowingLockRelease() {
+    return [taken = lockTakenCount_] {
+      if (taken == lockTakenCount_) IsAdShowing = false;
+    };
+  }
 
   // --- scene-set references and values (the values start from the services settings) --------
   platform::Ref<SDKManager> sDKManager;
@@ -102,6 +115,7 @@ class AdsManager final : public platform::Component, public AdsSide {
   void SendShowError(std::string_view prefix, const std::exception& error) const;
 
   ServicesContext* context_ = nullptr;
+  static inline unsigned lockTakenCount_ = 0;
 };
 
 }  // namespace KestrowMediation

@@ -72,6 +72,7 @@ platform::AdStandInBehaviour Behaviour(const Field& standIn) {
   for (std::size_t i = 0; i < codes.Array().size(); ++i) behaviour.errorCodes.push_back(codes.Item(i).Int());
   behaviour.failToShow = standIn["failToShow"].Bool();
   behaviour.watchSeconds = standIn["watchSeconds"].Number();
+  behaviour.closeButtonSeconds = standIn["closeButtonSeconds"].Number();
   behaviour.userClosesEarly = standIn["userClosesEarly"].Bool();
   behaviour.rewardReportedTwice = standIn["rewardReportedTwice"].Bool();
   return behaviour;

@@ -27,8 +27,9 @@ struct AdStandInBehaviour {
   double fillRate = 1;             // chance that a load fills: 1 always, 0 never
   std::vector<int> errorCodes;     // codes of failed loads, used in turn
   bool failToShow = false;         // every show fails to open
-  // What the scripted viewer of a headless run does with a full-screen ad.
-  double watchSeconds = 5;         // a rewarded ad's countdown; an interstitial's close delay
+  // How a full-screen ad plays, and what the scripted viewer of a headless run does with it.
+  double watchSeconds = 5;            // a rewarded ad's countdown
+  double closeButtonSeconds = 3;      // until an interstitial's close button appears
   bool userClosesEarly = false;    // closes a rewarded ad halfway through its countdown
   bool rewardReportedTwice = false;
 };

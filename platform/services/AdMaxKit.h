@@ -19,6 +19,12 @@ enum class MaxBannerPosition {
   BottomLeft = 6, BottomCenter = 7, BottomRight = 8,
 };
 
+inline const char* NameOf(MaxBannerPosition position) {
+  constexpr const char* names[] = {"TopLeft",    "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
+                                   "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
+  return names[static_cast<int>(position)];
+}
+
 enum class MaxErrorCode {
   Unspecified = -1, NoFill = 204, AdLoadFailed = -5001, NetworkError = -1000, NetworkTimeout = -1001,
   NoNetwork = -1009, FullscreenAdAlreadyShowing = -23, FullscreenAdNotReady = -24,

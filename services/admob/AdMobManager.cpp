@@ -1,8 +1,10 @@
 #include "services/admob/AdMobManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/runtime/World.h"
+#include "services/AdapterInUse.h"
 #include "services/AnalyticsManager.h"
 #include "services/SDKManager.h"
 #include "services/ServicesContext.h"
@@ -15,23 +17,6 @@
 
 namespace KestrowMediation {
 
-namespace {
-
-// The adapter when its format is in use, else null.
-template <typename T>
-T* InUse(const platform::Ref<T>& adapter) {
-  T* found = adapter.get();
-  return found && found->IsUsing ? found : nullptr;
-}
-
-template <typename T>
-bool CallBackReceived(const platform::Ref<T>& adapter) {
-  const T* found = adapter.get();
-  return !found || !found->IsUsing || found->callbackreceived;
-}
-
-}  // namespace
-
 void AdMobManager::Awake() {
   context_ = &world().Get<ServicesContext>();
   lifeline_ = std::make_unique<AdLifeline>(context_->mainThreadQueueHandle());
@@ -43,7 +28,9 @@ void AdMobManager::InitializeAdmob() {
   context_->flags().AdmobIsInitialized = false;
   SetAdIDs();
   try {
-    platform::AdMobKit& kit = world().Get<platform::AdMobKit>();
+    platform::AdMobKit* found = world().TryGet<platform::AdMobKit>();
+    if (!found) throw std::runtime_error("the AdMob kit is not installed");
+    platform::AdMobKit& kit = *found;
     kit.SetRaiseAdEventsOnMainThread(false);
     kit.Initialize([post = lifeline_->poster(), this] { post([this] { OnInitializationComplete(); }); });
   } catch (const std::exception& error) {
@@ -64,7 +51,7 @@ platform::Routine AdMobManager::LoadOpenAdLater() {
 
 // Testing mode serves the network's published test ad units, one per format.
 void AdMobManager::SetAdIDs() {
-  const SDKManager* sdk = GetComponent<SDKManager>();
+  const SDKManager* sdk = sDKManager.get();
   if (!sdk || !sdk->InTestingMode()) return;
   const AdMobTestIdentifiers& test = context_->settings().ads.admobTestIdentifiers;
   const auto use = [](const auto& adapter, const std::string& id) {

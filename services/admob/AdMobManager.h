@@ -21,6 +21,7 @@ class AdmobSqaureBannerScript;
 class AdmobIntersititialScript;
 class AdmobRewardedVideoScript;
 class AdmobRewardedInterstitialScript;
+class SDKManager;
 class ServicesContext;
 
 class AdMobManager final : public platform::Component {
@@ -33,6 +34,7 @@ class AdMobManager final : public platform::Component {
   platform::Ref<AdmobRewardedVideoScript> rewardedVideoScript;
   platform::Ref<AdmobRewardedInterstitialScript> rewardedInterstitialScript;
   std::string AdmobAppId;
+  platform::Ref<SDKManager> sDKManager;  // for the stored testing mode
 
   void InitializeAdmob();
   void SetAdIDs();

@@ -13,8 +13,6 @@ void AdmobAdScript::Configure(const AdUnitSettings& unit) {
   adName = unit.adName;
 }
 
-void AdmobAdScript::DisableAdsShowingBool() { AdsManager::IsAdShowing = false; }
-
 void AdmobAdScript::Awake() {
   context_ = &world().Get<ServicesContext>();
   lifeline_ = std::make_unique<AdLifeline>(context_->mainThreadQueueHandle());
@@ -25,6 +23,8 @@ const Print& AdmobAdScript::print() const { return context_->print(); }
 platform::AdMobKit& AdmobAdScript::kit() const { return world().Get<platform::AdMobKit>(); }
 
 bool AdmobAdScript::AdmobIsInitialized() const { return context_->flags().AdmobIsInitialized; }
+
+void AdmobAdScript::DisableAdsShowingBool() { Later(1.0f, AdsManager::AdShowingLockRelease()); }
 
 void AdmobAdScript::Later(float gameSeconds, std::function<void()> action) {
   StartCoroutine(After(gameSeconds, std::move(action)));

@@ -26,8 +26,6 @@ class AdmobAdScript : public platform::Component {
 
   void Configure(const AdUnitSettings& unit);
   virtual void Load() = 0;
-  // Releases the one-ad lock of AdsManager.
-  static void DisableAdsShowingBool();
 
  protected:
   void Awake() override;
@@ -39,6 +37,8 @@ class AdmobAdScript : public platform::Component {
   // For handlers that run on the kit's threads: posts an action to the main thread.
   AdLifeline::Poster OnMainThread() const { return lifeline_->poster(); }
   void Later(float gameSeconds, std::function<void()> action);
+  // Releases AdsManager's one-ad lock one second of game time from now.
+  void DisableAdsShowingBool();
   // Counts a failed load and loads again after the back-off delay.
   void RetryLoad();
   int retryAttempt() const { return retryAttempt_; }

@@ -34,7 +34,7 @@ void AdmobAppOpenScript::Show() {
   }
   try {
     print().Message(Print::Tag::AdsCall, adName + " shown");
-    AdsManager::IsAdShowing = true;
+    AdsManager::TakeAdShowingLock();
     ad().Show({});
   } catch (const std::exception& error) {
     context().analytics().SendErrorsEvent(std::string("Error On ShowOpenAd: ") + error.what());
@@ -52,7 +52,7 @@ void AdmobAppOpenScript::OnLoadFailed(const platform::AdError& error) {
 
 void AdmobAppOpenScript::OnClosed() {
   DropAd();
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
   Load();
 }
 

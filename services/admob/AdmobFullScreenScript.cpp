@@ -30,7 +30,7 @@ void AdmobFullScreenScript::OnLoadAnswer(std::shared_ptr<platform::AdMobFullScre
     OnLoadFailed(error.value_or(platform::AdError{}));
     return;
   }
-  Destroy();  // a late answer of an earlier request replaces nothing but this one
+  Destroy();  // two requests in flight (a timed-out one answering late): the newest answer is kept
   ad_ = std::move(ad);
   Subscribe(*ad_);
   OnLoaded();

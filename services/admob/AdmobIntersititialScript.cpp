@@ -24,7 +24,7 @@ void AdmobIntersititialScript::Show(std::string_view _placement) {
     print().Message(Print::Tag::AdsCall, adName, " is not ready");
     return;
   }
-  AdsManager::IsAdShowing = true;
+  AdsManager::TakeAdShowingLock();
   SetPlacement(_placement);
   print().Message(Print::Tag::AdsCall, adName, "True");
   ad().Show({});
@@ -40,7 +40,7 @@ void AdmobIntersititialScript::OnLoadFailed(const platform::AdError& error) {
 }
 
 void AdmobIntersititialScript::OnClosed() {
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
   Load();
 }
 

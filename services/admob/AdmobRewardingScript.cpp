@@ -1,9 +1,8 @@
 #include "services/admob/AdmobRewardingScript.h"
 
-#include <exception>
-
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RewardPayout.h"
 #include "services/ServicesContext.h"
 
 namespace KestrowMediation {
@@ -14,7 +13,7 @@ void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _acti
     if (texts_.logRefusedShow) print().Message(Print::Tag::AdsCall, adName, " is not ready");
     return;
   }
-  AdsManager::IsAdShowing = true;
+  AdsManager::TakeAdShowingLock();
   SetPlacement(_placment);
   rewardCallBack_.Clear();
   rewardCallBack_.Subscribe(std::move(_action));
@@ -27,20 +26,10 @@ void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _acti
 void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
   print().Message(Print::Tag::AdsServerCallBack, adName, " Rewarded event received for ", reward.amount, reward.type);
   Later(0.5f, [this] { GiveReward(); });
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
-// The listeners leave the event before they run, so a throwing callback cannot leave one behind
-// and a second reward report of the same show finds none.
-void AdmobRewardingScript::GiveReward() {
-  platform::Event<> listeners = std::move(rewardCallBack_);
-  rewardCallBack_ = {};
-  try {
-    listeners.Invoke();
-  } catch (const std::exception& error) {
-    context().analytics().SendErrorsEvent(std::string(texts_.giveRewardError) + error.what());
-  }
-}
+void AdmobRewardingScript::GiveReward() { PayRewardOnce(rewardCallBack_, context().analytics(), texts_.giveRewardError); }
 
 void AdmobRewardingScript::OnLoaded() { print().Message(Print::Tag::AdsServerCallBack, adName, texts_.loaded); }
 
@@ -52,13 +41,13 @@ void AdmobRewardingScript::OnLoadFailed(const platform::AdError& error) {
 void AdmobRewardingScript::OnClosed() {
   Load();
   print().Message(Print::Tag::AdsServerCallBack, adName, " Closed event received");
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 void AdmobRewardingScript::OnOpenFailed(const platform::AdError& error) {
   Load();
   print().Message(Print::Tag::AdsServerCallBack, adName, texts_.openFailed);
-  Later(1.0f, [] { DisableAdsShowingBool(); });
+  DisableAdsShowingBool();
 }
 
 }  // namespace KestrowMediation

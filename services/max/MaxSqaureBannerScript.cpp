@@ -1,0 +1,21 @@
+#include "services/max/MaxSqaureBannerScript.h"
+
+#include "services/AnalyticsManager.h"
+
+namespace KestrowMediation {
+
+namespace {
+
+void Report(const AnalyticsManager& analytics, const platform::MaxAdInfo& adInfo) { analytics.MrecMaxEvent(adInfo); }
+
+}  // namespace
+
+MaxSqaureBannerScript::MaxSqaureBannerScript()
+    : MaxBannerViewScript({.loadFailed = " failed to load with error code", .report = &Report}) {}
+
+void MaxSqaureBannerScript::Awake() {
+  SqaureBannerIsShowing = false;
+  MaxBannerViewScript::Awake();
+}
+
+}  // namespace KestrowMediation

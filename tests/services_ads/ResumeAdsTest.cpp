@@ -1,0 +1,83 @@
+// The ad shown when the player returns from the background: the resume reward ad behind its
+// notice (paced by RewardedInterTimer, never in the first session), otherwise the AdMob splash
+// interstitial or an app-open ad; nothing while a full-screen ad still holds the lock.
+#include "tests/services_ads/AdsTestWorld.h"
+
+#include "services/ApplicationPauseADScript.h"
+
+namespace adstest {
+namespace {
+
+using KestrowMediation::AdsManager;
+
+void ReturnFromBackground(AdsWorld& launch) {
+  launch.world.SetApplicationPaused(true);
+  launch.Frame();
+  launch.world.SetApplicationPaused(false);
+}
+
+int Count(const AdsWorld& launch, std::string_view line) {
+  return static_cast<int>(std::count(launch.log.begin(), launch.log.end(), line));
+}
+
+const nlohmann::json kResumeRewards = {{"RewardedInterTimer", 120}, {"EnableMaxApplicationAds", true}};
+
+TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
+  TempFolder save;
+  { AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards}); first.StartAndWait(); }
+  AdsWorld launch(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+
+  ReturnFromBackground(launch);
+  EXPECT_NE(launch.world.Find("BeforeRIPanel"), nullptr);
+  launch.RunSeconds(2.5);
+  EXPECT_EQ(launch.world.Find("BeforeRIPanel"), nullptr);
+  EXPECT_TRUE(launch.Logged("Ads Call : Video Placement : OnAppPauseMaxReward"));
+  // Watched to the end: the thank-you panel shows for two seconds.
+  EXPECT_TRUE(launch.RunUntil([&] { return launch.world.Find("AfterRIPanel") != nullptr; }, 10));
+  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+
+  // Thirty seconds later the reward ad is not offered again; the splash interstitial is.
+  launch.RunSeconds(30);
+  ReturnFromBackground(launch);
+  EXPECT_EQ(Count(launch, "Ads Call : Video Placement : OnAppPauseMaxReward"), 1);
+  EXPECT_TRUE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+}
+
+TEST(ResumeAds, FirstSessionAndALockedScreenOfferNoResumeRewardAd) {
+  TempFolder save;
+  AdsWorld launch(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+
+  // A return right after a full-screen ad closed finds the lock still set: nothing.
+  launch.facade->ShowIntersitial("Level", KestrowMediation::InterstitialType::Mediation, false, true);
+  launch.RunUntil([&] { return launch.networks->max.screen() == nullptr; });
+  ASSERT_TRUE(AdsManager::IsAdShowing);
+  ReturnFromBackground(launch);
+  EXPECT_FALSE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+
+  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+  ReturnFromBackground(launch);
+  EXPECT_EQ(launch.world.Find("BeforeRIPanel"), nullptr);
+  EXPECT_FALSE(launch.Logged("Ads Call : Video Placement : OnAppPauseMaxReward"));
+  EXPECT_TRUE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+}
+
+TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
+  TempFolder save;
+  AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
+                                  Reliable(s);
+                                  s.ads.admob.splashInterstitial.isUsing = false;
+                                }});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+  ReturnFromBackground(launch);
+  EXPECT_TRUE(launch.Logged("Ads Call : Admob AppOpen shown"));
+  EXPECT_TRUE(AdsManager::IsAdShowing);
+}
+
+}  // namespace
+}  // namespace adstest
