@@ -16,6 +16,7 @@
 #include "classic/ClassicScreens.h"
 #include "classic/Controller.h"
 #include "classic/LevelData.h"
+#include "classic/GamePlayUI.h"
 #include "classic/LevelStartCamAnimHandler.h"
 #include "classic/MissObject.h"
 #include "classic/Target.h"
@@ -81,7 +82,9 @@ class ClassicShotWorld : public ::testing::Test {
     host_.RunFrames(1);
   }
 
+  // The recorder stands in for the level's own screens, which are taken away with their dialogues.
   void ConnectScreens() {
+    if (auto* built = world().FindObjectOfType<GamePlayUI>(true)) world().Destroy(built->gameObject());
     auto& screens = world().CreateGameObject("Screens").AddComponent<ScreensRecorder>();
     handler_->gameplayUI = screens;
     controller_->gamePlayUi = screens;
