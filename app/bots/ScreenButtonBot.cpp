@@ -1,0 +1,42 @@
+#include "app/bots/ScreenButtonBot.h"
+
+#include "engine/input/ScriptedInput.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace app {
+namespace {
+
+platform::Button* Shown(platform::World& world, const std::string& name) {
+  for (platform::Button* button : world.FindObjectsOfType<platform::Button>()) {
+    if (button->gameObject().name() == name && button->isActiveAndEnabled() && button->interactable()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ScreenButtonBot::BeforeFrame(platform::World& world) {
+  for (const std::string& name : names_) {
+    platform::Button* button = Shown(world, name);
+    if (!button) continue;
+    const double now = world.time().unscaledTime;
+    if (seen_ != name) {
+      seen_ = name;
+      seenSince_ = now;
+    }
+    if (now - seenSince_ < kLookSeconds || !input_.idle()) return true;
+    const auto* rect = button->gameObject().GetComponent<platform::RectTransform>();
+    if (!rect) return true;
+    input_.Press(0, rect->screenRect().center());
+    input_.Release(0);
+    seen_.clear();
+    ++taps_;
+    return true;
+  }
+  seen_.clear();
+  return false;
+}
+
+}  // namespace app
