@@ -35,16 +35,13 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
   return child;
 }
 
-void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiting) const noexcept {
-  detail::Suspend(waiting, {.kind = WaitKind::Condition,
-                            .condition = [](const void* context) {
-                              return !static_cast<const Awaiter*>(context)->await_ready();
-                            },
-                            .conditionContext = this,
-                            .conditionWanted = false});
+void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiting) noexcept {
+  detail::SuspendOn(waiting, [state = std::move(awaited)] { return RoutineHandle(state).IsRunning(); }, false);
+  awaited.~weak_ptr();
 }
 
 RoutineState::~RoutineState() {
+  ReleasePredicate();
   if (root) root.destroy();
 }
 
@@ -74,6 +71,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
+  state.ReleasePredicate();  // the wait is over
   state.running = true;
   state.leaf.resume();
   state.running = false;

@@ -6,14 +6,18 @@
 //   co_await WaitUntil{[&] { return done; }};   WaitWhile likewise
 //   co_await OtherRoutine();             runs the other routine inside this one, to its end
 //   co_await handle;                     waits for a separately started routine to end
-// Every wait resumes on a later frame, never the one it began in. Stopping a routine, or
+// Every wait resumes on a later frame, never the one it began in. A predicate that captures by
+// value must be a named local (`const auto ready = [p] {...}; co_await WaitUntil{ready};`): g++ 12
+// mishandles by-value captures of a lambda written inside the co_await expression itself. Stopping a routine, or
 // deactivating or destroying its object, destroys its frame: locals are released and the code
 // after the current co_await never runs.
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -103,6 +107,19 @@ struct RoutineState {
   bool running = false;
   std::exception_ptr failure;
 
+  // The predicate of a condition wait lives here, copied out of the awaiting expression: g++ 12
+  // may end the temporaries of a co_await expression (and with them owning captures) before the
+  // routine resumes. Inline storage keeps waiting free of allocation.
+  static constexpr std::size_t kPredicateCapacity = 64;
+  alignas(std::max_align_t) unsigned char predicateStorage[kPredicateCapacity];
+  void (*destroyPredicate)(void* predicate) = nullptr;
+
+  void ReleasePredicate() {
+    if (!destroyPredicate) return;
+    destroyPredicate(predicateStorage);
+    destroyPredicate = nullptr;
+  }
+
   RoutineState() = default;
   RoutineState(const RoutineState&) = delete;
   RoutineState& operator=(const RoutineState&) = delete;
@@ -123,13 +140,26 @@ class RoutineHandle {
   std::shared_ptr<RoutineState> Lock() const { return state_.lock(); }
   void Reset() { state_.reset(); }
 
+  // Owns its weak reference only until it suspends or finds the routine over (see ConditionWait).
   struct Awaiter {
-    std::weak_ptr<RoutineState> awaited;
-    bool await_ready() const noexcept { return !RoutineHandle(awaited).IsRunning(); }
-    void await_suspend(Routine::Handle waiting) const noexcept;
+    explicit Awaiter(std::weak_ptr<RoutineState> state) : awaited(std::move(state)) {}
+    Awaiter(const Awaiter&) = delete;
+    Awaiter& operator=(const Awaiter&) = delete;
+    ~Awaiter() {}
+
+    bool await_ready() noexcept {
+      if (RoutineHandle(awaited).IsRunning()) return false;
+      awaited.~weak_ptr();
+      return true;
+    }
+    void await_suspend(Routine::Handle waiting) noexcept;
     void await_resume() const noexcept {}
+
+    union {
+      std::weak_ptr<RoutineState> awaited;
+    };
   };
-  Awaiter operator co_await() const noexcept { return {state_}; }
+  Awaiter operator co_await() const noexcept { return Awaiter(state_); }
 
  private:
   std::weak_ptr<RoutineState> state_;
@@ -137,6 +167,22 @@ class RoutineHandle {
 
 namespace detail {
 inline void Suspend(Routine::Handle h, RoutineWait wait) { h.promise().state->wait = wait; }
+
+// Suspends until `predicate` yields `wanted`, on a copy of the predicate kept by the routine.
+template <typename Predicate>
+void SuspendOn(Routine::Handle h, Predicate predicate, bool wanted) {
+  static_assert(sizeof(Predicate) <= RoutineState::kPredicateCapacity,
+                "a wait predicate captures too much: capture references or pointers");
+  static_assert(alignof(Predicate) <= alignof(std::max_align_t));
+  RoutineState& state = *h.promise().state;
+  state.ReleasePredicate();
+  const Predicate* stored = new (state.predicateStorage) Predicate(std::move(predicate));
+  state.destroyPredicate = [](void* p) { static_cast<Predicate*>(p)->~Predicate(); };
+  Suspend(h, {.kind = WaitKind::Condition,
+              .condition = [](const void* context) { return static_cast<bool>((*static_cast<const Predicate*>(context))()); },
+              .conditionContext = stored,
+              .conditionWanted = wanted});
+}
 }  // namespace detail
 
 struct WaitForSeconds {
@@ -163,30 +209,40 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Resumes on the first later frame at which the predicate holds. The predicate lives in the
-// awaiting routine's frame, so waiting costs no allocation.
+// Resumes on the first later frame at which the predicate holds. The routine keeps the predicate
+// in inline storage, so waiting costs no allocation. The awaiter hands its predicate over when it
+// suspends and then owns nothing: g++ 12 may run the destructor of a co_await expression's
+// temporary twice, which must not release an owning capture twice.
 template <typename Predicate, bool Wanted>
 struct ConditionWait {
-  Predicate predicate;
+  explicit ConditionWait(Predicate p) : predicate(std::move(p)) {}
+  ConditionWait(const ConditionWait&) = delete;
+  ConditionWait& operator=(const ConditionWait&) = delete;
+  ~ConditionWait() {}
+
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    detail::Suspend(h, {.kind = WaitKind::Condition,
-                        .condition = [](const void* context) {
-                          return static_cast<bool>((*static_cast<const Predicate*>(context))());
-                        },
-                        .conditionContext = &predicate,
-                        .conditionWanted = Wanted});
+  void await_suspend(Routine::Handle h) noexcept {
+    detail::SuspendOn(h, std::move(predicate), Wanted);
+    predicate.~Predicate();
   }
   void await_resume() const noexcept {}
+
+  union {
+    Predicate predicate;
+  };
 };
 
 template <typename Predicate>
-struct WaitUntil : ConditionWait<Predicate, true> {};
+struct WaitUntil : ConditionWait<Predicate, true> {
+  using ConditionWait<Predicate, true>::ConditionWait;
+};
 template <typename Predicate>
 WaitUntil(Predicate) -> WaitUntil<Predicate>;
 
 template <typename Predicate>
-struct WaitWhile : ConditionWait<Predicate, false> {};
+struct WaitWhile : ConditionWait<Predicate, false> {
+  using ConditionWait<Predicate, false>::ConditionWait;
+};
 template <typename Predicate>
 WaitWhile(Predicate) -> WaitWhile<Predicate>;
 
