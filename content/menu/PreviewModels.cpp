@@ -1,0 +1,124 @@
+#include "content/menu/PreviewModels.h"
+
+#include <cmath>
+
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::PrimitiveType;
+using platform::Transform;
+using platform::Vec3;
+
+constexpr float kPi = 3.14159265f;
+
+const Color kSkin = Color::Hex(0xF1C27D);
+const Color kDark = Color::Hex(0x1B1B1B);
+
+void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item) {
+  const Color hat = item.accent;
+  if (item.hat == "hood") {
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.06f, -0.03f}, {1.12f, 1.08f, 1.12f}, hat);
+    Primitive(world, head, PrimitiveType::Cone, {0, 0.62f, -0.12f}, {0.5f, 0.45f, 0.5f}, hat, {-20, 0, 0});
+  } else if (item.hat == "cap") {
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.2f, 0}, {1.04f, 0.7f, 1.04f}, hat);
+    Primitive(world, head, PrimitiveType::Box, {0, 0.2f, -0.5f}, {0.7f, 0.06f, 0.45f}, hat);
+  } else if (item.hat == "ponytail") {
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.15f, 0.05f}, {1.06f, 0.95f, 1.06f}, hat);
+    Primitive(world, head, PrimitiveType::Capsule, {0, -0.1f, 0.6f}, {0.28f, 0.35f, 0.28f}, hat, {30, 0, 0});
+  } else if (item.hat == "bandana") {
+    Primitive(world, head, PrimitiveType::Torus, {0, 0.18f, 0}, {1.1f, 1.3f, 1.1f}, hat);
+  } else if (item.hat == "helmet") {
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.12f, 0}, {1.12f, 1.0f, 1.12f}, hat);
+    Primitive(world, head, PrimitiveType::Box, {0, 0.62f, 0}, {0.12f, 0.3f, 0.9f}, item.color);
+  } else if (item.hat == "ears") {
+    Primitive(world, head, PrimitiveType::Capsule, {-0.22f, 0.75f, 0}, {0.2f, 0.4f, 0.12f}, item.color, {0, 0, 12});
+    Primitive(world, head, PrimitiveType::Capsule, {0.22f, 0.75f, 0}, {0.2f, 0.4f, 0.12f}, item.color, {0, 0, -12});
+    Primitive(world, head, PrimitiveType::Capsule, {-0.22f, 0.75f, -0.04f}, {0.1f, 0.3f, 0.06f}, hat, {0, 0, 12});
+    Primitive(world, head, PrimitiveType::Capsule, {0.22f, 0.75f, -0.04f}, {0.1f, 0.3f, 0.06f}, hat, {0, 0, -12});
+  } else if (item.hat == "horns") {
+    Primitive(world, head, PrimitiveType::Cone, {-0.3f, 0.5f, 0}, {0.18f, 0.45f, 0.18f}, hat, {0, 0, 25});
+    Primitive(world, head, PrimitiveType::Cone, {0.3f, 0.5f, 0}, {0.18f, 0.45f, 0.18f}, hat, {0, 0, -25});
+  } else if (item.hat == "crown") {
+    Primitive(world, head, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.7f, 0.1f, 0.7f}, hat);
+    for (int i = 0; i < 5; ++i) {
+      const float a = i * 2 * kPi / 5;
+      Primitive(world, head, PrimitiveType::Cone, {0.3f * std::sin(a), 0.7f, 0.3f * std::cos(a)}, {0.14f, 0.22f, 0.14f}, hat);
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Material> LitMaterial(const Color& color) {
+  auto material = std::make_shared<platform::Material>("Preview");
+  material->SetColor(color);
+  return material;
+}
+
+platform::GameObject& Primitive(platform::World& world, Transform& parent, PrimitiveType type, const Vec3& position,
+                                const Vec3& scale, const Color& color, const Vec3& euler) {
+  platform::GameObject& object = world.CreateGameObject("Part", &parent);
+  object.transform().SetLocalPosition(position);
+  object.transform().SetLocalEulerAngles(euler);
+  object.transform().SetLocalScale(scale);
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.SetPrimitive(type);
+  renderer.SetSharedMaterial(LitMaterial(color));
+  return object;
+}
+
+platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& parent, const CatalogueItem& item) {
+  platform::GameObject& figure = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
+  Transform& root = figure.transform();
+  Primitive(world, root, PrimitiveType::Capsule, {0, 0.55f, 0}, {0.52f, 0.34f, 0.42f}, item.color);
+  Primitive(world, root, PrimitiveType::Box, {0, 0.5f, 0}, {0.54f, 0.08f, 0.44f}, kDark);
+  Primitive(world, root, PrimitiveType::Capsule, {-0.36f, 0.62f, 0}, {0.16f, 0.24f, 0.16f}, item.color, {0, 0, 18});
+  Primitive(world, root, PrimitiveType::Capsule, {0.36f, 0.62f, 0}, {0.16f, 0.24f, 0.16f}, item.color, {0, 0, -18});
+  Primitive(world, root, PrimitiveType::Capsule, {-0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, kDark);
+  Primitive(world, root, PrimitiveType::Capsule, {0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, kDark);
+  Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f}, Color::Hex(0x6D4C41), {0, 0, -25});
+  platform::GameObject& head = Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, kSkin);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.05f, -0.44f}, {0.14f, 0.16f, 0.08f}, kDark);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.05f, -0.44f}, {0.14f, 0.16f, 0.08f}, kDark);
+  BuildHat(world, head.transform(), item);
+  return figure;
+}
+
+platform::GameObject& BuildBowModel(platform::World& world, Transform& parent, const CatalogueItem& item) {
+  platform::GameObject& bow = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
+  Transform& root = bow.transform();
+  constexpr int kSegments = 11;
+  constexpr float kRadius = 0.62f;
+  constexpr float kSpan = 2.3f;  // radians of the arc
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = -kSpan / 2 + kSpan * (i + 0.5f) / kSegments;
+    const float thickness = 0.09f - 0.04f * std::abs(a) / kSpan;
+    Primitive(world, root, PrimitiveType::Box, {-kRadius * std::cos(a) + kRadius * 0.55f, 0.7f + kRadius * std::sin(a), 0},
+              {thickness, kSpan * kRadius / kSegments + 0.02f, thickness * 1.4f}, i % 3 == 1 ? item.accent : item.color,
+              {0, 0, a * 180 / kPi});
+  }
+  const float tipX = -kRadius * std::cos(kSpan / 2) + kRadius * 0.55f;
+  const float tipY = kRadius * std::sin(kSpan / 2);
+  Primitive(world, root, PrimitiveType::Box, {tipX, 0.7f, 0}, {0.012f, 2 * tipY, 0.012f}, Color::Hex(0xF5F5F5));
+  Primitive(world, root, PrimitiveType::Cylinder, {-kRadius * 0.45f, 0.7f, 0}, {0.12f, 0.1f, 0.12f}, item.accent);
+  return bow;
+}
+
+platform::GameObject& BuildArrowModel(platform::World& world, Transform& parent, const CatalogueItem& item) {
+  platform::GameObject& arrow = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
+  Transform& root = arrow.transform();
+  root.SetLocalPosition({0, 0.7f, 0});
+  root.SetLocalEulerAngles({0, 0, 40});
+  Primitive(world, root, PrimitiveType::Cylinder, {0, 0, 0}, {0.035f, 0.62f, 0.035f}, item.color);
+  Primitive(world, root, PrimitiveType::Cone, {0, 0.7f, 0}, {0.11f, 0.18f, 0.11f}, Color::Hex(0xB0BEC5));
+  for (int i = 0; i < 3; ++i) {
+    Primitive(world, root, PrimitiveType::Box, {0, -0.52f, 0}, {0.16f, 0.2f, 0.01f}, item.accent, {0, i * 60.0f, 0});
+  }
+  return arrow;
+}
+
+}  // namespace content
