@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,5 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
-  std::fputs("archery: the game scenes are not built yet; run the tests with scripts/test.sh\n", stdout);
-  return 0;
+  return app::Run(parsed.options);
 }

@@ -1,6 +1,7 @@
 #include "content/GameData.h"
 
-#include "engine/audio/synth/SoundBank.h"
+#include "content/SoundBankClip.h"
+#include "content/classic/Levels.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::size_t kMinimumOpponents = 12;
 constexpr std::size_t kMinimumProfilePictures = 8;
-constexpr std::size_t kMinimumLevels = 3;  // random replays pick from index 2 on
 
 void LoadOpponents(const std::filesystem::path& file, const SpriteCatalogue& sprites, ShuffleDataScriptable& pool) {
   for (const JsonField& entry : JsonField::Load(file).Field("playerShuffleData").Array(kMinimumOpponents)) {
@@ -36,25 +36,6 @@ void LoadToasts(const std::filesystem::path& file, const SpriteCatalogue& sprite
   toasts.missedSprite = sprites.SpriteOf(root.Field("missedSprite"));
 }
 
-LevelDataInfoScriptable LevelOf(const JsonField& entry) {
-  LevelDataInfoScriptable level;
-  level.stagePoints = entry.Field("stagePoints").Int();
-  if (level.stagePoints <= 0) entry.Field("stagePoints").Fail("a positive number of points");
-  level.scene = entry.Field("scene").Enum<SceneNames>("SceneNames");
-  const bool classicEnvironment = level.scene == SceneNames::ClassicModeDesert ||
-                                  level.scene == SceneNames::ClassicModeInterior ||
-                                  level.scene == SceneNames::ClassicModeDockyard;
-  if (!classicEnvironment) entry.Field("scene").Fail("ClassicModeDesert, ClassicModeInterior or ClassicModeDockyard");
-  for (const JsonField& wind : entry.Field("windFactors").Array()) level.windFactors.push_back(wind.Vec2());
-  return level;
-}
-
-void LoadLevels(const std::filesystem::path& file, LevelDataScriptable& levels) {
-  const JsonField root = JsonField::Load(file);
-  levels.tutorialLevel = LevelOf(root.Field("tutorialLevel"));
-  for (const JsonField& entry : root.Field("stageData").Array(kMinimumLevels)) levels.stageData.push_back(LevelOf(entry));
-}
-
 void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
   for (const JsonField& row : JsonField::Load(file).Field("modeData").Array(1)) {
     ModeData mode;
@@ -67,28 +48,19 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
   }
 }
 
-// A clip of the synthesised sound bank; made now if the host has not made the whole bank.
-platform::AudioClipPtr ClipOf(const JsonField& field, platform::AudioClipLibrary& clips) {
-  const std::string name = field.String();
-  if (platform::AudioClipPtr clip = clips.Find(name)) return clip;
-  platform::AudioClipPtr made = engine::SynthesizeSound(name);
-  if (!made) field.Fail("the name of a clip of the sound bank");
-  clips.Add(made);
-  return made;
-}
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
                 SplashSounds& splash) {
   const JsonField root = JsonField::Load(file);
   const JsonField system = root.Field("soundSystem");
-  sounds.gameBGSound = ClipOf(system.Field("gameBGSound"), clips);
-  sounds.gameBGMusic = ClipOf(system.Field("gameBGMusic"), clips);
-  sounds.hitTargetSound = ClipOf(system.Field("hitTargetSound"), clips);
-  sounds.drawBowSound = ClipOf(system.Field("drawBowSound"), clips);
-  sounds.releaseBowSound = ClipOf(system.Field("releaseBowSound"), clips);
-  sounds.buttonSound = ClipOf(system.Field("buttonSound"), clips);
-  splash.music = ClipOf(root.Field("splash").Field("music"), clips);
-  splash.effect = ClipOf(root.Field("splash").Field("effect"), clips);
+  sounds.gameBGSound = SoundBankClip(system.Field("gameBGSound"), &clips);
+  sounds.gameBGMusic = SoundBankClip(system.Field("gameBGMusic"), &clips);
+  sounds.hitTargetSound = SoundBankClip(system.Field("hitTargetSound"), &clips);
+  sounds.drawBowSound = SoundBankClip(system.Field("drawBowSound"), &clips);
+  sounds.releaseBowSound = SoundBankClip(system.Field("releaseBowSound"), &clips);
+  sounds.buttonSound = SoundBankClip(system.Field("buttonSound"), &clips);
+  splash.music = SoundBankClip(root.Field("splash").Field("music"), &clips);
+  splash.effect = SoundBankClip(root.Field("splash").Field("effect"), &clips);
 }
 
 }  // namespace
@@ -110,7 +82,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadOpponents(folder / "opponents.json", data->sprites, data->shuffleDataScriptable);
   LoadProfilePictures(folder / "profiles.json", data->sprites, data->playerProfileDataScriptable);
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);
-  LoadLevels(folder / "levels.json", data->levelDataScriptable);
+  LoadClassicLevels(folder / "levels", data->levelDataScriptable);
   LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();

@@ -1,15 +1,20 @@
-// One classic level: the environment scene it is played in, the points that clear it and the
-// winds that may blow in it.
+// One classic level: the environment scene it is played in, the points that clear it, the
+// winds that may blow in it and the template of its target layout (which also counts the points
+// collected in it).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/SceneNames.h"
 #include "platform/math/Math.h"
 #include "platform/time/Random.h"
 
+class LevelData;
+
 struct LevelDataInfoScriptable {
   int stagePoints = 0;
+  std::shared_ptr<LevelData> levelTemplate;  // shared with the copies of this entry
   SceneNames scene = SceneNames::ClassicModeDesert;
   std::vector<platform::Vec2> windFactors;
 

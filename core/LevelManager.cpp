@@ -1,5 +1,8 @@
 #include "core/LevelManager.h"
 
+#include <string>
+
+#include "classic/LevelData.h"
 #include "core/LevelDataScriptable.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
@@ -74,4 +77,47 @@ int LevelManager::GetCurrentUnlockedLevel() {
   CurrLevel = store().GetInt(StringsScript::Level, 0);
   if (CurrLevel < 0 || CurrLevel >= levelDataScriptable->GetTotalLevelCounts()) CurrLevel = 0;
   return CurrLevel;
+}
+
+const LevelDataInfoScriptable& LevelManager::CurrEntry() const {
+  return levelDataScriptable->stageData[static_cast<std::size_t>(CurrLevel)];
+}
+
+bool LevelManager::IsLevelPassed(int value) {
+  isLevelCleared = CurrEntry().levelTemplate->CheckPoints(value);
+  return isLevelCleared;
+}
+
+int LevelManager::GetCurrLevelScore() const { return CurrEntry().levelTemplate->PointCollected; }
+
+int LevelManager::GetLevelTotalPoints() const { return CurrEntry().levelTemplate->GetLevelStageTotalPoints(); }
+
+platform::Vec3 LevelManager::GetWindFactorByLevel() const {
+  return CurrEntry().levelTemplate->GetRandomWindFactor(CurrLevel, world().random());
+}
+
+bool LevelManager::GetWindFactorByCurrLevel() const { return CurrEntry().HasWindFactor(); }
+
+// An entry loaded without a layout (a level list of start-up data only) creates nothing.
+void LevelManager::CreateLayout(const LevelData* levelTemplate, platform::Transform& parent) {
+  if (!levelTemplate) return;
+  LevelData& layout = levelTemplate->Instantiate(world(), parent);
+  currentLayout = layout;
+  layout.PointCollected = 0;
+  layout.gameObject().SetActive(true);
+}
+
+void LevelManager::ActivateCurrLevel(platform::Transform& parent) {
+  if (isTutorial) {
+    CreateLayout(levelDataScriptable->tutorialLevel.levelTemplate.get(), parent);
+    return;
+  }
+  LoadLevel(parent, CurrLevel);
+  world().log().Write("Curr Level is: " + std::to_string(CurrLevel));
+}
+
+void LevelManager::LoadLevel(platform::Transform& parent, int index) {
+  LevelData* levelTemplate = levelDataScriptable->stageData[static_cast<std::size_t>(index)].levelTemplate.get();
+  if (levelTemplate) levelTemplate->PointCollected = 0;
+  CreateLayout(levelTemplate, parent);
 }

@@ -100,6 +100,11 @@ void SDKManager::StartRequestTimeOut(std::string timerName, int _time, std::func
   object.AddComponent<RequestTimeOut>().StartTimer(_time, std::move(FinishedCallBack));
 }
 
+void SDKManager::CheckInternetPing(std::string name, InternetConnectivity::Result callback) {
+  platform::GameObject& object = world().CreateGameObject(std::move(name));
+  object.AddComponent<InternetConnectivity>().CheckInternetConnection(1.0f, 120, std::move(callback));
+}
+
 void SDKManager::OnApplicationPause(bool paused) { world().Get<platform::AppMetricaKit>().SendEventsBuffer(); }
 
 // The persistent object goes only when the game ends: this is the quit moment.

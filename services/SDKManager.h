@@ -12,6 +12,7 @@
 
 #include "platform/object/Component.h"
 #include "services/AdjustSettings.h"
+#include "services/InternetConnectivity.h"
 
 namespace KestrowMediation {
 
@@ -57,6 +58,8 @@ class SDKManager final : public platform::Component {
   void SetVerbose(bool value);
   void ShowToast(std::string_view message);
   void StartRequestTimeOut(std::string timerName, int _time, std::function<void()> FinishedCallBack);
+  // A ping probe on a new object named `name`: 1 s time-out, 120 ms latency limit.
+  void CheckInternetPing(std::string name, InternetConnectivity::Result callback);
 
   ServicesContext& context() const { return *context_; }
 

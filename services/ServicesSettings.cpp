@@ -73,6 +73,7 @@ ServicesSettings ParseServicesSettings(const nlohmann::json& document, std::stri
   const nlohmann::json& links = reader.Object(document, "", "links");
   settings.links = {reader.String(links, "links", "rateus"), reader.String(links, "links", "moregames"),
                     reader.String(links, "links", "privacypolicy")};
+  settings.consent = ParseConsentSettings(document, source);
 
   settings.standIns.firebaseDependencies = DependencyStatus(reader, reader.Object(document, "", "standIns"));
   settings.ads = ParseAdsSettings(document, source);

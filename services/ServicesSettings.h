@@ -13,6 +13,7 @@
 
 #include "platform/services/RemoteConfigKit.h"
 #include "services/AdsSettings.h"
+#include "services/ConsentSettings.h"
 
 namespace KestrowMediation {
 
@@ -39,6 +40,7 @@ struct ServicesSettings {
   std::string adjustAppToken;
   GameAnalyticsSettings gameAnalytics;
   LinkSettings links;
+  ConsentSettings consent;  // the "consent" and "connectivity" sections
   StandInSettings standIns;
   AdsSettings ads;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/classic/ClassicControllerScene.h"
+#include "content/classic/Environments.h"
 #include "core/SceneNames.h"
 #include "platform/runtime/World.h"
 
@@ -18,11 +20,11 @@ void Register(platform::World& world, SceneNames scene, platform::SceneBuilder b
 void RegisterGameScenes(platform::World& world) {
   Register(world, SceneNames::Splash, BuildSplashScene);
   Register(world, SceneNames::MainMenu, BuildSceneRoot);
-  Register(world, SceneNames::ClassicModeController, BuildSceneRoot);
+  Register(world, SceneNames::ClassicModeController, BuildClassicModeController);
   Register(world, SceneNames::RoundModeController, BuildSceneRoot);
-  Register(world, SceneNames::ClassicModeDesert, BuildClassicEnvironmentScene);
-  Register(world, SceneNames::ClassicModeInterior, BuildClassicEnvironmentScene);
-  Register(world, SceneNames::ClassicModeDockyard, BuildClassicEnvironmentScene);
+  Register(world, SceneNames::ClassicModeDesert, BuildClassicModeDesert);
+  Register(world, SceneNames::ClassicModeInterior, BuildClassicModeInterior);
+  Register(world, SceneNames::ClassicModeDockyard, BuildClassicModeDockyard);
   Register(world, SceneNames::RoundModeDesert, BuildSceneRoot);
   Register(world, SceneNames::RoundModeSnow, BuildSceneRoot);
   Register(world, SceneNames::RoundModeIsland, BuildSceneRoot);

@@ -12,7 +12,6 @@ namespace content {
 void RegisterGameScenes(platform::World& world);
 
 void BuildSplashScene(platform::World& world, platform::Scene& scene);
-void BuildClassicEnvironmentScene(platform::World& world, platform::Scene& scene);
 // An empty root named after the scene, for the scenes whose modes add their content below it.
 void BuildSceneRoot(platform::World& world, platform::Scene& scene);
 

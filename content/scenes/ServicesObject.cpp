@@ -1,6 +1,8 @@
 #include "content/scenes/ServicesObject.h"
 
 #include "platform/runtime/World.h"
+#include "services/GDPRConsentHandler.h"
+#include "services/InternetChecker.h"
 #include "services/MediationAds.h"
 #include "services/RemoteValuesScript.h"
 #include "services/SDKManager.h"
@@ -14,6 +16,8 @@ platform::GameObject& BuildServicesObject(platform::World& world) {
   auto& remoteValues = persistent.AddComponent<KestrowMediation::RemoteValuesScript>();
   sdk.remotevaluesManager = remoteValues;
   remoteValues.sDKManager = sdk;
+  persistent.AddComponent<KestrowMediation::GDPRConsentHandler>();
+  persistent.AddComponent<KestrowMediation::InternetChecker>().sDKManager = sdk;
   KestrowMediation::AddAdsComponents(persistent);
   return persistent;
 }

@@ -15,6 +15,7 @@ DeviceInfo::DeviceInfo(DeviceSettings settings, const Time& time, Log& log)
   processorFrequencyMHz_ = processor.frequencyMHz;
   processorCount_ = processor.count;
   reachability_ = settings_.reachability.value_or(engine::ReadReachability());
+  deviceUniqueIdentifier_ = settings_.deviceUniqueIdentifier.value_or(engine::ReadMachineId());
 }
 
 bool DeviceInfo::OpenURL(std::string_view url) {

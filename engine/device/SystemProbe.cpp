@@ -118,6 +118,16 @@ ProcessorFacts ReadProcessor() {
   return facts;
 }
 
+std::string ReadMachineId() {
+  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    char buffer[64];
+    const std::string_view text = ReadInto(path, buffer, sizeof buffer);
+    std::string id = Trim(text.substr(0, text.find('\n')));
+    if (!id.empty()) return id;
+  }
+  return {};
+}
+
 platform::NetworkReachability ReachabilityOfInterface(std::string_view name) {
   for (std::string_view prefix : {"wwan", "wwp", "rmnet", "ppp", "ccmni"}) {
     if (name.starts_with(prefix)) return platform::NetworkReachability::ReachableViaCarrierDataNetwork;

@@ -22,6 +22,8 @@ int ReadAvailableMemoryMB();
 // Dedicated video memory where the driver reports it (amdgpu); 0 otherwise.
 int ReadGraphicsMemoryMB();
 ProcessorFacts ReadProcessor();
+// The machine's stable identifier (systemd's machine-id); empty when the system has none.
+std::string ReadMachineId();
 // Local area network when a non-loopback interface is up with an address, carrier data when only
 // a mobile-broadband one is (wwan, rmnet, ppp), else not reachable.
 platform::NetworkReachability ReadReachability();

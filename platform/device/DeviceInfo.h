@@ -42,6 +42,8 @@ class DeviceInfo : public WorldSystem {
   const std::string& applicationVersion() const { return settings_.applicationVersion; }
   const std::string& installerName() const { return settings_.installerName; }
   NetworkReachability reachability() const { return reachability_; }
+  // Stable for this machine across runs; empty when the system has none.
+  const std::string& deviceUniqueIdentifier() const { return deviceUniqueIdentifier_; }
 
   // Opens an http, https or mailto URL, or a system settings page ("settings:wifi"); refuses
   // anything else. True when the request was accepted. Accepted requests are kept in order.
@@ -73,6 +75,7 @@ class DeviceInfo : public WorldSystem {
   int processorFrequencyMHz_ = 0;
   int processorCount_ = 1;
   NetworkReachability reachability_ = NetworkReachability::NotReachable;
+  std::string deviceUniqueIdentifier_;
   std::vector<std::string> openedUrls_;
   std::vector<Launched> launched_;
   double sincePoll_ = 0;

@@ -18,6 +18,7 @@ struct DeviceSettings {
   std::optional<int> graphicsMemoryMB;
   int fallbackGraphicsMemoryMB = 1024;  // when the machine does not say (software rendering)
   std::optional<NetworkReachability> reachability;
+  std::optional<std::string> deviceUniqueIdentifier;
 
   // Off (headless) records URL requests instead of opening them; on hands them to urlOpener.
   bool launchUrls = false;

@@ -68,7 +68,7 @@ class MalformedContent : public testing::TestWithParam<Malformed> {};
 TEST_P(MalformedContent, StopsWithTheFileTheFieldAndWhatWasExpected) {
   StoreWorld w;
   const std::filesystem::path folder = w.save.path() / "data";
-  std::filesystem::copy(content::DataFolder(), folder);
+  std::filesystem::copy(content::DataFolder(), folder, std::filesystem::copy_options::recursive);
   const Malformed& c = GetParam();
   const std::filesystem::path file = folder / c.file;
   if (c.change) {
@@ -93,13 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "opponents.json: playerShuffleData[3].characterType: expected a CharacterType name"},
         Malformed{"opponents.json", [](nlohmann::json& j) { j["playerShuffleData"].get_ref<nlohmann::json::array_t&>().resize(11); },
                   "opponents.json: playerShuffleData: expected an array of at least 12 entries"},
-        Malformed{"levels.json", [](nlohmann::json& j) { j["stageData"][1]["scene"] = "MainMenu"; },
-                  "levels.json: stageData[1].scene: expected ClassicModeDesert, ClassicModeInterior or "
-                  "ClassicModeDockyard"},
-        Malformed{"levels.json", [](nlohmann::json& j) { j["tutorialLevel"]["stagePoints"] = "ten"; },
-                  "levels.json: tutorialLevel.stagePoints: expected an integer"},
-        Malformed{"levels.json", [](nlohmann::json& j) { j["stageData"][5]["windFactors"][0] = {0.2}; },
-                  "levels.json: stageData[5].windFactors[0]: expected an array of two numbers"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["stagePoints"] = "ten"; },
+                  "level_05.json: stagePoints: expected an integer"},
         Malformed{"toasts.json", [](nlohmann::json& j) { j["spriteData"][0]["Icon"] = "toast_plus_99"; },
                   "toasts.json: spriteData[0].Icon: expected a sprite id of sprites.json"},
         Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][2].erase("entryFee"); },

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ServicesSetup.h"
 #include "content/GameData.h"
 #include "content/scenes/GameScenes.h"
 #include "core/SceneNames.h"
@@ -78,9 +79,8 @@ class ShellWorld {
     world.Provide(std::make_unique<platform::Screen>(540, 960));
     engine::InstallScriptedInput(world);
     engine::InstallUi(world);
-    remote = &engine::ProvideServiceStandIns(world, {saveDir, {}, platform::FirebaseDependencyStatus::Available}).remoteConfig;
-    KestrowMediation::ServicesContext::Install(
-        world, KestrowMediation::LoadServicesSettings(SourceRoot() / "content/services/services.json"));
+    app::InstallServices(world, {.saveDir = saveDir, .forcedReachability = device.reachability});
+    remote = &static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>());
     data = &content::ProvideGameData(world);
     content::RegisterGameScenes(world);
     world.LoadScene(static_cast<int>(SceneNames::Splash));

@@ -110,8 +110,8 @@ TEST_F(AtTheMenu, IndexBeyondTheListLoadsTheStoredCurrentLevel) {
 }
 
 TEST_F(AtTheMenu, IndexBeyondTheListAfterTheListIsWonLoadsARandomLevel) {
-  const int count = 15;
-  Open({.storedInts = {{"Level", count}, {"DummyLevel", 21}, {"RandomLevel", 7}}});
+  const int count = 30;
+  Open({.storedInts = {{"Level", count}, {"DummyLevel", 36}, {"RandomLevel", 7}}});
   ASSERT_EQ(game->data->levelDataScriptable.GetTotalLevelCounts(), count);
   GameplayManager::LoadGamePlayIndex(40);
   const int picked = LevelManager::instance->CurrLevel;
@@ -119,7 +119,7 @@ TEST_F(AtTheMenu, IndexBeyondTheListAfterTheListIsWonLoadsARandomLevel) {
   EXPECT_LT(picked, count);
   EXPECT_NE(picked, 7);
   EXPECT_EQ(game->store->GetInt("RandomLevel"), picked);
-  EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 21) << "a random level keeps its stars under \"DummyLevel\"";
+  EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 36) << "a random level keeps its stars under \"DummyLevel\"";
   EXPECT_TRUE(game->Logged("Level no: " + std::to_string(picked)));
 }
 

@@ -1,0 +1,155 @@
+#include "app/Run.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/HeadlessFrontend.h"
+#include "app/RunReport.h"
+#include "app/ServicesSetup.h"
+#include "app/WindowFrontend.h"
+#include "content/ContentError.h"
+#include "content/GameData.h"
+#include "content/demo/DemoScene.h"
+#include "content/scenes/GameScenes.h"
+#include "core/SceneNames.h"
+#include "engine/audio/synth/SoundBank.h"
+#include "engine/host/EngineSetup.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/audio/AudioClipLibrary.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kHeadlessDefaultSeconds = 20.0f;  // a headless run without a limit or bots
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+class LogOutput {
+ public:
+  LogOutput(platform::World& world, const std::string& file, RunReport& report) {
+    if (!file.empty()) {
+      file_.open(file, std::ios::app);
+      if (!file_) std::fprintf(stderr, "archery: cannot write the log file %s\n", file.c_str());
+    }
+    world.log().AddSink([this, &report](std::string_view line) {
+      report.OnLogLine(line);
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+      if (file_) file_ << line << '\n' << std::flush;
+    });
+  }
+
+ private:
+  std::ofstream file_;
+};
+
+std::unique_ptr<Frontend> MakeFrontend(const Options& options, bool& headless, std::string& error) {
+  headless = options.headless || !HasDisplay();
+  if (!headless) {
+    auto window = WindowFrontend::Open(kWidth, kHeight, options.fixedDt, options.autoplay, error);
+    if (window) return window;
+    std::fprintf(stderr, "archery: no window (%s); running headless\n", error.c_str());
+    headless = true;
+  }
+  return std::make_unique<HeadlessFrontend>(options.fixedDt.value_or(kHeadlessFrame), !options.screenshot.empty(),
+                                            kWidth, kHeight);
+}
+
+// Everything the game adds on top of the engine; a malformed data file ends the run here.
+bool InstallGame(platform::World& world, const Options& options, bool headless, std::string& error) {
+  engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+  ServicesSetup services{.saveDir = options.saveDir,
+                         .settingsFile = options.services,
+                         .remoteConfigFile = options.remoteConfig,
+                         .answerConsentByItself = headless || options.autoplay};
+  if (headless) services.forcedReachability = world.Get<platform::DeviceInfo>().reachability();
+  try {
+    InstallServices(world, services);
+    content::ProvideGameData(world);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  content::RegisterGameScenes(world);
+  world.LoadScene(static_cast<int>(SceneNames::Splash));
+  return true;
+}
+
+constexpr int kDemoSceneIndex = 100;  // beside the game's scenes, never loaded by them
+
+void InstallDemo(platform::World& world) {
+  engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+  world.sceneRegistry().Register(kDemoSceneIndex, "EngineDemo", content::BuildDemoScene);
+  world.LoadScene(kDemoSceneIndex);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  bool headless = false;
+  std::string error;
+  std::unique_ptr<Frontend> frontend = MakeFrontend(options, headless, error);
+
+  RunReport report;
+  platform::World world(options.seed);
+  LogOutput log(world, options.logFile, report);
+  platform::DeviceSettings device;
+  device.applicationVersion = ARCHERY_VERSION;
+  device.launchUrls = !headless;
+  engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
+  frontend->Install(world);
+  if (options.demo) {
+    InstallDemo(world);
+  } else if (!InstallGame(world, options, headless, error)) {
+    std::fprintf(stderr, "archery: %s\n", error.c_str());
+    return 1;
+  }
+  world.FlushSceneLoads();
+
+  std::optional<float> limit = options.seconds;
+  if (!limit && !options.frames && headless) limit = kHeadlessDefaultSeconds;
+  const double screenshotAt = options.screenshotAt.value_or(-1.0);
+  bool screenshotTaken = options.screenshot.empty();
+  long long frames = 0;
+  double elapsed = 0;
+
+  auto takeScreenshot = [&] {
+    std::string why;
+    if (frontend->WriteScreenshot(options.screenshot, why)) {
+      report.AddNote("screenshot: " + options.screenshot);
+    } else {
+      std::fprintf(stderr, "archery: screenshot failed: %s\n", why.c_str());
+    }
+    screenshotTaken = true;
+  };
+
+  while (!world.quitRequested()) {
+    if (options.frames && frames >= *options.frames) break;
+    if (limit && elapsed >= *limit - 1e-6) break;
+    const float seconds = frontend->BeginFrame(world);
+    world.RunFrame(seconds);
+    ++frames;
+    elapsed += seconds;
+    const bool lastFrame = (options.frames && frames >= *options.frames) || (limit && elapsed >= *limit - 1e-6);
+    if (!screenshotTaken && ((screenshotAt >= 0 && elapsed >= screenshotAt) || (screenshotAt < 0 && lastFrame))) {
+      takeScreenshot();
+    }
+    frontend->EndFrame(world);
+  }
+  if (!screenshotTaken) {
+    world.RunFrame(frontend->BeginFrame(world));
+    takeScreenshot();
+  }
+  std::fputs(report.Summary(frames, world.time().time, headless).c_str(), stdout);
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,113 @@
+#include "app/bots/ClassicBot.h"
+
+#include <cmath>
+
+#include "classic/BowArrowControllerHandler.h"
+#include "classic/ComponentInterface.h"
+#include "classic/Controller.h"
+#include "classic/IBreakable.h"
+#include "classic/IHittable.h"
+#include "core/StringsScript.h"
+#include "engine/input/ScriptedInput.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/World.h"
+
+namespace app {
+
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr int kSteadyFramesToRelease = 4;
+constexpr float kReachDegrees = 95;  // the bow's and the camera's turning limits together, less a margin
+
+// Yaw and pitch of a direction, in degrees.
+Vec2 Angles(const Vec3& direction) {
+  const Vec3 d = glm::normalize(direction);
+  return {std::atan2(d.x, d.z) * platform::math::kRad2Deg, std::asin(d.y) * platform::math::kRad2Deg};
+}
+
+int ValueOf(const platform::GameObject& object) {
+  if (auto* target = GetComponentInterface<IHittable>(object)) return target->GetValue();
+  if (auto* fruit = GetComponentInterface<IBreakable>(object)) return fruit->GetValue();
+  return -1;
+}
+
+}  // namespace
+
+void ClassicBot::BeforeFrame(platform::World& world) {
+  auto* aim = world.FindObjectOfType<BowArrowControllerHandler>();
+  if (!aim || StringsScript::classicModeState != ClassicModeState::Play) return;
+  switch (phase_) {
+    case Phase::Idle:
+      if (!aim->IsBowPulled && !world.Find("ArrowFlightTouchBlocker") && input_.idle()) StartShot(world, *aim);
+      return;
+    case Phase::Drawing:
+      if (aim->canShootArrow) phase_ = Phase::Aiming;
+      else if (!aim->IsBowPulled && input_.idle()) phase_ = Phase::Idle;  // the draw was cancelled
+      return;
+    case Phase::Aiming:
+      Steer(*aim);
+      return;
+  }
+}
+
+void ClassicBot::StartShot(platform::World& world, BowArrowControllerHandler& aim) {
+  if (!PickTarget(world, aim)) return;
+  finger_ = kPressPoint;
+  input_.Press(0, finger_);
+  phase_ = Phase::Drawing;
+  steadyFrames_ = 0;
+}
+
+// The bow keeps turning while the finger is held away from the filtered touch point, faster the
+// farther it is: hold the finger off by an amount that shrinks with the remaining error.
+void ClassicBot::Steer(BowArrowControllerHandler& aim) {
+  if (!aim.IsBowPulled) {  // released by the draw timer
+    phase_ = Phase::Idle;
+    return;
+  }
+  const platform::Transform& origin = aim.ShootOrigin->transform();
+  const Vec2 error = Angles(aimPoint_ - origin.position()) - Angles(origin.forward());
+  const bool onTarget = std::abs(error.x) < kAimToleranceDegrees && std::abs(error.y) < kAimToleranceDegrees;
+  steadyFrames_ = onTarget ? steadyFrames_ + 1 : 0;
+  if (steadyFrames_ >= kSteadyFramesToRelease) {
+    input_.Release(0);
+    ++shotsFired_;
+    phase_ = Phase::Idle;
+    return;
+  }
+  const Vec2 offset = glm::clamp(error * kPixelsPerDegree, Vec2(-kMaxOffsetPixels), Vec2(kMaxOffsetPixels));
+  const Vec2 wanted = onTarget ? aim.touchLerpPosition : aim.touchLerpPosition + offset;
+  if (glm::distance(wanted, finger_) < 0.5f) return;
+  finger_ = wanted;
+  input_.MoveTo(0, finger_);
+}
+
+// The most valuable target or fruit whose centre the line of sight can reach first.
+bool ClassicBot::PickTarget(platform::World& world, const BowArrowControllerHandler& aim) {
+  const platform::GameObject* originObject = aim.ShootOrigin.get();
+  if (!originObject) return false;
+  const Vec3 origin = originObject->transform().position();
+  auto& physics = world.Get<platform::Physics>();
+  int best = -1;
+  for (platform::Collider* collider : world.FindObjectsOfType<platform::Collider>()) {
+    if (!collider->enabled()) continue;
+    const platform::GameObject& object = collider->gameObject();
+    const int value = ValueOf(object);
+    if (value <= best) continue;
+    const Vec3 centre = collider->bounds().center;
+    const Vec2 turn = Angles(centre - origin) - Angles(originObject->transform().forward());
+    if (std::abs(turn.x) > kReachDegrees || std::abs(turn.y) > kReachDegrees) continue;
+    platform::RaycastHit hit;
+    if (!physics.Raycast(origin, centre - origin, hit, aim.shootRange, aim.DetectableLayersForArrow)) continue;
+    if (hit.collider.get() != collider) continue;
+    best = value;
+    aimPoint_ = centre;
+  }
+  return best >= 0;
+}
+
+}  // namespace app

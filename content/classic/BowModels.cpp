@@ -1,0 +1,130 @@
+#include "content/classic/BowModels.h"
+
+#include <memory>
+
+#include "classic/AnimationSoundPlayer.h"
+#include "classic/BowString.h"
+#include "content/JsonField.h"
+#include "content/SoundBankClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/World.h"
+
+namespace content {
+
+using platform::GameObject;
+using platform::PrimitiveType;
+using platform::Vec3;
+
+namespace {
+
+std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color, platform::Color emission) {
+  auto material = std::make_shared<platform::Material>(name);
+  material->SetColor(color);
+  if (emission.r + emission.g + emission.b > 0) {
+    material->SetColor(platform::Material::kEmissionColor, emission);
+    material->EnableKeyword(platform::Material::kEmissionKeyword);
+  }
+  return material;
+}
+
+GameObject& Part(platform::World& world, const std::string& name, platform::Transform& parent, PrimitiveType shape,
+                 const Vec3& position, const Vec3& scale, const std::shared_ptr<platform::Material>& material) {
+  GameObject& part = world.CreateGameObject(name, &parent);
+  part.transform().SetLocalPosition(position);
+  part.transform().SetLocalScale(scale);
+  auto& renderer = part.AddComponent<platform::MeshRenderer>();
+  renderer.SetPrimitive(shape);
+  renderer.SetSharedMaterial(material);
+  return part;
+}
+
+PrimitiveType TipShape(const std::string& tips) {
+  if (tips == "cone") return PrimitiveType::Cone;
+  if (tips == "box") return PrimitiveType::Box;
+  if (tips == "torus") return PrimitiveType::Torus;
+  return PrimitiveType::Sphere;
+}
+
+// One limb: two segments bending back from the grip, and the tip the string hangs from.
+GameObject& Limb(platform::World& world, const BowLook& look, platform::Transform& bow, float side,
+                 const std::shared_ptr<platform::Material>& wood, const std::shared_ptr<platform::Material>& trim) {
+  GameObject& root = world.CreateGameObject(side > 0 ? "UpperLimb" : "LowerLimb", &bow);
+  root.transform().SetLocalPosition({0, side * 0.08f, 0});
+  const float half = look.span * 0.5f - 0.08f;
+  const float segment = half * 0.5f;
+  GameObject* joint = &root;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& pivot = world.CreateGameObject("Segment" + std::to_string(i), &joint->transform());
+    pivot.transform().SetLocalPosition({0, i == 0 ? 0.0f : side * segment, 0});
+    pivot.transform().SetLocalRotation(platform::math::Euler(side * look.curve * (i + 1) * 0.5f, 0, 0));
+    Part(world, "Wood", pivot.transform(), PrimitiveType::Box, {0, side * segment * 0.5f, 0},
+         {look.thickness * 1.6f, segment, look.thickness}, wood);
+    joint = &pivot;
+  }
+  GameObject& tip = world.CreateGameObject("Tip", &joint->transform());
+  tip.transform().SetLocalPosition({0, side * segment, 0});
+  Part(world, "Ornament", tip.transform(), TipShape(look.tips), {0, 0, 0}, Vec3(look.thickness * 2.2f), trim);
+  return tip;
+}
+
+}  // namespace
+
+BowData LoadBowData(const std::filesystem::path& file) {
+  const JsonField root = JsonField::Load(file);
+  BowData data;
+  for (const JsonField& entry : root.Field("bows").Array(1)) {
+    BowLook look;
+    look.type = entry.Field("type").Enum<BowType>("BowType");
+    look.limb = entry.Field("limb").Color();
+    look.grip = entry.Field("grip").Color();
+    look.string = entry.Field("string").Color();
+    look.emission = entry.Field("emission").Color();
+    look.span = entry.Field("span").Float();
+    look.curve = entry.Field("curve").Float();
+    look.thickness = entry.Field("thickness").Float();
+    look.tips = entry.Field("tips").String();
+    data.bows.push_back(look);
+  }
+  const JsonField sounds = root.Field("sounds");
+  data.pullSound = SoundBankClip(sounds.Field("pull"));
+  data.readySound = SoundBankClip(sounds.Field("ready"));
+  data.moveSound = SoundBankClip(sounds.Field("move"));
+  data.aimingSound = SoundBankClip(sounds.Field("aiming"));
+  return data;
+}
+
+GameObject& BuildBowModel(platform::World& world, const BowLook& look, platform::Transform& parent, GameObject& nock,
+                          const platform::AudioClipPtr& pullSound) {
+  GameObject& bow = world.CreateGameObject(std::string("Bow_").append(NameOf(look.type)), &parent);
+  bow.SetActive(false);
+  const std::string name(NameOf(look.type));
+  auto wood = Paint(name + "Limb", look.limb, look.emission);
+  auto trim = Paint(name + "Trim", look.grip, look.emission);
+  Part(world, "Grip", bow.transform(), PrimitiveType::Cylinder, {0, 0, 0}, {0.07f, 0.1f, 0.07f}, trim);
+  GameObject& upper = Limb(world, look, bow.transform(), 1, wood, trim);
+  GameObject& lower = Limb(world, look, bow.transform(), -1, wood, trim);
+
+  GameObject& stringObject = world.CreateGameObject("String", &bow.transform());
+  auto& line = stringObject.AddComponent<platform::LineRenderer>();
+  line.SetPositionCount(3);
+  line.startWidth = line.endWidth = 0.008f;
+  line.startColor = line.endColor = look.string;
+  line.SetSharedMaterial(Paint(name + "String", look.string, {0, 0, 0, 1}));
+  auto& drawn = stringObject.AddComponent<BowString>();
+  drawn.upperTip = upper;
+  drawn.nock = nock;
+  drawn.lowerTip = lower;
+  drawn.line = line;
+
+  auto& source = bow.AddComponent<platform::AudioSource>();
+  source.SetPlayOnAwake(false);
+  auto& creak = bow.AddComponent<AnimationSoundPlayer>();
+  creak.audioSource = source;
+  creak.audioClip = pullSound;
+  return bow;
+}
+
+}  // namespace content

@@ -1,0 +1,367 @@
+#include "content/classic/ClassicControllerScene.h"
+
+#include <memory>
+#include <string>
+
+#include "classic/AnimationSoundPlayer.h"
+#include "classic/Arrow.h"
+#include "classic/ArrowCamera.h"
+#include "classic/AutoRotater.h"
+#include "classic/Bow.h"
+#include "classic/BowArrowControllerHandler.h"
+#include "classic/Controller.h"
+#include "classic/LevelHandler.h"
+#include "classic/LevelStartCamAnimHandler.h"
+#include "content/GameData.h"
+#include "content/classic/ArrowModels.h"
+#include "content/classic/BowModels.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/runtime/World.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kDrawSeconds = 0.8f;
+constexpr float kReleaseSeconds = 0.15f;
+constexpr Vec3 kNockRest{0, 0, -0.05f};
+constexpr Vec3 kNockDrawn{0, 0, -0.6f};
+constexpr Vec3 kEye{0, 1.6f, 0};
+constexpr Vec3 kBowOffset{0.22f, -0.28f, 0.9f};
+
+GameObject& Child(platform::World& world, const char* name, GameObject& parent, const Vec3& at = {0, 0, 0}) {
+  GameObject& child = world.CreateGameObject(name, &parent.transform());
+  child.transform().SetLocalPosition(at);
+  return child;
+}
+
+// Idle -> Draw while "AniType" is 1; Draw -> Release when it turns 4; the draw clip creaks as it
+// starts and reports the full draw as it ends.
+std::shared_ptr<platform::AnimatorController> DrawController() {
+  auto idle = std::make_shared<platform::AnimationClip>("Idle");
+  idle->Position("Nock", 0, kNockRest).SetLength(1);
+  auto draw = std::make_shared<platform::AnimationClip>("Draw");
+  draw->SetInterpolation(platform::Interpolation::Smooth);
+  draw->Position("Nock", 0, kNockRest).Position("Nock", kDrawSeconds, kNockDrawn);
+  draw->Event(0.02f, "PlayPullSound").Event(kDrawSeconds - 0.02f, "CanReleaseArrow");
+  auto release = std::make_shared<platform::AnimationClip>("Release");
+  release->Position("Nock", 0, kNockDrawn).Position("Nock", kReleaseSeconds, kNockRest);
+
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->AddParameter(std::string(Bow::kAniType), platform::AnimatorParameterType::Int);
+  const int base = controller->AddLayer("Base");
+  controller->AddState(base, "Idle", idle);
+  controller->AddState(base, "Draw", draw);
+  controller->AddState(base, "Release", release);
+  using Mode = platform::AnimatorConditionMode;
+  controller->AddTransition(base, "Idle", "Draw").When(Bow::kAniType, Mode::Equals, Bow::kDraw);
+  controller->AddTransition(base, "Draw", "Release").When(Bow::kAniType, Mode::Equals, Bow::kRelease);
+  controller->AddTransition(base, "Release", "Draw").When(Bow::kAniType, Mode::Equals, Bow::kDraw);
+  controller->AddTransition(base, "Release", "Idle").ExitTime(1);
+  return controller;
+}
+
+struct Rig {
+  BowArrowControllerHandler* handler = nullptr;
+  Controller* controller = nullptr;
+  GameObject* arrowHolder = nullptr;
+  platform::RectTransform* canvas = nullptr;
+  GameObject* overlay = nullptr;
+};
+
+void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject*& bowPitch) {
+  BowArrowControllerHandler& aim = *rig.handler;
+  GameObject& cameraBase = Child(world, "CameraBase", root, kEye);
+  GameObject& flyRig = Child(world, "CameraFlyRig", cameraBase);
+  GameObject& gameplay = Child(world, "GameplayCamera", flyRig);
+  auto& view = gameplay.AddComponent<platform::VirtualCamera>();
+  view.priority = 10;
+  view.fieldOfView = kClassicGameplayFov;
+  aim.cameraBase = cameraBase;
+  aim.cameraObj = gameplay;
+  rig.controller->bowCamera = view;
+  // The level opens with a short flight from a random viewpoint down to the shooting pose.
+  auto& opening = Child(world, "LevelStartCamera", root).AddComponent<LevelStartCamAnimHandler>();
+  opening.cameraBaseToMove = flyRig;
+  for (const Vec3& viewpoint : {Vec3(-4, 3, -3), Vec3(5, 4, -2), Vec3(0, 6, 8)}) {
+    GameObject& point = Child(world, "StartViewpoint", root, kEye + viewpoint);
+    point.transform().LookAt(kEye + Vec3(0, 0, 12));
+    opening.listOfMovePoints.push_back(point);
+  }
+  aim.Camera_LeftRotateObject = Child(world, "CameraYaw", root);
+  aim.Camera_UpDownRotateObject = Child(world, "CameraPitch", root);
+
+  GameObject& mainCamera = Child(world, "MainCamera", root, kEye);
+  mainCamera.SetTag(platform::Camera::kMainCameraTag);
+  mainCamera.AddComponent<platform::Camera>().fieldOfView = kClassicGameplayFov;
+
+  GameObject& bowYaw = Child(world, "BowYaw", cameraBase);
+  bowPitch = &Child(world, "BowPitch", bowYaw);
+  aim.BowArrow_LeftRotateObject = bowYaw;
+  aim.BowArrow_UpDownRotateObject = *bowPitch;
+  aim.ShootOrigin = Child(world, "ShootOrigin", *bowPitch);
+}
+
+void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowData& bows) {
+  GameObject& bowRig = Child(world, "BowRig", bowPitch, kBowOffset);
+  GameObject& nock = Child(world, "Nock", bowRig, kNockRest);
+  auto& animator = bowRig.AddComponent<platform::Animator>();
+  animator.SetController(DrawController());
+  Bow& bow = bowRig.AddComponent<Bow>();
+  bow.animator = animator;
+  bow.arrowHolder = Child(world, "ArrowHolder", bowRig, kNockRest);
+  rig.arrowHolder = bow.arrowHolder.get();
+  Controller& shots = *rig.controller;
+  shots.currentBow = bow;
+  shots.DummyDisplayArrowParent = Child(world, "DisplayArrow", nock, {0, 0, 0.75f});
+  animator.SetEventHandler("CanReleaseArrow", [bowRef = platform::Ref<Bow>(bow)] {
+    if (bowRef) bowRef->CanReleaseArrow();
+  });
+  for (const BowLook& look : bows.bows) {
+    GameObject& model = BuildBowModel(world, look, bowRig.transform(), nock, bows.pullSound);
+    shots.playerGameBows.push_back({look.type, model});
+  }
+  // The draw animation creaks through whichever model is equipped.
+  animator.SetEventHandler("PlayPullSound", [controller = platform::Ref<Controller>(shots)] {
+    if (!controller || !controller->equippedBow.Bow) return;
+    if (auto* creak = controller->equippedBow.Bow->GetComponent<AnimationSoundPlayer>()) creak->PlayPullSound();
+  });
+}
+
+VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, const std::string& name,
+                                 const ArrowData& arrows, GameObject& overlay) {
+  GameObject& root = world.CreateGameObject(name, &holder.transform());
+  root.SetActive(false);
+  auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
+  arrow.minSpeed = 10;
+  arrow.maxSpeed = 40;
+  arrow.windFactor = {{0.6f, 0.2f}, {-0.5f, 0.3f}, {0.3f, -0.2f}};
+  auto& source = root.AddComponent<platform::AudioSource>();
+  source.SetPlayOnAwake(false);
+  arrow.audioSource = source;
+  arrow.shootSound = arrows.shootSound;
+  arrow.hitSound = arrows.hitSound;
+  arrow.hitSoundfruit = arrows.fruitSound;
+  arrow.hitSoundMiss = arrows.missSound;
+
+  GameObject& visual = Child(world, "Visual", root);
+  visual.SetLayer(kArrowVisualLayer);
+  auto& shape = visual.AddComponent<platform::CapsuleCollider>();
+  shape.SetRadius(0.03f);
+  shape.SetHeight(0.9f);
+  shape.SetDirection(2);
+  auto& body = visual.AddComponent<platform::Rigidbody>();
+  body.SetIsKinematic(true);
+  body.SetMass(0.05f);
+  arrow.arrow = visual;
+  arrow.rigidBodyChildObj = body;
+  GameObject& spin = Child(world, "Spin", visual);
+  arrow.arrowParent = spin;
+  auto& rotater = root.AddComponent<AutoRotater>();
+  rotater.RotateObjcets.push_back({spin, {0, 0, 12}, true});
+  arrow.autoRotater = rotater;
+  GameObject& trail = Child(world, "Trail", visual, {0, 0, -0.8f});
+  auto& trailRenderer = trail.AddComponent<platform::TrailRenderer>();
+  trailRenderer.time = 0.3f;
+  trailRenderer.startWidth = 0.03f;
+  arrow.particles = trail;
+
+  GameObject& cameraHolder = Child(world, "ArrowCameraHolder", root, {0.25f, 0.2f, -1.4f});
+  cameraHolder.SetActive(false);
+  auto& follow = cameraHolder.AddComponent<ArrowCamera>();
+  GameObject& lens = Child(world, "ArrowCamera", cameraHolder);
+  auto& view = lens.AddComponent<platform::VirtualCamera>();
+  view.priority = 20;
+  view.fieldOfView = 50;
+  follow.arrowCamera = lens;
+  follow.arrow = visual;
+  follow.arrowChild = visual;
+  follow.touchCancleImage = overlay;
+  follow.followPos_2 = Child(world, "ArrowCameraRest", root, {1.6f, 0.7f, -2.6f});
+  arrow.cameraHolder = cameraHolder;
+  arrow.arrowCamScript = follow;
+  arrow.arrowCam = follow;
+  return arrow;
+}
+
+platform::RectTransform& UiRect(platform::World& world, const char* name, platform::RectTransform& parent, Vec2 anchor,
+                                Vec2 position, Vec2 size) {
+  platform::RectTransform& rect = platform::CreateUiObject(world, name, &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return rect;
+}
+
+platform::Image& UiImage(platform::RectTransform& rect, platform::Color color, bool catchesPointers) {
+  auto& image = rect.gameObject().AddComponent<platform::Image>();
+  image.SetColor(color);
+  image.SetRaycastTarget(catchesPointers);
+  return image;
+}
+
+platform::Text& UiText(platform::RectTransform& rect, int size) {
+  auto& text = rect.gameObject().AddComponent<platform::Text>();
+  text.fontSize = size;
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
+  GameObject& canvasObject = Child(world, "ClassicControllerCanvas", root);
+  canvasObject.transform().SetParent(nullptr, false);  // a canvas sits on a root object
+  canvasObject.AddComponent<platform::CanvasScaler>();
+  canvasObject.AddComponent<platform::Canvas>();
+  platform::RectTransform& canvas = *canvasObject.GetComponent<platform::RectTransform>();
+  rig.canvas = &canvas;
+  BowArrowControllerHandler& aim = *rig.handler;
+  Controller& shots = *rig.controller;
+
+  platform::RectTransform& area = platform::CreateUiObject(world, "AimingArea", &canvas);
+  area.Stretch({0, 0}, {0, -180});
+  aim.TouchInputArea = area;
+
+  platform::RectTransform& timer = UiRect(world, "DrawTimer", canvas, {0.5f, 0}, {0, 140}, {600, 36});
+  UiImage(timer, platform::Color::Hex(0x202020, 0.6f), false);
+  platform::RectTransform& fill = platform::CreateUiObject(world, "DrawTimerFill", &timer);
+  fill.Stretch({4, 4}, {-4, -4});
+  platform::Image& bar = UiImage(fill, platform::Color::White(), false);
+  bar.type = platform::Image::Type::Filled;
+  bar.fillMethod = platform::Image::FillMethod::Horizontal;
+  aim.fillImage = bar;
+  aim.fillGradient.colorKeys = {{0, platform::Color::Hex(0xe03020)}, {0.5f, platform::Color::Hex(0xf0c020)},
+                                {1, platform::Color::Hex(0x40d040)}};
+  timer.gameObject().SetActive(false);
+
+  platform::RectTransform& closeAim = UiRect(world, "CloseAim", canvas, {0, 1}, {110, -300}, {160, 160});
+  UiImage(closeAim, platform::Color::Hex(0xd03030, 0.85f), true);
+  UiText(UiRect(world, "Label", closeAim, {0.5f, 0.5f}, {0, 0}, {160, 160}), 90).SetText("X");
+  auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
+  trigger.onPointerEnter.Subscribe([aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
+    if (aimRef) aimRef->OnEnteredTrigger();
+  });
+  closeAim.gameObject().SetActive(false);
+  aim.closeAimButton = closeAim.gameObject();
+  shots.closeAimButton = closeAim.gameObject();
+
+  platform::RectTransform& counter = UiRect(world, "ArrowsRemaining", canvas, {1, 1}, {-120, -240}, {180, 100});
+  shots.totalArrowsRemaining = UiText(counter, 64);
+  auto pulse = std::make_shared<platform::AnimationClip>("ArrowCountPulse");
+  pulse->Scale("", 0, {1.3f, 1.3f, 1}).Scale("", 0.25f, {1, 1, 1});
+  auto& pulser = counter.gameObject().AddComponent<platform::Animation>();
+  pulser.SetPlayAutomatically(false);
+  pulser.AddClip(pulse);
+  shots.ArrowCountSubAnim = pulser;
+
+  platform::RectTransform& reward = UiRect(world, "FreeArrows", canvas, {1, 1}, {-120, -380}, {200, 110});
+  UiImage(reward, platform::Color::Hex(0x30a050), true);
+  UiText(UiRect(world, "Label", reward, {0.5f, 0.5f}, {0, 0}, {200, 110}), 34).SetText("+ARROWS");
+  shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
+
+  platform::RectTransform& wind = UiRect(world, "WindEffect", canvas, {0, 1}, {120, -120}, {200, 120});
+  platform::RectTransform& windArrow = UiRect(world, "WindArrow", wind, {0.5f, 0.5f}, {-50, 0}, {70, 20});
+  UiImage(windArrow, platform::Color::Hex(0xa0e0ff), false);
+  shots.arrowImage = windArrow.gameObject();
+  shots.windFactor = UiText(UiRect(world, "WindSpeed", wind, {0.5f, 0.5f}, {40, 0}, {110, 60}), 36);
+  shots.windEffectIcon = wind.gameObject();
+  wind.gameObject().SetActive(false);
+
+  // Markers of the raw and the filtered touch, for tuning the drag filter.
+  const auto marker = [&](const char* name) -> GameObject& {
+    platform::RectTransform& dot = UiRect(world, name, canvas, {0.5f, 0.5f}, {0, 0}, {24, 24});
+    UiImage(dot, platform::Color::Hex(0xffffff, 0.5f), false);
+    dot.gameObject().SetActive(false);
+    return dot.gameObject();
+  };
+  aim.TestTouchPos = marker("TestTouchPos");
+  aim.TestTouchLerpPos = marker("TestTouchLerpPos");
+
+  platform::RectTransform& overlay = platform::CreateUiObject(world, "ArrowFlightTouchBlocker", &canvas);
+  overlay.Stretch();
+  UiImage(overlay, platform::Color::Clear(), true);
+  overlay.gameObject().SetActive(false);
+  rig.overlay = &overlay.gameObject();
+}
+
+void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHandler& aim) {
+  GameObject& flash = Child(world, "AimFlash", root);
+  flash.transform().SetLocalScale(Vec3(0.04f));
+  auto& renderer = flash.AddComponent<platform::MeshRenderer>();
+  renderer.SetPrimitive(platform::PrimitiveType::Sphere);
+  auto glow = std::make_shared<platform::Material>("AimFlash", platform::MaterialShading::Unlit);
+  glow->SetColor(platform::Color::Hex(0xfff0a0));
+  renderer.SetSharedMaterial(glow);
+  flash.SetActive(false);
+  aim.flash = flash;
+}
+
+}  // namespace
+
+void BuildClassicModeController(platform::World& world, platform::Scene& scene) {
+  const BowData bows = LoadBowData(DataFolder() / "bows.json");
+  const ArrowData arrows = LoadArrowData(DataFolder() / "arrows.json");
+
+  // Built inactive and woken at the end, so every component wakes with its scene values set.
+  GameObject& root = world.CreateGameObject(scene.name());
+  root.SetActive(false);
+  Rig rig;
+  GameObject& aimObject = Child(world, "BowArrowController", root);
+  rig.handler = &aimObject.AddComponent<BowArrowControllerHandler>();
+  GameObject& shotObject = Child(world, "Controller", root);
+  rig.controller = &shotObject.AddComponent<Controller>();
+  auto& levelHandler = Child(world, "LevelHandler", root).AddComponent<LevelHandler>();
+
+  BowArrowControllerHandler& aim = *rig.handler;
+  Controller& shots = *rig.controller;
+  aim.controller = shots;
+  aim.levelHandler = levelHandler;
+  aim.lerpingFollowSpeed = 120;
+  aim.DetectableLayersForArrow = platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
+  auto& aimSound = aimObject.AddComponent<platform::AudioSource>();
+  aimSound.SetPlayOnAwake(false);
+  aim._audioSource = aimSound;
+  aim._audioClipReady = bows.readySound;
+  aim._audioClipMove = bows.moveSound;
+  aim._audioClipAiming = bows.aimingSound;
+
+  if (auto* data = world.TryGet<GameData>()) shots.inventoryDataScriptable = &data->inventoryDataScriptable;
+  shots.finalCamFov = kClassicFullDrawFov;
+  shots.arrowSkins = ArrowSkinTemplates(arrows);
+
+  GameObject* bowPitch = nullptr;
+  BuildCameras(world, root, rig, bowPitch);
+  BuildBow(world, *bowPitch, rig, bows);
+  BuildHud(world, root, rig);
+  BuildFlash(world, root, aim);
+  for (int i = 0; i < kClassicArrowSupply; ++i) {
+    shots.availableArrows.push_back(BuildArrow(world, *rig.arrowHolder, "Arrow_" + std::to_string(i), arrows, *rig.overlay));
+  }
+  for (int i = 0; i < kClassicRewardArrows; ++i) {
+    shots.arrowToBeRewarded.push_back(
+        BuildArrow(world, *rig.arrowHolder, "RewardArrow_" + std::to_string(i), arrows, *rig.overlay));
+  }
+  root.SetActive(true);
+}
+
+}  // namespace content

@@ -1,0 +1,218 @@
+#include "content/classic/Environments.h"
+
+#include <string>
+
+#include "classic/EnvironmentSound.h"
+#include "content/classic/Levels.h"
+#include "content/classic/SceneryKit.h"
+#include "core/EnvironmentHandler.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/World.h"
+#include "platform/scene/Scene.h"
+
+namespace content {
+
+namespace {
+
+using platform::Color;
+using platform::PrimitiveType;
+using platform::Vec3;
+
+struct Sky {
+  Color top;
+  Color horizon;
+  Color bottom;
+  Color ambient;
+  Color fog;
+};
+
+// The scene's root with its start-up object, lights, sky, ambience and sky catcher; returns the
+// root for the scenery.
+platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene, const Sky& sky, const Color& sun,
+                                  const Vec3& sunEuler) {
+  platform::GameObject& root = world.CreateGameObject(scene.name());
+  platform::GameObject& levelParent = world.CreateGameObject("LevelParent", &root.transform());
+  root.AddComponent<EnvironmentHandler>().levelParentParentObj = levelParent;
+
+  if (auto* settings = world.TryGet<platform::RenderSettings>()) {
+    settings->skyTop = sky.top;
+    settings->skyHorizon = sky.horizon;
+    settings->skyBottom = sky.bottom;
+    settings->ambientLight = sky.ambient;
+    settings->fog = true;
+    settings->fogColor = sky.fog;
+    settings->fogStartDistance = 30;
+    settings->fogEndDistance = 160;
+  }
+  platform::GameObject& sunObject = world.CreateGameObject("Sun", &root.transform());
+  sunObject.transform().SetLocalEulerAngles(sunEuler);
+  auto& light = sunObject.AddComponent<platform::Light>();
+  light.color = sun;
+  light.intensity = 1.1f;
+  light.castShadows = true;
+
+  platform::GameObject& ambience = world.CreateGameObject("EnvironmentSound", &root.transform());
+  auto& source = ambience.AddComponent<platform::AudioSource>();
+  source.SetLoop(true);
+  source.SetVolume(0.4f);
+  if (auto* clips = world.TryGet<platform::AudioClipLibrary>()) source.SetClip(clips->Find("GameAmbience"));
+  ambience.AddComponent<EnvironmentSound>()._audioSource = source;
+
+  // Six thin walls close the space around the shooter: no shot ends on nothing.
+  platform::GameObject& catcher = world.CreateGameObject("SkyCatcher", &root.transform());
+  catcher.transform().SetLocalPosition(kShootingPosition);
+  const float h = kSkyCatcherHalfSize;
+  const float side = 2 * h + 1;
+  InvisibleCatcher(world, catcher.transform(), "Up", {0, h, 0}, {side, 0.5f, side});
+  InvisibleCatcher(world, catcher.transform(), "Down", {0, -h, 0}, {side, 0.5f, side});
+  InvisibleCatcher(world, catcher.transform(), "Far", {0, 0, h}, {side, side, 0.5f});
+  InvisibleCatcher(world, catcher.transform(), "Near", {0, 0, -h}, {side, side, 0.5f});
+  InvisibleCatcher(world, catcher.transform(), "Left", {-h, 0, 0}, {0.5f, side, side});
+  InvisibleCatcher(world, catcher.transform(), "Right", {h, 0, 0}, {0.5f, side, side});
+  return root;
+}
+
+void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at, float height) {
+  const auto green = Paint(Color::Hex(0x4f8a3c));
+  Catcher(world, parent, "Cactus", PrimitiveType::Capsule,
+          {.position = at + Vec3(0, height * 0.5f, 0), .scale = {0.45f, height * 0.5f, 0.45f}}, green);
+  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
+          {.position = at + Vec3(0.35f, height * 0.55f, 0), .scale = {0.25f, height * 0.18f, 0.25f}, .euler = {0, 0, -50}},
+          green);
+  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
+          {.position = at + Vec3(-0.3f, height * 0.7f, 0), .scale = {0.22f, height * 0.14f, 0.22f}, .euler = {0, 0, 45}},
+          green);
+}
+
+void Fence(platform::World& world, platform::Transform& parent, float z, float from, float to) {
+  const auto wood = Paint(Color::Hex(0x8b6238));
+  for (float x = from; x <= to; x += 2.0f) {
+    Catcher(world, parent, "FencePost", PrimitiveType::Box, {.position = {x, 0.6f, z}, .scale = {0.15f, 1.2f, 0.15f}},
+            wood);
+  }
+  for (float y : {0.45f, 0.95f}) {
+    Catcher(world, parent, "FenceRail", PrimitiveType::Box,
+            {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, 0.1f, 0.06f}}, wood);
+  }
+}
+
+}  // namespace
+
+void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
+  platform::GameObject& root = BuildCommon(world, scene,
+                                           {.top = Color::Hex(0x4f8fd6), .horizon = Color::Hex(0xf6c98e),
+                                            .bottom = Color::Hex(0xc9a46b), .ambient = Color::Hex(0x8a6e50),
+                                            .fog = Color::Hex(0xf2d2a2)},
+                                           Color::Hex(0xfff0d0), {40, -30, 0});
+  platform::Transform& at = root.transform();
+  const auto sand = Paint(Color::Hex(0xe1c187));
+  const auto darkSand = Paint(Color::Hex(0xcfa96c));
+  const auto rock = Paint(Color::Hex(0x9a7b5c));
+  Catcher(world, at, "Sand", PrimitiveType::Box, {.position = {0, -0.5f, 10}, .scale = {80, 1, 80}}, sand);
+  const Vec3 dunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
+  for (const Vec3& dune : dunes) {
+    Catcher(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = {14, 5, 8}}, darkSand);
+  }
+  const Vec3 rocks[] = {{-7, 0.4f, 18}, {6.5f, 0.5f, 17}, {-10, 0.6f, 6}, {11, 0.3f, 12}};
+  for (const Vec3& stone : rocks) {
+    Catcher(world, at, "Rock", PrimitiveType::Sphere, {.position = stone, .scale = {1.6f, 1.1f, 1.3f}, .euler = {0, 30, 10}},
+            rock);
+  }
+  Cactus(world, at, {-5.5f, 0, 12}, 2.4f);
+  Cactus(world, at, {7.5f, 0, 20}, 3.0f);
+  Cactus(world, at, {-12, 0, 16}, 2.0f);
+  Fence(world, at, 21, -12, 12);
+}
+
+void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
+  platform::GameObject& root = BuildCommon(world, scene,
+                                           {.top = Color::Hex(0x2a2420), .horizon = Color::Hex(0x4a3a2c),
+                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x6a5a48),
+                                            .fog = Color::Hex(0x3a3028)},
+                                           Color::Hex(0xffe2b8), {60, 20, 0});
+  platform::Transform& at = root.transform();
+  const auto floor = Paint(Color::Hex(0x9c6a3c));
+  const auto wall = Paint(Color::Hex(0xd8c8a8));
+  const auto trim = Paint(Color::Hex(0x6a4426));
+  Catcher(world, at, "Floor", PrimitiveType::Box, {.position = {0, -0.25f, 10}, .scale = {20, 0.5f, 34}}, floor);
+  for (int i = 0; i < 10; ++i) {
+    Shape(world, at, "FloorBoardSeam", PrimitiveType::Box,
+          {.position = {-9.0f + 2.0f * i, 0.005f, 10}, .scale = {0.04f, 0.01f, 34}}, trim);
+  }
+  Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = {0, 8.25f, 10}, .scale = {20, 0.5f, 34}}, wall);
+  Catcher(world, at, "WallLeft", PrimitiveType::Box, {.position = {-10.25f, 4, 10}, .scale = {0.5f, 8, 34}}, wall);
+  Catcher(world, at, "WallRight", PrimitiveType::Box, {.position = {10.25f, 4, 10}, .scale = {0.5f, 8, 34}}, wall);
+  Catcher(world, at, "WallBack", PrimitiveType::Box, {.position = {0, 4, 26.25f}, .scale = {20, 8, 0.5f}}, wall);
+  Catcher(world, at, "WallFront", PrimitiveType::Box, {.position = {0, 4, -6.25f}, .scale = {20, 8, 0.5f}}, wall);
+  Catcher(world, at, "Wainscot", PrimitiveType::Box, {.position = {0, 0.6f, 25.95f}, .scale = {20, 1.2f, 0.1f}}, trim);
+  for (float side : {-1.0f, 1.0f}) {
+    for (float z : {4.0f, 12.0f, 20.0f}) {
+      for (float y : {1.2f, 2.4f, 3.6f}) {
+        Catcher(world, at, "Shelf", PrimitiveType::Box, {.position = {side * 9.6f, y, z}, .scale = {0.8f, 0.08f, 3}},
+                trim);
+      }
+      Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * 9.7f, 1.45f, z}, .scale = {0.5f, 0.4f, 2.4f}},
+              Paint(Color::Hex(side < 0 ? 0x7a2a2a : 0x2a4a7a)));
+    }
+  }
+  const unsigned bannerColors[] = {0xb02a2a, 0x2a52b0, 0xc8a030};
+  for (int i = 0; i < 3; ++i) {
+    Catcher(world, at, "Banner", PrimitiveType::Box,
+            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}}, Paint(Color::Hex(bannerColors[i])));
+  }
+  for (float z : {5.0f, 13.0f, 21.0f}) {
+    platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
+                                       {.position = {0, 6.6f, z}, .scale = {0.5f, 0.5f, 0.5f}},
+                                       Glow(Color::Hex(0xfff2c0), Color::Hex(0xffd890)));
+    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, 7.4f, z}, .scale = {0.03f, 0.6f, 0.03f}}, trim);
+    auto& light = lamp.AddComponent<platform::Light>();
+    light.type = platform::LightType::Point;
+    light.color = Color::Hex(0xffd8a0);
+    light.range = 12;
+  }
+}
+
+void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
+  platform::GameObject& root = BuildCommon(world, scene,
+                                           {.top = Color::Hex(0x3e6f9e), .horizon = Color::Hex(0xb8d0e0),
+                                            .bottom = Color::Hex(0x40586a), .ambient = Color::Hex(0x56687a),
+                                            .fog = Color::Hex(0xaec4d4)},
+                                           Color::Hex(0xe8f0ff), {35, 40, 0});
+  platform::Transform& at = root.transform();
+  const auto water = Paint(Color::Hex(0x2c5f80));
+  const auto deck = Paint(Color::Hex(0x7d6a55));
+  const auto pylon = Paint(Color::Hex(0x4a3c30));
+  Catcher(world, at, "Water", PrimitiveType::Box, {.position = {0, -1.5f, 10}, .scale = {80, 1, 80}}, water);
+  Catcher(world, at, "Pier", PrimitiveType::Box, {.position = {0, -0.25f, 9}, .scale = {16, 0.5f, 32}}, deck);
+  for (float x : {-7.5f, 7.5f}) {
+    for (float z = -5; z <= 24; z += 4) {
+      Catcher(world, at, "Pylon", PrimitiveType::Cylinder, {.position = {x, -0.9f, z}, .scale = {0.4f, 0.8f, 0.4f}},
+              pylon);
+    }
+  }
+  Catcher(world, at, "SidePier", PrimitiveType::Box, {.position = {-16, -0.25f, 18}, .scale = {6, 0.5f, 14}}, deck);
+  const Vec3 crates[] = {{-6, 0.6f, 22}, {-6, 1.8f, 22}, {6.2f, 0.6f, 21}, {4.8f, 0.6f, 23}, {-4.5f, 0.6f, 5}};
+  for (const Vec3& crate : crates) {
+    Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = {1.2f, 1.2f, 1.2f}, .euler = {0, 8, 0}},
+            Paint(Color::Hex(0xa57c48)));
+  }
+  const Vec3 barrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
+  for (const Vec3& barrel : barrels) {
+    Catcher(world, at, "Barrel", PrimitiveType::Cylinder, {.position = barrel, .scale = {0.8f, 0.6f, 0.8f}},
+            Paint(Color::Hex(0x9a3a24)));
+  }
+  const auto craneSteel = Paint(Color::Hex(0xd8a020));
+  for (float x : {-12.0f, 13.0f}) {
+    Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, 6, 24}, .scale = {1, 12, 1}}, craneSteel);
+    Catcher(world, at, "CraneJib", PrimitiveType::Box, {.position = {x * 0.7f, 11.5f, 24}, .scale = {10, 0.6f, 0.6f}},
+            craneSteel);
+    Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}},
+          Paint(Color::Hex(0x303030)));
+  }
+  Catcher(world, at, "Warehouse", PrimitiveType::Box, {.position = {0, 4, 26}, .scale = {30, 8, 1}},
+          Paint(Color::Hex(0x8a96a2)));
+}
+
+}  // namespace content

@@ -1,0 +1,91 @@
+#include "content/classic/SceneryKit.h"
+
+#include "classic/MissObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/World.h"
+
+namespace content {
+
+std::shared_ptr<platform::Material> Paint(const platform::Color& color, std::string name) {
+  auto material = std::make_shared<platform::Material>(std::move(name));
+  material->SetColor(color);
+  return material;
+}
+
+std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission) {
+  auto material = Paint(color, "Glow");
+  material->EnableKeyword(platform::Material::kEmissionKeyword);
+  material->SetColor(platform::Material::kEmissionColor, emission);
+  return material;
+}
+
+std::shared_ptr<platform::Material> Glass(const platform::Color& color) {
+  auto material = Paint(color, "Glass");
+  material->SetTransparent(true);
+  return material;
+}
+
+platform::GameObject& Shape(platform::World& world, platform::Transform& parent, std::string name,
+                            platform::PrimitiveType type, const Placement& placement,
+                            std::shared_ptr<platform::Material> material) {
+  platform::GameObject& object = world.CreateGameObject(std::move(name), &parent);
+  object.transform().SetLocalPosition(placement.position);
+  object.transform().SetLocalScale(placement.scale);
+  object.transform().SetLocalEulerAngles(placement.euler);
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.SetPrimitive(type);
+  renderer.SetSharedMaterial(std::move(material));
+  return object;
+}
+
+namespace {
+
+void AddColliderOf(platform::GameObject& object, platform::PrimitiveType type) {
+  switch (type) {
+    case platform::PrimitiveType::Sphere:
+      object.AddComponent<platform::SphereCollider>();
+      return;
+    case platform::PrimitiveType::Capsule:
+      object.AddComponent<platform::CapsuleCollider>();
+      return;
+    case platform::PrimitiveType::Cylinder:
+    case platform::PrimitiveType::Cone:
+      object.AddComponent<platform::BoxCollider>().SetSize({1, 2, 1});
+      return;
+    case platform::PrimitiveType::Plane:
+      object.AddComponent<platform::BoxCollider>().SetSize({10, 0.02f, 10});
+      return;
+    case platform::PrimitiveType::Torus:
+      object.AddComponent<platform::BoxCollider>().SetSize({1.3f, 0.3f, 1.3f});
+      return;
+    case platform::PrimitiveType::Box:
+    case platform::PrimitiveType::Quad:
+      object.AddComponent<platform::BoxCollider>();
+      return;
+  }
+}
+
+}  // namespace
+
+platform::GameObject& Catcher(platform::World& world, platform::Transform& parent, std::string name,
+                              platform::PrimitiveType type, const Placement& placement,
+                              std::shared_ptr<platform::Material> material) {
+  platform::GameObject& object = Shape(world, parent, std::move(name), type, placement, std::move(material));
+  AddColliderOf(object, type);
+  object.AddComponent<MissObject>();
+  return object;
+}
+
+platform::GameObject& InvisibleCatcher(platform::World& world, platform::Transform& parent, std::string name,
+                                       const platform::Vec3& center, const platform::Vec3& size) {
+  platform::GameObject& object = world.CreateGameObject(std::move(name), &parent);
+  object.transform().SetLocalPosition(center);
+  object.AddComponent<platform::BoxCollider>().SetSize(size);
+  object.AddComponent<MissObject>();
+  return object;
+}
+
+}  // namespace content

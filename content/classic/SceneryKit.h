@@ -1,0 +1,42 @@
+// Small building blocks of classic-mode scenes: painted materials, primitive shapes, and solid
+// scenery that catches shots (a collider with a miss catcher), so that every surface a shot can
+// reach has a role.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+class World;
+}
+
+namespace content {
+
+std::shared_ptr<platform::Material> Paint(const platform::Color& color, std::string name = "Paint");
+std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission);
+std::shared_ptr<platform::Material> Glass(const platform::Color& color);
+
+struct Placement {
+  platform::Vec3 position{0, 0, 0};
+  platform::Vec3 scale{1, 1, 1};
+  platform::Vec3 euler{0, 0, 0};  // degrees
+};
+
+// A drawn primitive without physics.
+platform::GameObject& Shape(platform::World& world, platform::Transform& parent, std::string name,
+                            platform::PrimitiveType type, const Placement& placement,
+                            std::shared_ptr<platform::Material> material);
+// A drawn primitive with a collider of its shape and a miss catcher.
+platform::GameObject& Catcher(platform::World& world, platform::Transform& parent, std::string name,
+                              platform::PrimitiveType type, const Placement& placement,
+                              std::shared_ptr<platform::Material> material);
+// An invisible catching box.
+platform::GameObject& InvisibleCatcher(platform::World& world, platform::Transform& parent, std::string name,
+                                       const platform::Vec3& center, const platform::Vec3& size);
+
+}  // namespace content

@@ -1,0 +1,236 @@
+// The demo's canvas, laid out on the 1080x1920 reference: a header with an outlined title, a
+// status label (frame count, last button), and a bottom panel with the three fill methods
+// animating, three buttons (one disabled), a scrolling grid of coloured cells and a name field.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "content/demo/ButtonFeedback.h"
+#include "content/demo/DemoParts.h"
+#include "content/demo/DemoRagdoll.h"
+#include "content/demo/DemoScene.h"
+#include "content/demo/FrameCounter.h"
+#include "engine/audio/synth/SoundNames.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vec2;
+using platform::World;
+
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kGridCells = 30;
+constexpr int kGridColumns = 5;
+
+const Color kInk = Color::Hex(0x0b132b);
+const Color kPanel = Color::Hex(0x0b132b, 0.6f);
+
+// An element anchored at one point of its parent, placed by its pivot.
+RectTransform& Element(World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                       Vec2 size) {
+  RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(pivot);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return rect;
+}
+
+Image& Rounded(RectTransform& rect, Color colour, float radius) {
+  Image& image = rect.gameObject().AddComponent<Image>();
+  image.SetColor(colour);
+  image.cornerRadius = radius;
+  return image;
+}
+
+// A text filling its parent, inset by `margin` on the left and right.
+Text& Label(World& world, std::string name, RectTransform& parent, std::string_view words, int fontSize,
+            Color colour, platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter, float margin = 0) {
+  RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
+  rect.Stretch({margin, 0}, {-margin, 0});
+  Text& text = rect.gameObject().AddComponent<Text>();
+  text.SetText(std::string(words));
+  text.fontSize = fontSize;
+  text.SetColor(colour);
+  text.alignment = alignment;
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+// Evenly spaced hues at one brightness, for the grid cells.
+Color Hue(float turn) {
+  const auto channel = [turn](float offset) {
+    return 0.55f + 0.4f * std::cos(6.2831853f * (turn + offset));
+  };
+  return {channel(0.0f), channel(2.0f / 3), channel(1.0f / 3), 1};
+}
+
+void Header(World& world, RectTransform& canvas) {
+  RectTransform& header = platform::CreateUiObject(world, "Header", &canvas);
+  header.SetAnchors({0, 1}, {1, 1});
+  header.SetPivot(kTop);
+  header.SetSizeDelta({0, 170});
+  Rounded(header, Color::Hex(0x1d2b53, 0.85f), 0);
+  Text& title = Label(world, "Title", header, "ENGINE DEMO", 84, Color::White());
+  title.outlineColor = kInk;
+  title.outlineWidth = 5;
+}
+
+// The status label; returns its "last pressed" text.
+Text& Status(World& world, RectTransform& canvas) {
+  RectTransform& status = Element(world, "Status", canvas, kTop, kTop, {0, -190}, {760, 72});
+  Rounded(status, kPanel, 36).SetRaycastTarget(false);
+  RectTransform& left = Element(world, "FrameCount", status, {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 72});
+  RectTransform& right = Element(world, "LastPressed", status, {1, 0.5f}, {1, 0.5f}, {0, 0}, {460, 72});
+  left.gameObject().AddComponent<FrameCounter>().label = &Label(world, "Text", left, "Frame 0", 32, Color::White());
+  return Label(world, "Text", right, "Last: none", 32, Color::Hex(0xffd166));
+}
+
+// One rounded square filling and emptying by `method`, over a faint copy of its full shape.
+void FillDemo(World& world, RectTransform& row, std::string name, float x, Image::FillMethod method, Color colour,
+              float seconds) {
+  RectTransform& slot = Element(world, std::move(name), row, kCentre, kCentre, {x, 0}, {220, 220});
+  Rounded(slot, Color::White().WithAlpha(0.15f), 40).SetRaycastTarget(false);
+  RectTransform& fillRect = platform::CreateUiObject(world, "Fill", &slot);
+  fillRect.Stretch();
+  Image& fill = Rounded(fillRect, colour, 40);
+  fill.SetRaycastTarget(false);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = method;
+  world.Get<platform::Tweens>()
+      .Value(&fill, 0.0f, 1.0f, seconds, [&fill](float amount) { fill.SetFillAmount(amount); })
+      .SetEase(platform::Ease::InOutQuad)
+      .SetLoops(-1);
+}
+
+void Fills(World& world, RectTransform& panel) {
+  RectTransform& row = Element(world, "Fills", panel, kTop, kTop, {0, -30}, {1000, 220});
+  FillDemo(world, row, "Horizontal", -320, Image::FillMethod::Horizontal, Color::Hex(0xff6b6b), 2.0f);
+  FillDemo(world, row, "Vertical", 0, Image::FillMethod::Vertical, Color::Hex(0x2ec4b6), 2.5f);
+  FillDemo(world, row, "Radial", 320, Image::FillMethod::Radial360, Color::Hex(0xffb703), 3.0f);
+}
+
+platform::Button& MakeButton(World& world, RectTransform& row, std::string_view name, float x, Color colour) {
+  RectTransform& rect = Element(world, std::string(name), row, kCentre, kCentre, {x, 0}, {310, 130});
+  Rounded(rect, colour, 32);
+  Label(world, "Label", rect, name, 38, Color::White());
+  platform::Button& button = rect.gameObject().AddComponent<platform::Button>();
+  button.colors.normalColor = Color::White();
+  button.colors.pressedColor = Color::Hex(0xb0b8c8);
+  button.colors.disabledColor = Color::Hex(0x8a8f99, 0.5f);
+  return button;
+}
+
+void Buttons(World& world, RectTransform& panel, ButtonFeedback& feedback, DemoRagdoll& ragdoll,
+             platform::VirtualCamera& closeUp) {
+  RectTransform& row = Element(world, "Buttons", panel, kTop, kTop, {0, -280}, {1000, 130});
+  platform::Button& drop = MakeButton(world, row, demo_names::kDropAgain, -340, Color::Hex(0xe76f51));
+  platform::Button& view = MakeButton(world, row, demo_names::kSwitchCamera, 0, Color::Hex(0x2a9d8f));
+  platform::Button& disabled = MakeButton(world, row, demo_names::kDisabled, 340, Color::Hex(0x457b9d));
+  disabled.SetInteractable(false);
+
+  platform::Ref<DemoRagdoll> body(ragdoll);
+  drop.onClick.Subscribe([body] {
+    if (body) body->Drop();
+  });
+  platform::Ref<platform::VirtualCamera> camera(closeUp);
+  view.onClick.Subscribe([camera] {
+    if (camera) camera->SetEnabled(!camera->enabled());
+  });
+  feedback.Watch(drop, demo_names::kDropAgain);
+  feedback.Watch(view, demo_names::kSwitchCamera);
+  feedback.Watch(disabled, demo_names::kDisabled);
+}
+
+void ScrollGrid(World& world, RectTransform& panel) {
+  RectTransform& frame = Element(world, "Scroll", panel, kTop, kTop, {0, -440}, {1000, 300});
+  Rounded(frame, Color::White().WithAlpha(0.1f), 24);
+  RectTransform& viewport = platform::CreateUiObject(world, "Viewport", &frame);
+  viewport.Stretch();
+  viewport.gameObject().AddComponent<platform::RectMask2D>();
+  RectTransform& content = platform::CreateUiObject(world, "Content", &viewport);
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot(kTop);
+  content.SetSizeDelta({0, 0});
+  auto& grid = content.gameObject().AddComponent<platform::GridLayoutGroup>();
+  grid.cellSize = {176, 176};
+  grid.spacing = {16, 16};
+  grid.padding = {16, 16, 16, 16};
+  grid.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = kGridColumns;
+  grid.childAlignment = platform::TextAnchor::UpperCenter;
+  content.gameObject().AddComponent<platform::ContentSizeFitter>().verticalFit =
+      platform::ContentSizeFitter::FitMode::PreferredSize;
+  for (int i = 0; i < kGridCells; ++i) {
+    RectTransform& cell = platform::CreateUiObject(world, "Cell " + std::to_string(i + 1), &content);
+    Rounded(cell, Hue(static_cast<float>(i) / kGridCells), 20);
+    Label(world, "Number", cell, std::to_string(i + 1), 44, kInk);
+  }
+  auto& scroll = frame.gameObject().AddComponent<platform::ScrollRect>();
+  scroll.content = content;
+  scroll.viewport = viewport;
+  scroll.horizontal = false;
+}
+
+void NameField(World& world, RectTransform& panel) {
+  RectTransform& rect = Element(world, std::string(demo_names::kNameField), panel, kTop, kTop, {0, -770}, {1000, 120});
+  Rounded(rect, Color::White().WithAlpha(0.92f), 24);
+  auto& field = rect.gameObject().AddComponent<platform::InputField>();
+  field.SetCharacterLimit(24);
+  field.textComponent = Label(world, "Text", rect, "", 44, kInk, platform::TextAnchor::MiddleLeft, 32);
+  field.placeholder = Label(world, "Placeholder", rect, "Your name", 44, Color::Hex(0x8d99ae),
+                            platform::TextAnchor::MiddleLeft, 32);
+}
+
+}  // namespace
+
+void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& closeUp) {
+  platform::GameObject& root = world.CreateGameObject("DemoCanvas");
+  root.AddComponent<platform::CanvasScaler>().referenceResolution = {1080, 1920};
+  root.AddComponent<platform::Canvas>();
+  RectTransform& canvas = *root.GetComponent<RectTransform>();
+
+  Header(world, canvas);
+  auto& speaker = root.AddComponent<platform::AudioSource>();
+  speaker.SetPlayOnAwake(false);
+  auto& feedback = root.AddComponent<ButtonFeedback>();
+  if (const auto* clips = world.TryGet<platform::AudioClipLibrary>()) {
+    feedback.click = clips->Find(engine::SoundNames::kButtonClick);
+  }
+  feedback.lastPressedLabel = Status(world, canvas);
+
+  RectTransform& panel = platform::CreateUiObject(world, "Panel", &canvas);
+  panel.SetAnchors({0, 0}, {1, 0});
+  panel.SetPivot({0.5f, 0});
+  panel.SetSizeDelta({0, 930});
+  Rounded(panel, kPanel, 48);
+  Fills(world, panel);
+  Buttons(world, panel, feedback, ragdoll, closeUp);
+  ScrollGrid(world, panel);
+  NameField(world, panel);
+}
+
+}  // namespace content

@@ -1,0 +1,236 @@
+#include "engine/render/gl/GlMeshPass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/GlShadowMap.h"
+
+namespace engine {
+namespace {
+
+using platform::Mat4;
+using platform::Vec3;
+using platform::Vec4;
+
+constexpr GLuint kFrameBinding = 0;
+constexpr int kMainTextureUnit = 0;
+constexpr int kShadowUnit = 1;
+
+// The six planes of a view-projection (Gribb and Hartmann), each as normal.xyz and offset,
+// normals pointing into the view.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection) {
+    const Mat4 m = glm::transpose(viewProjection);
+    planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (Vec4& p : planes_) p /= glm::length(Vec3(p));
+  }
+  bool Touches(const Vec3& center, float radius) const {
+    for (const Vec4& p : planes_) {
+      if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<Vec4, 6> planes_;
+};
+
+struct Sphere {
+  Vec3 center;
+  float radius;
+};
+
+Sphere BoundsOf(const platform::Mesh& mesh, const Mat4& model) {
+  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  return {Vec3(model * Vec4(mesh.boundsCenter(), 1)), glm::length(mesh.boundsExtents()) * scale};
+}
+
+Vec4 ToVec4(const platform::Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+MeshInstance InstanceOf(const platform::Material& material, const Mat4& model) {
+  MeshInstance instance;
+  instance.model = model;
+  instance.color = ToVec4(material.color());
+  if (material.emits()) instance.emission = ToVec4(material.emissionColor());
+  const platform::Vec2 scale = material.mainTextureScale();
+  const platform::Vec2 offset = material.mainTextureOffset();
+  instance.uvTransform = {scale.x, scale.y, offset.x, offset.y};
+  return instance;
+}
+
+}  // namespace
+
+GlMeshPass::GlMeshPass(GlTextureCache& textures)
+    : textures_(textures),
+      instanceBuffer_(GlBuffer::Make()),
+      meshes_(instanceBuffer_.get()),
+      program_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kMeshFragment}),
+      shadowProgram_({shaders::kPrelude, shaders::kShadowVertex}, {shaders::kPrelude, shaders::kShadowFragment}),
+      litLocation_(program_.Uniform("uLit")),
+      lightViewProjectionLocation_(shadowProgram_.Uniform("uLightViewProjection")),
+      defaultMaterial_("Default") {
+  program_.BindBlock("Frame", kFrameBinding);
+  shadowProgram_.BindBlock("Frame", kFrameBinding);
+  program_.Use();
+  program_.SetSampler("uMainTex", kMainTextureUnit);
+  program_.SetSampler("uShadowMap", kShadowUnit);
+  for (auto* list : {&opaque_, &transparent_, &casters_}) list->reserve(512);
+  order_.reserve(512);
+  upload_.reserve(1024);
+}
+
+void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth, bool visible,
+                          bool caster) {
+  const auto& slots = renderer.sharedMaterials();
+  const std::size_t count = std::max<std::size_t>(1, slots.size());
+  bool castsAlready = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const platform::Material& material = i < slots.size() && slots[i] ? *slots[i] : defaultMaterial_;
+    const bool transparent = material.isTransparent();
+    if (visible) {
+      Draw draw{&renderer.mesh(), material.mainTexture(), InstanceOf(material, model), depth,
+                material.shading() == platform::MaterialShading::Lit};
+      (transparent ? transparent_ : opaque_).push_back(std::move(draw));
+    }
+    // A mesh throws one shadow, however many opaque materials it draws with.
+    if (caster && !transparent && !castsAlready) {
+      casters_.push_back(Draw{&renderer.mesh(), nullptr, MeshInstance{model}, 0, true});
+      castsAlready = true;
+    }
+  }
+}
+
+void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& registry, const GlShadowMap* shadows) {
+  opaque_.clear();
+  transparent_.clear();
+  casters_.clear();
+  const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  const Vec3 eye = camera.transform().position();
+  for (const platform::MeshRenderer* renderer : registry.meshes.members()) {
+    const auto& mesh = renderer->mesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    const Mat4 model = renderer->transform().localToWorldMatrix();
+    const Sphere bounds = BoundsOf(*mesh, model);
+    const bool visible =
+        camera.DrawsLayer(renderer->gameObject().layer()) && frustum.Touches(bounds.center, bounds.radius);
+    const bool caster = shadows && renderer->castShadows && shadows->Covers(bounds.center, bounds.radius);
+    if (!visible && !caster) continue;
+    AddSlots(*renderer, model, glm::distance2(eye, bounds.center), visible, caster);
+  }
+}
+
+void GlMeshPass::SortOpaque(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order) {
+  order.resize(draws.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const Draw& x = draws[a];
+    const Draw& y = draws[b];
+    if (x.lit != y.lit) return x.lit;
+    if (x.texture != y.texture) return x.texture.get() < y.texture.get();
+    if (x.mesh->get() != y.mesh->get()) return x.mesh->get() < y.mesh->get();
+    return a < b;
+  });
+}
+
+void GlMeshPass::SortBackToFront(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order) {
+  order.resize(draws.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (draws[a].depth != draws[b].depth) return draws[a].depth > draws[b].depth;
+    return a < b;
+  });
+}
+
+void GlMeshPass::BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order,
+                              std::vector<Batch>& out) {
+  out.clear();
+  const Draw* previous = nullptr;
+  for (std::uint32_t index : order) {
+    const Draw& draw = draws[index];
+    const bool joins = previous && previous->lit == draw.lit && previous->texture == draw.texture &&
+                       previous->mesh->get() == draw.mesh->get();
+    if (joins) {
+      ++out.back().count;
+    } else {
+      out.push_back(Batch{&meshes_.Get(*draw.mesh), textures_.Get(draw.texture), draw.lit, upload_.size(), 1});
+    }
+    upload_.push_back(draw.instance);
+    previous = &draw;
+  }
+}
+
+void GlMeshPass::Prepare(const platform::Camera& camera, const RenderRegistry& registry, const GlShadowMap* shadows) {
+  Gather(camera, registry, shadows);
+  upload_.clear();
+  SortOpaque(casters_, order_);
+  BuildBatches(casters_, order_, casterBatches_);
+  SortOpaque(opaque_, order_);
+  BuildBatches(opaque_, order_, opaqueBatches_);
+  SortBackToFront(transparent_, order_);
+  BuildBatches(transparent_, order_, transparentBatches_);
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+  if (upload_.size() > uploadCapacity_) uploadCapacity_ = std::max<std::size_t>(upload_.size(), uploadCapacity_ * 2);
+  // Fresh storage each time, so the upload does not wait for draws still reading the old one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadCapacity_ * sizeof(MeshInstance)), nullptr,
+               GL_STREAM_DRAW);
+  const auto bytes = static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance));
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload_.data());
+}
+
+void GlMeshPass::DrawCasters(const GlShadowMap& shadows, GlFrameStats& stats) {
+  shadowProgram_.Use();
+  glUniformMatrix4fv(lightViewProjectionLocation_, 1, GL_FALSE, &shadows.lightViewProjection()[0][0]);
+  for (const Batch& batch : casterBatches_) {
+    meshes_.BindInstances(*batch.mesh, batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++stats.drawCalls;
+    stats.shadowCasters += batch.count;
+  }
+  glBindVertexArray(0);
+}
+
+void GlMeshPass::DrawBatches(const std::vector<Batch>& batches, GLuint shadowTexture, GlFrameStats& stats) {
+  program_.Use();
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
+  glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+  int lit = -1;
+  GLuint texture = 0;
+  for (const Batch& batch : batches) {
+    if (static_cast<int>(batch.lit) != lit) {
+      lit = batch.lit ? 1 : 0;
+      glUniform1i(litLocation_, lit);
+    }
+    if (batch.texture != texture) {
+      texture = batch.texture;
+      glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    meshes_.BindInstances(*batch.mesh, batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++stats.drawCalls;
+    stats.meshInstances += batch.count;
+    stats.triangles += static_cast<std::int64_t>(batch.mesh->indexCount / 3) * batch.count;
+  }
+  glBindVertexArray(0);
+}
+
+void GlMeshPass::DrawOpaque(GLuint shadowTexture, GlFrameStats& stats) {
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawBatches(opaqueBatches_, shadowTexture, stats);
+}
+
+void GlMeshPass::DrawTransparent(GLuint shadowTexture, GlFrameStats& stats) {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawBatches(transparentBatches_, shadowTexture, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+// The shipped classic levels on the real engine: every file loads, every level builds in its
+// environment scene through the level manager, every ray from the shooting position ends on a
+// target, a breakable or a miss catcher within the bow's range, and the level manager counts the
+// points on the template, picks random replays and reads the wind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "classic/Breakables.h"
+#include "classic/EnvironmentSound.h"
+#include "classic/ComponentInterface.h"
+#include "classic/IMissObject.h"
+#include "classic/LevelData.h"
+#include "classic/PopUpManager.h"
+#include "classic/Target.h"
+#include "classic/TargetExtended.h"
+#include "classic/TargetStatic.h"
+#include "content/classic/Environments.h"
+#include "content/classic/Levels.h"
+#include "core/LevelManager.h"
+#include "core/StringsScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/store/KeyValueStore.h"
+#include "tests/classic_levels/LevelWorld.h"
+
+namespace classiclevels {
+namespace {
+
+constexpr float kShootRange = 50;
+
+class Levels : public testing::Test {
+ protected:
+  Levels() {
+    content::LoadClassicLevels(content::ClassicLevelsFolder(), levels);
+    auto& registry = w.world.sceneRegistry();
+    registry.Register(static_cast<int>(SceneNames::ClassicModeController), "ClassicModeController",
+                      [](platform::World&, platform::Scene&) {});
+    registry.Register(static_cast<int>(SceneNames::ClassicModeDesert), "ClassicModeDesert", content::BuildClassicModeDesert);
+    registry.Register(static_cast<int>(SceneNames::ClassicModeInterior), "ClassicModeInterior",
+                      content::BuildClassicModeInterior);
+    registry.Register(static_cast<int>(SceneNames::ClassicModeDockyard), "ClassicModeDockyard",
+                      content::BuildClassicModeDockyard);
+    platform::GameObject& keeper = w.world.CreateGameObject("LevelManager");
+    w.world.DontDestroyOnLoad(keeper);
+    manager = &keeper.AddComponent<LevelManager>();
+    manager->levelDataScriptable = &levels;
+  }
+  ~Levels() override { StringsScript::ResetRunValues(); }
+
+  platform::KeyValueStore& store() { return w.world.Get<platform::KeyValueStore>(); }
+
+  // Plays list entry `level` (or the tutorial) as the menu would: its environment scene, whose
+  // start-up creates the layout.
+  LevelData& Play(int level, bool tutorial = false) {
+    store().SetInt("Level", level);
+    w.Frame();
+    manager->Init();
+    manager->isTutorial = tutorial;
+    const SceneNames scene = tutorial ? manager->GetTutorialScene() : levels.GetLevelScene(level);
+    w.world.LoadScene(static_cast<int>(scene));
+    w.RunSeconds(0.1f);
+    EXPECT_TRUE(manager->currentLayout);
+    return *manager->currentLayout;
+  }
+
+  // The role of what a ray from the shooting position meets first; empty when it meets nothing.
+  std::string RoleAlong(const platform::Vec3& direction) {
+    platform::RaycastHit hit;
+    if (!w.physics().Raycast(content::kShootingPosition, direction, hit, kShootRange)) return {};
+    const platform::GameObject& object = hit.collider->gameObject();
+    if (GetComponentInterface<IHittable>(object)) return "target";
+    if (GetComponentInterface<IBreakable>(object)) return "breakable";
+    if (GetComponentInterface<IMissObject>(object)) return "catcher";
+    return "no role: " + object.name();
+  }
+
+  LevelWorld w;
+  LevelDataScriptable levels;
+  LevelManager* manager = nullptr;
+};
+
+TEST_F(Levels, TheListHoldsThirtyLevelsOfEveryEnvironmentAfterATutorial) {
+  ASSERT_EQ(levels.GetTotalLevelCounts(), 30);
+  std::set<SceneNames> scenes;
+  for (const auto& entry : levels.stageData) {
+    scenes.insert(entry.scene);
+    ASSERT_TRUE(entry.levelTemplate);
+  }
+  EXPECT_EQ(scenes.size(), 3u);
+  EXPECT_EQ(levels.tutorialLevel.stagePoints, 3) << "the first hit worth 3 ends the tutorial";
+  for (int i = 1; i < 30; ++i) {
+    EXPECT_GE(levels.stageData[i].stagePoints, levels.stageData[i - 1].stagePoints) << "difficulty rises at " << i;
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(levels.stageData[i].HasWindFactor()) << "no wind while learning";
+  EXPECT_TRUE(levels.stageData[29].HasWindFactor() || levels.stageData[28].HasWindFactor());
+}
+
+// Every level, built in its scene: move points, roles on every reachable surface, catchers
+// behind every target. Also gathers what the whole list holds.
+TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
+  std::set<ImpactItemType> materials;
+  std::set<FruitType> fruits;
+  int galleries = 0, moving = 0, finals = 0, extended = 0;
+  for (int level = -1; level < levels.GetTotalLevelCounts(); ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    w.log.clear();
+    LevelData& layout = Play(std::max(level, 0), level < 0);
+    if (level >= 0) EXPECT_TRUE(w.Logged("Curr Level is: " + std::to_string(level)));
+    EXPECT_GE(layout.MovePoints().size(), 1u);
+    const platform::GameObject& root = layout.gameObject();
+    for (Target* target : root.GetComponentsInChildren<Target>()) {
+      materials.insert(target->itemType);
+      moving += target->canStopAndPlay;
+      finals += target->isFinalTarget;
+      extended += dynamic_cast<TargetExtended*>(target) != nullptr;
+    }
+    if (!root.GetComponentsInChildren<TargetStatic>().empty()) materials.insert(ImpactItemType::CONCRETE);
+    for (Breakables* breakable : root.GetComponentsInChildren<Breakables>()) {
+      materials.insert(breakable->itemType);
+      if (breakable->itemType == ImpactItemType::FRUIT) fruits.insert(breakable->fruitTypeIs);
+    }
+    galleries += !root.GetComponentsInChildren<PopUpManager>().empty();
+
+    for (int pitch = -88; pitch <= 88; pitch += 8) {
+      for (int yaw = -180; yaw < 180; yaw += 8) {
+        const platform::Vec3 direction = platform::math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0) *
+                                         platform::math::Forward();
+        const std::string role = RoleAlong(direction);
+        ASSERT_TRUE(role == "target" || role == "breakable" || role == "catcher")
+            << "yaw " << yaw << " pitch " << pitch << ": " << (role.empty() ? "nothing within range" : role);
+      }
+    }
+    // Behind each target a shot through it would still end on a catcher.
+    for (Target* target : root.GetComponentsInChildren<Target>()) {
+      std::array<platform::RaycastHit, 16> hits;
+      const platform::Vec3 aim = target->transform().position() - content::kShootingPosition;
+      const int count = w.physics().RaycastAll(content::kShootingPosition, aim, hits, kShootRange);
+      bool caught = false;
+      for (int i = 0; i < count; ++i) caught |= GetComponentInterface<IMissObject>(hits[i].collider->gameObject()) != nullptr;
+      EXPECT_TRUE(caught) << target->gameObject().name();
+    }
+  }
+  EXPECT_EQ(materials.size(), 5u) << "wood, steel, concrete, glass and fruit";
+  EXPECT_EQ(fruits.size(), 5u);
+  EXPECT_GE(galleries, 4);
+  EXPECT_GT(moving, 0);
+  EXPECT_GT(finals, 0);
+  EXPECT_GT(extended, 0);
+}
+
+TEST_F(Levels, PointsAreCountedOnTheTemplateAndResetWhenTheLevelIsActivated) {
+  Play(3);
+  EXPECT_TRUE(w.Logged("Curr Level is: 3"));
+  const int stage = manager->GetLevelTotalPoints();
+  EXPECT_EQ(stage, levels.stageData[3].stagePoints);
+  EXPECT_FALSE(manager->IsLevelPassed(stage - 5));
+  EXPECT_EQ(manager->GetCurrLevelScore(), stage - 5);
+  EXPECT_EQ(levels.stageData[3].levelTemplate->PointCollected, stage - 5) << "the template counts, not the layout";
+  EXPECT_EQ(manager->currentLayout->PointCollected, 0);
+  EXPECT_TRUE(manager->IsLevelPassed(5));
+  EXPECT_TRUE(manager->isLevelCleared);
+  Play(3);
+  EXPECT_EQ(manager->GetCurrLevelScore(), 0) << "a new play starts from nothing";
+}
+
+TEST_F(Levels, AfterTheListIsWonARandomLevelFromTheThirdOnIsPlayedUnderTheDisplayedCounter) {
+  store().SetInt("Level", 30);
+  store().SetInt("DummyLevel", 34);
+  w.Frame();
+  manager->Init();
+  manager->isCurrentLevel = true;
+  const int first = manager->GetCurrLevel();
+  EXPECT_GE(first, 2) << "with no \"RandomLevel\" stored the last pick counts as 1";
+  EXPECT_LT(first, 30);
+  EXPECT_EQ(store().GetInt("RandomLevel", 1), first);
+  EXPECT_EQ(manager->SelectedLevelIndex(), 34);
+  EXPECT_NE(manager->GetCurrLevel(), first);
+}
+
+TEST_F(Levels, WindComesFromTheLevelsTableOrIsNone) {
+  Play(0);
+  EXPECT_FALSE(manager->GetWindFactorByCurrLevel());
+  EXPECT_EQ(manager->GetWindFactorByLevel(), platform::Vec3(0, 0, 0));
+  Play(12);
+  ASSERT_TRUE(manager->GetWindFactorByCurrLevel());
+  const platform::Vec3 wind = manager->GetWindFactorByLevel();
+  EXPECT_EQ(wind.z, 0);
+  bool listed = false;
+  for (const platform::Vec2& entry : levels.stageData[12].windFactors) listed |= entry == platform::Vec2(wind.x, wind.y);
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(Levels, TheEnvironmentsAmbienceIsTheOneMutedAtTheEndOfALevel) {
+  Play(2);
+  auto* ambience = w.world.FindObjectOfType<EnvironmentSound>();
+  ASSERT_NE(ambience, nullptr);
+  EXPECT_FALSE(ambience->_audioSource->mute());
+  EnvironmentSound::MuteAudioSource();
+  EXPECT_TRUE(ambience->_audioSource->mute());
+}
+
+}  // namespace
+}  // namespace classiclevels

@@ -1,0 +1,117 @@
+// Pop-up galleries: waves over free slots only, the freeze after a shot on real time, and the
+// shot slot out of the rotation for good.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "classic/Breakables.h"
+#include "classic/PopUpManager.h"
+#include "content/classic/TargetModels.h"
+#include "tests/classic_levels/LevelWorld.h"
+
+namespace classiclevels {
+namespace {
+
+class PopUpWaves : public testing::Test {
+ protected:
+  PopUpManager& Gallery(int slots) {
+    platform::GameObject& gallery =
+        content::BuildPopUpGallery(w.world, w.world.CreateGameObject("Layout").transform(), {.slots = slots});
+    return *gallery.GetComponent<PopUpManager>();
+  }
+  platform::GameObject* Slot(PopUpManager& manager, int i) { return manager.slots[static_cast<std::size_t>(i)].get(); }
+
+  // Runs `seconds` and counts each slot's rises (down to up) and the most slots up at once.
+  struct Watch {
+    std::vector<int> rises;
+    std::size_t mostBusy = 0;
+  };
+  Watch Run(PopUpManager& manager, float seconds) {
+    Watch watch{std::vector<int>(manager.slots.size(), 0)};
+    std::vector<bool> wasBusy(manager.slots.size(), false);
+    for (int f = 0; f < static_cast<int>(seconds / LevelWorld::kFrame); ++f) {
+      w.Frame();
+      for (std::size_t i = 0; i < manager.slots.size(); ++i) {
+        const bool busy = manager.IsBusy(manager.slots[i].get());
+        if (busy && !wasBusy[i]) ++watch.rises[i];
+        wasBusy[i] = busy;
+      }
+      watch.mostBusy = std::max(watch.mostBusy, manager.busy.size());
+      EXPECT_EQ(std::set<PopUpManager::Slot>(manager.busy.begin(), manager.busy.end()).size(), manager.busy.size())
+          << "a slot is never up twice at once";
+    }
+    return watch;
+  }
+
+  LevelWorld w;
+};
+
+TEST_F(PopUpWaves, ASingleSlotRisesInEveryWaveInWhichItIsDown) {
+  PopUpManager& manager = Gallery(1);
+  const Watch watch = Run(manager, 10);
+  // Up for 0.96 to 1.56 s, then the next wave's gap of at most 0.45 s.
+  EXPECT_GE(watch.rises[0], 5);
+  EXPECT_LE(watch.rises[0], 10);
+}
+
+TEST_F(PopUpWaves, MoreWantedThanFreeRaisesEveryFreeSlot) {
+  PopUpManager& manager = Gallery(2);
+  manager.minPerWave = 3;
+  manager.maxPerWave = 3;
+  manager.waveGapRange = {2, 2};
+  Run(manager, 2.6f);
+  EXPECT_TRUE(manager.IsBusy(Slot(manager, 0)) && manager.IsBusy(Slot(manager, 1)));
+}
+
+TEST_F(PopUpWaves, AShotFreezesTheGroupForOneRealSecondEvenInSlowMotion) {
+  PopUpManager& manager = Gallery(4);
+  w.RunSeconds(1);
+  w.world.time().timeScale = 0.05f;
+  // The release aims at the slot's breakable board, whose aim event reaches the group.
+  Slot(manager, 2)->GetComponentInChildren<Breakables>()->HandleAnim(true);
+  EXPECT_FALSE(manager.IsActive(Slot(manager, 2)));
+  EXPECT_TRUE(manager.pausedAll);
+  for (const auto& [slot, controller] : manager.animBySlot) EXPECT_EQ(controller->speed(), 0);
+  const std::vector<PopUpManager::Slot> busyAtFreeze = manager.busy;
+  w.RunSeconds(0.9f);
+  EXPECT_TRUE(manager.pausedAll);
+  EXPECT_EQ(manager.busy, busyAtFreeze) << "frozen sequences hold";
+  w.RunSeconds(0.2f);
+  EXPECT_FALSE(manager.pausedAll);
+  for (const auto& [slot, controller] : manager.animBySlot) EXPECT_EQ(controller->speed(), 1);
+}
+
+TEST_F(PopUpWaves, ASecondHitDoesNotExtendTheFreeze) {
+  PopUpManager& manager = Gallery(4);
+  w.RunSeconds(1);
+  manager.PauseHitSlot(Slot(manager, 0), 1);
+  w.RunSeconds(0.5f);
+  manager.PauseHitSlot(Slot(manager, 1), 1);
+  w.RunSeconds(0.6f);
+  EXPECT_FALSE(manager.pausedAll) << "resumed when the first timer ended";
+  w.RunSeconds(0.6f);
+  EXPECT_FALSE(manager.pausedAll);
+  for (const auto& [slot, controller] : manager.animBySlot) EXPECT_EQ(controller->speed(), 1);
+}
+
+TEST_F(PopUpWaves, AShotSlotNeverRisesAgain) {
+  PopUpManager& manager = Gallery(3);
+  w.RunSeconds(1.2f);
+  manager.PauseHitSlot(Slot(manager, 1), 1);
+  EXPECT_FALSE(manager.IsActive(Slot(manager, 1)));
+  const Watch watch = Run(manager, 10);
+  EXPECT_EQ(watch.rises[1], 0);
+  EXPECT_GT(watch.rises[0] + watch.rises[2], 4);
+}
+
+TEST_F(PopUpWaves, SlotsWithoutAnAnimatorAreLeftOutWithAWarning) {
+  platform::GameObject& group = w.world.CreateGameObject("Group");
+  w.world.CreateGameObject("Bare", &group.transform());
+  PopUpManager& manager = group.AddComponent<PopUpManager>();
+  EXPECT_TRUE(manager.active.empty());
+  EXPECT_TRUE(w.Logged("warning: PopUpManager: Slot 'Bare' has no Animator. Skipping."));
+  w.RunSeconds(1);
+}
+
+}  // namespace
+}  // namespace classiclevels

@@ -1,0 +1,150 @@
+// Drawing and releasing through the touch path: taps that end early, the draw timer, the
+// close-aim control, controls under the finger, and the ray walk through fruit.
+#include "tests/classic_shot/ClassicShotWorld.h"
+
+#include "classic/Bow.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace classic_shot {
+namespace {
+
+using platform::Vec3;
+
+class ShotReleaseTest : public ClassicShotWorld {};
+
+bool AnyArrowFired(const Controller& controller) {
+  for (const auto& arrow : controller.availableArrows) {
+    if (arrow->gameObject().activeSelf()) return true;
+  }
+  return false;
+}
+
+TEST_F(ShotReleaseTest, TapEndingBeforeFullDrawShootsNothingAndZoomsBack) {
+  PlaceTarget(20, 10);
+  StartLevel();
+  platform::VirtualCamera& view = *controller_->bowCamera;
+  const float initialFov = view.fieldOfView;
+
+  Tap(15);  // 0.3 s of a 0.8 s draw
+  EXPECT_FALSE(AnyArrowFired(*controller_));
+  EXPECT_FALSE(handler_->canShootArrow);
+  EXPECT_EQ(controller_->currentBow->animator->GetInteger(Bow::kAniType), Bow::kRelease);
+
+  // A full draw zooms in; a cancel by the close-aim control zooms back out.
+  input().Press(0, kAimPoint);
+  ASSERT_TRUE(host_.RunUntil([&] { return controller_->IsPulledMax(); }, 3));
+  host_.RunSeconds(1);
+  EXPECT_LT(view.fieldOfView, initialFov);
+  handler_->OnEnteredTrigger();
+  input().Release(0);
+  host_.RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(view.fieldOfView, initialFov);
+  EXPECT_FALSE(AnyArrowFired(*controller_));
+}
+
+TEST_F(ShotReleaseTest, HeldDrawReleasesItselfAfterTwelveAndAHalfSeconds) {
+  PlaceTarget(20, 10);
+  StartLevel();
+  input().Press(0, kAimPoint);
+  host_.RunSeconds(12.3);
+  EXPECT_FALSE(AnyArrowFired(*controller_));
+  EXPECT_LT(handler_->fillImage->fillAmount(), 0.03f);
+  host_.RunSeconds(0.3);
+  EXPECT_TRUE(controller_->availableArrows[0]->isShot);
+  // The finger is still down: the bow draws again with full time.
+  EXPECT_GT(handler_->currentTime, handler_->maxTime - 1);
+}
+
+TEST_F(ShotReleaseTest, FingerSlidingOntoTheCloseAimControlAbandonsTheDraw) {
+  PlaceTarget(20, 10);
+  StartLevel();
+  input().Press(0, kAimPoint);
+  ASSERT_TRUE(host_.RunUntil([&] { return handler_->canShootArrow; }, 3));
+  platform::GameObject& closeAim = *handler_->closeAimButton;
+  ASSERT_TRUE(closeAim.activeSelf());
+  const platform::Vec2 over = closeAim.GetComponent<platform::RectTransform>()->screenRect().center();
+  input().MoveTo(0, over);
+  input().Release(0);
+  host_.RunFrames(5);
+  EXPECT_FALSE(AnyArrowFired(*controller_));
+  EXPECT_FALSE(closeAim.activeSelf());
+  EXPECT_FALSE(handler_->IsBowPulled);
+}
+
+TEST_F(ShotReleaseTest, TouchStartingOnAControlDoesNotDraw) {
+  StartLevel();
+  platform::GameObject& button = controller_->rewardButton->gameObject();
+  button.SetActive(true);
+  const platform::Vec2 over = button.GetComponent<platform::RectTransform>()->screenRect().center();
+  input().Press(0, over);
+  host_.RunSeconds(1.5);
+  EXPECT_FALSE(handler_->IsBowPulled);
+  EXPECT_FALSE(controller_->IsPulledMax());
+}
+
+struct WalkCase {
+  const char* name;
+  bool fruitNear, fruitFar, target, wall;
+  std::vector<int> points;  // OnArrowHitReward values, in order
+  int hits, misses;
+  float endDistance;  // along the line of sight from the eye; 50 is the end of the range
+};
+
+class RayWalkTest : public ClassicShotWorld, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(RayWalkTest, ShotPassesWhatTheWalkFoundInOrder) {
+  const WalkCase& c = GetParam();
+  if (c.fruitNear) PlaceBreakable(6, 2);
+  if (c.fruitFar) PlaceBreakable(10, 3);
+  if (c.target) PlaceTarget(20, 10);
+  if (c.wall) PlaceWall(30);
+  StartLevel();
+  CountReports();
+  VadazizEvuvod::Arrow& arrow = *controller_->availableArrows[0];
+  std::vector<int> points;
+  int hits = 0;
+  int misses = 0;
+  arrow.OnArrowHitReward.Subscribe([&](int value) { points.push_back(value); });
+  arrow.OnArrowHit.Subscribe([&] { ++hits; });
+  arrow.OnArrowMiss.Subscribe([&] { ++misses; });
+
+  Shoot();
+  host_.RunSeconds(1);
+  EXPECT_EQ(points, c.points);
+  EXPECT_EQ(hits, c.hits);
+  EXPECT_EQ(misses, c.misses);
+  EXPECT_EQ(handler_->detectedObjects.size(), c.points.size());
+  EXPECT_NEAR(handler_->target.z, kEye.z + c.endDistance, 0.6f);
+  EXPECT_NEAR(arrow.transform().position().z, kEye.z + c.endDistance, 0.6f);
+  for (Breakables* fruit : world().FindObjectsOfType<Breakables>(true)) {
+    EXPECT_TRUE(fruit->_collider && fruit->_collider->enabled() == false) << "a smashed fruit stays open";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, RayWalkTest,
+    ::testing::Values(WalkCase{"TwoFruitBeforeATarget", true, true, true, true, {2, 3, 10}, 1, 0, 20 - 0.15f},
+                      WalkCase{"FruitBeforeAWall", true, false, false, true, {2}, 1, 0, 6 - 0.4f},
+                      WalkCase{"TargetAlone", false, false, true, false, {10}, 1, 0, 20 - 0.15f},
+                      WalkCase{"WallAlone", false, false, false, true, {}, 0, 1, 30 - 0.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShotReleaseTest, ShotAtEmptySpaceEndsAtTheEndOfTheRange) {
+  StartLevel();
+  input().Press(0, kAimPoint);
+  ASSERT_TRUE(host_.RunUntil([&] { return handler_->canShootArrow; }, 3));
+  input().Release(0);
+  host_.RunFrames(3);
+  const Vec3 origin = handler_->ShootOrigin->transform().position();
+  const Vec3 forward = handler_->ShootOrigin->transform().forward();
+  EXPECT_NEAR(glm::distance(handler_->target, origin + forward * 50.0f), 0, 1e-3f);
+  EXPECT_TRUE(handler_->detectedObjects.empty());
+  EXPECT_FALSE(handler_->hit.collider);
+}
+
+}  // namespace
+}  // namespace classic_shot

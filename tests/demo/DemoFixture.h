@@ -1,0 +1,93 @@
+// The demo scene built on the whole headless engine (real Bullet, real SQLite in a fresh temp
+// folder, null renderer), with helpers to tap UI elements and points of the stage.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/demo/DemoScene.h"
+#include "engine/host/EngineSetup.h"
+#include "engine/audio/synth/SoundBank.h"
+#include "engine/audio/synth/SoundNames.h"
+#include "engine/host/HeadlessHost.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace demo_test {
+
+using namespace platform;
+
+class SaveFolder {
+ public:
+  SaveFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "archery-demo-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+    path_ = pattern;
+  }
+  ~SaveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class DemoTest : public ::testing::Test {
+ protected:
+  static constexpr int kSceneIndex = 100;
+
+  DemoTest() : engine(engine::InstallHeadlessEngine(world, Options(save.path()))) {
+    // The click the buttons play, as the app's start-up puts it in the library.
+    world.Get<AudioClipLibrary>().Add(engine::SynthesizeSound(engine::SoundNames::kButtonClick));
+    host.RegisterScene(kSceneIndex, "Demo", content::BuildDemoScene);
+    host.LoadFirstScene(kSceneIndex);
+  }
+
+  static engine::EngineOptions Options(const std::filesystem::path& saveDir) {
+    engine::EngineOptions options;
+    options.saveDir = saveDir;
+    return options;
+  }
+
+  void Run(double seconds) { host.RunSeconds(seconds); }
+
+  // Presses and lifts at `point`, and runs until the lift has been seen.
+  void Tap(Vec2 point) {
+    engine.input.Press(0, point);
+    engine.input.Release(0);
+    while (!engine.input.idle()) host.RunFrames(1);
+    host.RunFrames(1);
+  }
+
+  GameObject& Named(std::string_view name) const {
+    GameObject* object = world.Find(name);
+    if (!object) throw std::runtime_error("no object named " + std::string(name));
+    return *object;
+  }
+
+  // The centre of a UI element on the screen, in pixels.
+  Vec2 CentreOf(std::string_view name) const { return Named(name).GetComponent<RectTransform>()->screenRect().center(); }
+
+  bool ClickPlaying() const { return Named("DemoCanvas").GetComponent<AudioSource>()->isPlaying(); }
+
+  // Where the main camera shows a point of the stage, in pixels.
+  Vec2 OnScreen(const Vec3& point) const { return Vec2(Camera::Main(world)->WorldToScreenPoint(point)); }
+
+  SaveFolder save;
+  engine::HeadlessHost host;
+  World& world = host.world();
+  engine::HeadlessEngine engine;
+};
+
+}  // namespace demo_test

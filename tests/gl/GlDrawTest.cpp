@@ -1,0 +1,84 @@
+// What the renderer does beyond the look: front faces only (the winding survives the mirrored
+// view), instancing that keeps a crowd of meshes to a draw per shape, transparent surfaces
+// blended back to front, and camera viewports stacked by depth.
+#include "GlWorld.h"
+
+namespace {
+
+using namespace gltest;
+
+class GlDraw : public GlTest {
+ protected:
+  Camera& SolidCamera(const Vec3& position, const Vec3& lookAt, const Color& background = Color::Black()) {
+    Camera& camera = AddCamera(position, lookAt);
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    return camera;
+  }
+};
+
+TEST_F(GlDraw, ShowsTheOutsideOfClosedShapesLitFromTheFront) {
+  settings().ambientLight = Color::Black();
+  Camera& camera = SolidCamera({0, 0, -6}, {0, 0, 0});
+  AddSun({0, 0, 0});  // shining along +Z, as the camera looks
+  const PrimitiveType shapes[] = {PrimitiveType::Sphere, PrimitiveType::Box, PrimitiveType::Cylinder,
+                                  PrimitiveType::Capsule};
+  for (PrimitiveType shape : shapes) {
+    MeshRenderer& mesh = AddMesh(shape, {0, 0, 0}, Lit(Color::White()));
+    Frames(1);
+    const Vec2 center = PixelOf(camera, {0, 0, 0});
+    // Inside-out, the far wall would show with its normals turned away from the light: dark.
+    EXPECT_GT(Shoot().Average(static_cast<int>(center.x), static_cast<int>(center.y), 2).r, 0.8f)
+        << static_cast<int>(shape);
+    world().Destroy(mesh.gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(GlDraw, InstancesMeshesThatShareAShapeIntoOneDraw) {
+  SolidCamera({0, 12, -14}, {0, 0, 5});
+  AddSun({50, 30, 0});
+  auto material = Lit(Color::Hex(0x88cc66));
+  for (int i = 0; i < 100; ++i) {
+    const Vec3 at(static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10));
+    AddMesh(i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere, at, material, {0.6f, 0.6f, 0.6f});
+  }
+  Frames(1);
+  const engine::GlFrameStats& stats = renderer().lastFrame();
+  EXPECT_EQ(stats.meshInstances, 100);
+  EXPECT_EQ(stats.drawCalls, 2);  // one per shape; a solid clear draws nothing
+}
+
+TEST_F(GlDraw, BlendsTransparentSurfacesBackToFront) {
+  Camera& camera = SolidCamera({0, 0, -5}, {0, 0, 0}, Color::White());
+  auto glass = [](const Color& color) {
+    auto material = std::make_shared<Material>("Glass", MaterialShading::Unlit);
+    material->SetColor(color);
+    material->SetTransparent(true);
+    return material;
+  };
+  // Listed near first, so only sorting puts the far one underneath.
+  AddMesh(PrimitiveType::Quad, {0, 0, 0}, glass({1, 0, 0, 0.6f}), {3, 3, 1});
+  AddMesh(PrimitiveType::Quad, {0, 0, 2}, glass({0, 0, 1, 0.6f}), {6, 6, 1});
+  Frames(1);
+  const Vec2 center = PixelOf(camera, {0, 0, 0});
+  const Color seen = Shoot().Pixel(static_cast<int>(center.x), static_cast<int>(center.y));
+  // White, then 60% blue, then 60% red over it.
+  EXPECT_NEAR(seen.r, 0.6f + 0.4f * 0.4f, 0.02f);
+  EXPECT_NEAR(seen.b, 0.4f * 1.0f, 0.02f);
+}
+
+TEST_F(GlDraw, CamerasDrawIntoTheirRectanglesInDepthOrder) {
+  Camera& overlay = SolidCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0x0000ff));
+  overlay.depth = 1;
+  overlay.rect = {0.5f, 0, 0.5f, 0.5f};
+  SolidCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0xff0000));
+  Frames(1);
+  const engine::Screenshot shot = Shoot();
+  EXPECT_LT(Distance(shot.Pixel(100, 800), Color::Hex(0xff0000)), 0.01f);
+  EXPECT_LT(Distance(shot.Pixel(400, 200), Color::Hex(0x0000ff)), 0.01f);
+  EXPECT_LT(Distance(shot.Pixel(100, 200), Color::Hex(0xff0000)), 0.01f);
+  EXPECT_EQ(renderer().lastFrame().cameras, 2);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The UI pass over a black 3D view: rounded rectangles, the three fill methods, a scroll view's
+// clipping, a disabled button's tint and outlined SDF text, checked at known pixels, with the
+// whole canvas batched into one draw per clip rectangle.
+#include "GlWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using namespace gltest;
+
+const Color kBlue = Color::Hex(0x3a7bd5);
+const Color kOrange = Color::Hex(0xf39c32);
+
+class GlUi : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    if (IsSkipped()) return;
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::Black();
+    GameObject& object = world().CreateGameObject("Canvas");
+    CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    object.AddComponent<Canvas>();
+    canvas = object.GetComponent<RectTransform>();
+  }
+
+  // An image whose centre sits `center` pixels from its parent's lower-left corner (the canvas
+  // is the screen, at one pixel per unit).
+  Image& Box(const std::string& name, RectTransform& parent, Vec2 center, Vec2 size, const Color& color) {
+    RectTransform& rect = CreateUiObject(world(), name, &parent);
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition(center);
+    rect.SetSizeDelta(size);
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+  }
+
+  static bool Coloured(const engine::Screenshot& shot, int x, int y, const Color& color) {
+    return Distance(shot.Pixel(x, y), color) < 0.08f;
+  }
+  static bool Black(const engine::Screenshot& shot, int x, int y) {
+    return Distance(shot.Pixel(x, y), Color::Black()) < 0.05f;
+  }
+
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(GlUi, RoundedCornersAndFillsCoverTheirShapes) {
+  Image& rounded = Box("rounded", *canvas, {150, 850}, {200, 140}, kBlue);
+  rounded.cornerRadius = 40;
+  Image& bar = Box("bar", *canvas, {390, 850}, {200, 60}, kOrange);
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.SetFillAmount(0.5f);
+  Image& column = Box("column", *canvas, {100, 600}, {60, 200}, kOrange);
+  column.type = Image::Type::Filled;
+  column.fillMethod = Image::FillMethod::Vertical;
+  column.fillOrigin = static_cast<int>(Image::OriginVertical::Top);
+  column.SetFillAmount(0.25f);
+  Image& dial = Box("dial", *canvas, {350, 600}, {200, 200}, kBlue);
+  dial.type = Image::Type::Filled;
+  dial.fillMethod = Image::FillMethod::Radial360;
+  dial.fillOrigin = static_cast<int>(Image::Origin360::Top);
+  dial.fillClockwise = true;
+  dial.SetFillAmount(0.25f);
+  Frames(2);
+  const engine::Screenshot shot = Shoot();
+  Save(shot, "gl_ui_shapes.png");
+
+  EXPECT_TRUE(Coloured(shot, 150, 850, kBlue));
+  EXPECT_TRUE(Coloured(shot, 150 - 95, 850, kBlue));  // the straight part of an edge
+  EXPECT_TRUE(Black(shot, 150 - 97, 850 + 67));       // cut off by the corner's curve
+  EXPECT_TRUE(Coloured(shot, 300, 850, kOrange));     // left half of the bar
+  EXPECT_TRUE(Black(shot, 480, 850));
+  EXPECT_TRUE(Coloured(shot, 100, 690, kOrange));  // the top quarter of the column
+  EXPECT_TRUE(Black(shot, 100, 610));
+  EXPECT_TRUE(Coloured(shot, 400, 650, kBlue));  // a quarter turn clockwise from the top
+  EXPECT_TRUE(Black(shot, 300, 650));
+  EXPECT_TRUE(Black(shot, 400, 550));
+
+  const engine::GlFrameStats& stats = renderer().lastFrame();
+  EXPECT_EQ(stats.uiQuads, 4);
+  EXPECT_EQ(stats.drawCalls, 1);  // one canvas, nothing clipped: one batch (the clear draws nothing)
+}
+
+TEST_F(GlUi, ScrollViewportClipsItsContentAndATintShowsOnADisabledButton) {
+  Image& viewport = Box("viewport", *canvas, {270, 500}, {200, 200}, Color::Hex(0x202020));
+  viewport.gameObject().AddComponent<RectMask2D>();
+  Box("content", viewport.rectTransform(), {100, 100}, {400, 400}, kOrange);
+  Image& face = Box("button", *canvas, {270, 200}, {200, 80}, Color::White());
+  Button& button = face.gameObject().AddComponent<Button>();
+  Frames(1);
+  const Color enabled = Shoot().Pixel(270, 200);
+  button.SetInteractable(false);
+  Frames(1);
+  const engine::Screenshot shot = Shoot();
+
+  EXPECT_TRUE(Coloured(shot, 270, 500, kOrange));
+  EXPECT_TRUE(Coloured(shot, 360, 590, kOrange));
+  EXPECT_TRUE(Black(shot, 390, 500));  // inside the content, outside the viewport
+  EXPECT_TRUE(Black(shot, 270, 620));
+  EXPECT_GT(enabled.r, 0.95f);
+  EXPECT_LT(shot.Pixel(270, 200).r, enabled.r - 0.2f);  // dimmed and half transparent over black
+  EXPECT_EQ(renderer().lastFrame().drawCalls, 3);       // before, inside and after the clip
+}
+
+TEST_F(GlUi, TextDrawsOutlinedGlyphsInsideItsBox) {
+  Image& panel = Box("panel", *canvas, {270, 480}, {500, 160}, kBlue);
+  RectTransform& label = CreateUiObject(world(), "label", &panel.rectTransform());
+  label.Stretch();
+  Text& text = label.gameObject().AddComponent<Text>();
+  text.SetText("LEVEL 12");
+  text.fontSize = 72;
+  text.SetColor(Color::White());
+  text.outlineWidth = 3;
+  text.outlineColor = Color::Hex(0x10203a);
+  Frames(2);
+  const engine::Screenshot shot = Shoot();
+  Save(shot, "gl_ui_text.png");
+
+  int white = 0, dark = 0, panelBlue = 0;
+  for (int y = 400; y < 560; ++y) {
+    for (int x = 20; x < 520; ++x) {
+      if (Coloured(shot, x, y, Color::White())) ++white;
+      if (Coloured(shot, x, y, text.outlineColor)) ++dark;
+      if (Coloured(shot, x, y, kBlue)) ++panelBlue;
+    }
+  }
+  EXPECT_GT(white, 3000);  // the letters' fill
+  EXPECT_GT(dark, 1000);   // their outline
+  EXPECT_GT(panelBlue, white);
+  EXPECT_TRUE(Coloured(shot, 40, 420, kBlue));  // the text is centred, clear of the panel's corner
+  EXPECT_EQ(renderer().lastFrame().drawCalls, 1);
+}
+
+}  // namespace

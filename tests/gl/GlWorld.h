@@ -1,0 +1,122 @@
+// A world drawn by the OpenGL renderer into a hidden 540 x 960 window on SDL's offscreen driver
+// (Mesa's software rasteriser without a display), with helpers to build primitives and read
+// back the picture. Tests skip when no GL 3.3 context can be made.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/input/InstallInput.h"
+#include "engine/render/InstallRendering.h"
+#include "engine/render/gl/InstallGlRenderer.h"
+#include "engine/render/gl/Screenshot.h"
+#include "engine/ui/InstallUi.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/World.h"
+
+namespace gltest {
+
+using namespace platform;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class GlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    engine::GlContextOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.visible = false;
+    options.vsync = false;
+    context_ = engine::GlContext::Create(options, &error);
+    if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
+    world_ = std::make_unique<World>();
+    world_->Provide(std::make_unique<Screen>(kWidth, kHeight));
+    engine::InstallRenderingCommon(*world_);
+    renderer_ = &engine::InstallGlRenderer(*world_, *context_);
+    engine::InstallScriptedInput(*world_);
+    engine::InstallUi(*world_);
+  }
+  void TearDown() override {
+    world_.reset();  // its renderer's GL objects go before the context
+    context_.reset();
+  }
+
+  World& world() { return *world_; }
+  engine::GlRenderer& renderer() { return *renderer_; }
+  RenderSettings& settings() { return world_->Get<RenderSettings>(); }
+
+  void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) world_->RunFrame(1.0f / 60.0f);
+  }
+  engine::Screenshot Shoot() { return engine::Screenshot::Capture(kWidth, kHeight); }
+  // Writes the picture where a person can look at it: $ARCHERY_SCREENSHOT_DIR or the temp dir.
+  std::string Save(const engine::Screenshot& shot, const std::string& name) {
+    const char* dir = std::getenv("ARCHERY_SCREENSHOT_DIR");
+    const std::string path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
+    EXPECT_TRUE(shot.WritePng(path)) << path;
+    return path;
+  }
+
+  Camera& AddCamera(const Vec3& position, const Vec3& lookAt, float depth = 0) {
+    GameObject& object = world_->CreateGameObject("Camera");
+    object.SetTag(Camera::kMainCameraTag);
+    object.transform().SetPosition(position);
+    object.transform().LookAt(lookAt);
+    Camera& camera = object.AddComponent<Camera>();
+    camera.depth = depth;
+    return camera;
+  }
+
+  Light& AddSun(const Vec3& eulerDegrees, const Color& color = Color::White(), float intensity = 1.0f) {
+    GameObject& object = world_->CreateGameObject("Sun");
+    object.transform().SetRotation(math::Euler(eulerDegrees));
+    Light& light = object.AddComponent<Light>();
+    light.color = color;
+    light.intensity = intensity;
+    return light;
+  }
+
+  static std::shared_ptr<Material> Lit(const Color& color) {
+    auto material = std::make_shared<Material>("Lit");
+    material->SetColor(color);
+    return material;
+  }
+
+  MeshRenderer& AddMesh(PrimitiveType type, const Vec3& position, const std::shared_ptr<Material>& material,
+                        const Vec3& scale = {1, 1, 1}, const Vec3& euler = {0, 0, 0}) {
+    GameObject& object = world_->CreateGameObject("Mesh");
+    object.transform().SetPosition(position);
+    object.transform().SetRotation(math::Euler(euler));
+    object.transform().SetLocalScale(scale);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetPrimitive(type);
+    renderer.SetSharedMaterial(material);
+    return renderer;
+  }
+
+  // The screen pixel a world point lands on.
+  static Vec2 PixelOf(const Camera& camera, const Vec3& world) {
+    const Vec3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+
+ private:
+  std::unique_ptr<engine::GlContext> context_;
+  std::unique_ptr<World> world_;
+  engine::GlRenderer* renderer_ = nullptr;
+};
+
+inline float Distance(const Color& a, const Color& b) { return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b)); }
+
+}  // namespace gltest
