@@ -1,0 +1,116 @@
+#include "classic/ClassicModeUiHelper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/LevelManager.h"
+#include "core/LevelStarsDataScriptable.h"
+#include "core/PlayerDataScriptable.h"
+#include "menu/CurrencyAnimationManager.h"
+#include "platform/runtime/World.h"
+
+namespace {
+
+// Moves a bar's fill towards `target` by `speed` bar lengths per second, never beyond it.
+void StepFill(platform::Image& fill, float target, float speed, float deltaTime) {
+  fill.SetFillAmount(std::min(target, fill.fillAmount() + speed * deltaTime));
+}
+
+bool Reached(const platform::Ref<platform::Image>& fill, float mark) { return fill && fill->fillAmount() >= mark; }
+
+bool BelowTarget(const platform::Ref<platform::Image>& fill, float target) {
+  return fill && fill->fillAmount() < target;
+}
+
+void Show(const platform::Ref<platform::GameObject>& object) {
+  if (object) object->SetActive(true);
+}
+
+float FillOf(int points, int stagePoints) {
+  if (stagePoints <= 0) return 1;
+  return static_cast<float>(std::min(points, stagePoints)) / static_cast<float>(stagePoints);
+}
+
+}  // namespace
+
+int ClassicModeUiHelper::RewardForStar(int star, int levelIndex) {
+  constexpr int kBase[] = {60, 90, 150};
+  const int tier = levelIndex <= 10 ? 1 : levelIndex <= 20 ? 2 : levelIndex <= 30 ? 3 : 4;
+  return kBase[std::clamp(star, 1, 3) - 1] * tier;
+}
+
+void ClassicModeUiHelper::SetLevelProgress(int points, int stagePoints) {
+  gamePlayData.fillValue = points < stagePoints ? FillOf(points, stagePoints) : 1.0f;
+  // One bar, one mover: a second routine would double the speed.
+  StopCoroutine(gameProgress_);
+  gameProgress_ = StartCoroutine(FillGameProgress());
+}
+
+platform::Routine ClassicModeUiHelper::FillGameProgress() {
+  while (BelowTarget(gamePlayData.fillImage, gamePlayData.fillValue)) {
+    StepFill(*gamePlayData.fillImage, gamePlayData.fillValue, fillTimeGameProgress, world().time().deltaTime);
+    OnGameProgressStep();
+    co_await platform::NextFrame{};
+  }
+}
+
+// Marks are tested in order, so the highest star reached sets the reward.
+void ClassicModeUiHelper::OnGameProgressStep() {
+  const float marks[] = {gamePlayData.star1Value, gamePlayData.star2Value, gamePlayData.star3Value};
+  const int level = LevelManager::instance ? LevelManager::instance->CurrLevel : 0;
+  for (int i = 0; i < 3; ++i) {
+    if (!Reached(gamePlayData.fillImage, marks[i])) continue;
+    Show(gamePlayData.stars[static_cast<std::size_t>(i)]);
+    totalRewardsEarned = RewardForStar(i + 1, level);
+  }
+}
+
+void ClassicModeUiHelper::SetWinResults(int points, int stagePoints) {
+  if (WinScreen.scoreText) WinScreen.scoreText->SetText(std::to_string(totalRewardsEarned));
+  WinScreen.fillValue = FillOf(points, stagePoints);
+  if (playerDataScriptable) playerDataScriptable->AddCoins(totalRewardsEarned);
+  StopCoroutine(resultFill_);
+  resultFill_ = StartCoroutine(FillWinScreen());
+}
+
+platform::Routine ClassicModeUiHelper::FillWinScreen() {
+  while (BelowTarget(WinScreen.fillImage, WinScreen.fillValue)) {
+    StepFill(*WinScreen.fillImage, WinScreen.fillValue, fillTimeWinLoseScreen, world().time().deltaTime);
+    OnWinScreenStep();
+    co_await platform::NextFrame{};
+  }
+  // The stored stars are replaced, also by a lower count.
+  if (levelStarsDataScriptable && LevelManager::instance) {
+    levelStarsDataScriptable->SetLevelStarsData(LevelManager::instance->SelectedLevelIndex(), StarCounted);
+  }
+}
+
+void ClassicModeUiHelper::OnWinScreenStep() {
+  const float marks[] = {WinScreen.star1Value, WinScreen.star2Value, WinScreen.star3Value};
+  for (int i = 0; i < 3; ++i) {
+    if (!Reached(WinScreen.fillImage, marks[i])) continue;
+    Show(WinScreen.ProgressBarStars[static_cast<std::size_t>(i)]);
+    Show(WinScreen.ScreenStars[static_cast<std::size_t>(i)]);
+    StarCounted = i + 1;
+  }
+}
+
+void ClassicModeUiHelper::SetLoseResults(int points, int stagePoints) {
+  if (LoseScreen.scoreText) LoseScreen.scoreText->SetText(std::to_string(totalRewardsEarned));
+  LoseScreen.fillValue = FillOf(points, stagePoints);
+  StopCoroutine(resultFill_);
+  resultFill_ = StartCoroutine(FillLoseScreen());
+}
+
+platform::Routine ClassicModeUiHelper::FillLoseScreen() {
+  while (BelowTarget(LoseScreen.fillImage, LoseScreen.fillValue)) {
+    StepFill(*LoseScreen.fillImage, LoseScreen.fillValue, fillTimeWinLoseScreen, world().time().deltaTime);
+    co_await platform::NextFrame{};
+  }
+}
+
+void ClassicModeUiHelper::Set2xReward() {
+  if (WinScreen.scoreText) WinScreen.scoreText->SetText(std::to_string(2 * totalRewardsEarned));
+  if (CurrencyAnimationManager* effect = currAnimManager.get()) effect->ShowCoinBurstEffect(totalRewardsEarned);
+  Show(rewardScreenBlocker);
+}
