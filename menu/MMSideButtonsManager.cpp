@@ -1,5 +1,6 @@
 #include "menu/MMSideButtonsManager.h"
 
+#include "platform/ui/RectTransform.h"
 #include "services/CustomAdsScript.h"
 
 void MMSideButtonsManager::Start() {
@@ -16,8 +17,10 @@ void MMSideButtonsManager::FreeCoins() {
   auto* ads = KestrowMediation::CustomAdsScript::Instance.get();
   if (!ads) return;
   PlayerDataScriptable* player = playerDataScriptable;
-  ads->ShowRewardedVideo("MainMenu_OnRewardCoins", [player] {
+  platform::Ref<CurrencyAnimationManager> flyIn = currAnimManager;
+  ads->ShowRewardedVideo("MainMenu_OnRewardCoins", [player, flyIn] {
     if (player) player->AddCoins(kFreeCoins);
+    if (flyIn) flyIn->ShowCoinBurstEffect(kFreeCoins, flyIn->StartPos.get());
   });
 }
 
@@ -25,7 +28,9 @@ void MMSideButtonsManager::FreeGems() {
   auto* ads = KestrowMediation::CustomAdsScript::Instance.get();
   if (!ads) return;
   PlayerDataScriptable* player = playerDataScriptable;
-  ads->ShowRewardedVideo("MainMenu_OnRewardGems", [player] {
+  platform::Ref<CurrencyAnimationManager> flyIn = currAnimManager;
+  ads->ShowRewardedVideo("MainMenu_OnRewardGems", [player, flyIn] {
     if (player) player->AddDiamonds(kFreeGems);
+    if (flyIn) flyIn->ShowDiamondBurstEffect(kFreeGems, flyIn->StartPos.get());
   });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/PlayerDataScriptable.h"
+#include "menu/CurrencyAnimationManager.h"
 #include "menu/PopupManager.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"
@@ -18,6 +19,7 @@ class MMSideButtonsManager final : public platform::Component {
   platform::Ref<platform::Button> profileButton;
   platform::Ref<PopupManager> popupManager;
   PlayerDataScriptable* playerDataScriptable = nullptr;
+  platform::Ref<CurrencyAnimationManager> currAnimManager;
 
  protected:
   void Start() override;

@@ -67,6 +67,7 @@ MenuSounds BuildSounds(platform::World& world, platform::Transform& parent) {
   sounds.pop = Clip(world, engine::SoundNames::kUiPop);
   sounds.whoosh = Clip(world, engine::SoundNames::kPanelWhoosh);
   sounds.bought = Clip(world, engine::SoundNames::kCoinBurst);
+  sounds.coinTick = Clip(world, engine::SoundNames::kCoinTick);
   for (auto [source, name, volume] : {std::tuple{sounds.music, engine::SoundNames::kMenuMusic, 0.5f},
                                       std::tuple{sounds.shopMusic, engine::SoundNames::kShopMusic, 0.05f}}) {
     source->SetClip(Clip(world, name));
@@ -110,6 +111,7 @@ void BuildMainMenu(platform::World& world, platform::Scene& scene) {
   BuildSideButtons(menu);
   BuildBottomBar(menu, inventory, shop);
   BuildPopups(menu);
+  BuildCurrencyFlyIn(menu);
 
   canvas.gameObject().SetActive(true);
   managers.SetActive(true);

@@ -52,6 +52,7 @@ void GemIcon(platform::World& world, RectTransform& parent, Vec2 position, float
 struct Counter {
   Text& amount;
   Button& plus;
+  RectTransform& icon;
 };
 
 Counter CounterPill(platform::World& world, RectTransform& parent, const std::string& name, Vec2 position, bool gems) {
@@ -64,7 +65,7 @@ Counter CounterPill(platform::World& world, RectTransform& parent, const std::st
   }
   Text& amount = ui::Label(ui::At(world, "Amount", pill, kCentre, {5, 0}, {190, 80}), "0", 52, Color::White(), 2);
   Button& plus = ui::TextButton(world, "Add", pill, kCentre, {140, 2}, {74, 74}, pal::kGreen, "+", 56);
-  return {amount, plus};
+  return {amount, plus, *pill.transform().GetChild(0).gameObject().GetComponent<RectTransform>()};
 }
 
 Button& ModeButton(platform::World& world, RectTransform& home, const std::string& name, float y, Color color,
@@ -205,13 +206,14 @@ void BuildHeader(MenuScene& scene) {
   const Counter coins = CounterPill(world, slide, "CoinCounter", {-250, 0}, false);
   const Counter gems = CounterPill(world, slide, "GemCounter", {130, 0}, true);
   scene.front.topBar = {coins.amount, gems.amount, coins.plus, gems.plus};
+  scene.coinCounter = &coins.icon;
+  scene.gemCounter = &gems.icon;
   scene.front.settingsButton = ui::TextButton(world, "SettingsButton", slide, kCentre, {440, 0}, {110, 110}, pal::kNavy, "⚙", 72);
 }
 
 void BuildSideButtons(MenuScene& scene) {
   platform::World& world = scene.world;
   RectTransform& column = ui::At(world, "SideButtons", scene.safeArea, {0, 1}, {110, -520}, {200, 600});
-  platform::Ref<platform::Animation> animation;
   RectTransform& slide = SlideRoot(scene, column, {0, 0}, {-380, 0}, StringsScript::SideButtonsIn.data(),
                                    StringsScript::SideButtonsOut.data(), scene.anim.sideButtonsAnimation, false);
   RectTransform& profile = ui::At(world, "ProfileButton", slide, {0.5f, 1}, {0, -85}, {170, 170});
@@ -225,6 +227,7 @@ void BuildSideButtons(MenuScene& scene) {
   scene.profile.playerNameText = name;
 
   auto& side = scene.managers.AddComponent<MMSideButtonsManager>();
+  scene.sideButtons = &side;
   side.profileButton = profileButton;
   side.freeCoinsButton = RoundSideButton(world, slide, "FreeCoinsButton", -320, pal::kGreen, false, "FREE");
   side.freeDiamondsButton = RoundSideButton(world, slide, "FreeGemsButton", -500, Color::Hex(0x1E88E5), true, "FREE");
@@ -263,6 +266,7 @@ RectTransform& BuildShopScreen(MenuScene& scene, RectTransform& screens) {
     return ui::TextButton(world, "WatchButton", card, kCentre, {240, -30}, {300, 120}, pal::kGreen, "▶ WATCH", 48);
   };
   auto& offers = shop.gameObject().AddComponent<MMSideButtonsManager>();
+  scene.shopOffers = &offers;
   offers.freeCoinsButton = offer("CoinsOffer", -680, pal::kOrange, "+200", false);
   offers.freeDiamondsButton = offer("GemsOffer", -1020, Color::Hex(0x1E88E5), "+10", true);
   offers.playerDataScriptable = &scene.data.playerDataScriptable;

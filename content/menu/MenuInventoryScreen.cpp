@@ -145,7 +145,14 @@ Button& ActionButton(platform::World& world, RectTransform& parent, const std::s
   return ui::TextButton(world, name, parent, {0.5f, 0}, {0, 800}, {460, 124}, color, caption, 60);
 }
 
-InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const CatalogueTab& tab, platform::GameObject& tabStage) {
+// Classic mode's bows and arrow skins, which the previews show.
+struct ClassicLooks {
+  BowData bows;
+  std::vector<ObjectTemplate> arrowSkins;
+};
+
+InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const CatalogueTab& tab, platform::GameObject& tabStage,
+                            const ClassicLooks& looks) {
   platform::World& world = scene.world;
   RectTransform& root = ui::Fill(world, std::string(NameOf(tab.type)) + "Menu", inventory);
   auto& menu = root.gameObject().AddComponent<InventoryMenu>();
@@ -166,8 +173,8 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   for (std::size_t i = 0; i < tab.items.size(); ++i) {
     const CatalogueItem& item = tab.items[i];
     menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i)));
-    platform::GameObject& model = tab.type == ButtonType::Bow     ? BuildBowModel(world, tabStage.transform(), item)
-                                  : tab.type == ButtonType::Arrow ? BuildArrowModel(world, tabStage.transform(), item)
+    platform::GameObject& model = tab.type == ButtonType::Bow     ? BuildBowPreview(world, tabStage.transform(), item, looks.bows)
+                                  : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
                                                                   : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
     menu.skinsData.push_back({item.item, model});
@@ -241,12 +248,13 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   shop.audioSource = *scene.sounds.effects;
   shop.clickClip = scene.sounds.click;
   shop.inventoryDataScriptable = &scene.data.inventoryDataScriptable;
+  const ClassicLooks looks{LoadBowData(DataFolder() / "bows.json"), ArrowSkinTemplates(LoadArrowData(DataFolder() / "arrows.json"))};
   const std::pair<ButtonType, const char*> tabs[] = {{ButtonType::Bow, "BOWS"}, {ButtonType::Arrow, "ARROWS"}, {ButtonType::Skins, "HEROES"}};
   float x = -350;
   for (const auto& [type, title] : tabs) {
     platform::GameObject& stage = world.CreateGameObject(std::string(NameOf(type)) + "Stage", &models.transform());
     stage.SetActive(false);
-    shop.InventoryMenus.push_back(BuildTabMenu(scene, inventory, scene.catalogue.Of(type), stage));
+    shop.InventoryMenus.push_back(BuildTabMenu(scene, inventory, scene.catalogue.Of(type), stage, looks));
     shop.inventoryTabButtons.push_back(BuildTabButton(scene, inventory, type, title, x, stage));
     x += 350;
   }

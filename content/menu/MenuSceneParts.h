@@ -9,6 +9,7 @@
 #include "menu/FrontMenuPanel.h"
 #include "menu/LevelMenuHandler.h"
 #include "menu/MenuAnimHandler.h"
+#include "menu/MMSideButtonsManager.h"
 #include "menu/MenuManager.h"
 #include "menu/PlayerProfileHandler.h"
 #include "menu/PopupManager.h"
@@ -27,6 +28,7 @@ struct MenuSounds {
   platform::AudioClipPtr pop;
   platform::AudioClipPtr whoosh;
   platform::AudioClipPtr bought;
+  platform::AudioClipPtr coinTick;
 };
 
 // Where the inventory's turntable stands, and the objects it shows.
@@ -53,6 +55,10 @@ struct MenuScene {
   platform::RectTransform* homeScreen = nullptr;
   platform::RectTransform* levelScreen = nullptr;
   LevelMenuHandler* levels = nullptr;
+  platform::RectTransform* coinCounter = nullptr;  // where the fly-in icons land
+  platform::RectTransform* gemCounter = nullptr;
+  MMSideButtonsManager* sideButtons = nullptr;
+  MMSideButtonsManager* shopOffers = nullptr;
 };
 
 // The palette every part draws with.
@@ -79,5 +85,7 @@ platform::RectTransform& BuildInventoryScreen(MenuScene& scene, platform::RectTr
 void BuildLevelScreen(MenuScene& scene);
 void BuildBottomBar(MenuScene& scene, platform::RectTransform& inventory, platform::RectTransform& shop);
 void BuildPopups(MenuScene& scene);
+// Over everything: the coin and gem icons that fly from the free-currency buttons to the counters.
+void BuildCurrencyFlyIn(MenuScene& scene);
 
 }  // namespace content::menuscene

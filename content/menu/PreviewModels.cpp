@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/ArrowType.h"
+#include "core/BowType.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace content {
@@ -88,26 +90,58 @@ platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& pa
   return figure;
 }
 
-platform::GameObject& BuildBowModel(platform::World& world, Transform& parent, const CatalogueItem& item) {
-  platform::GameObject& bow = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
-  Transform& root = bow.transform();
-  constexpr int kSegments = 11;
-  constexpr float kRadius = 0.62f;
-  constexpr float kSpan = 2.3f;  // radians of the arc
-  for (int i = 0; i < kSegments; ++i) {
-    const float a = -kSpan / 2 + kSpan * (i + 0.5f) / kSegments;
-    const float thickness = 0.09f - 0.04f * std::abs(a) / kSpan;
-    Primitive(world, root, PrimitiveType::Box, {-kRadius * std::cos(a) + kRadius * 0.55f, 0.7f + kRadius * std::sin(a), 0},
-              {thickness, kSpan * kRadius / kSegments + 0.02f, thickness * 1.4f}, i % 3 == 1 ? item.accent : item.color,
-              {0, 0, a * 180 / kPi});
+namespace {
+
+void CollectTips(Transform& node, std::vector<Transform*>& tips) {
+  for (int i = 0; i < node.childCount(); ++i) {
+    Transform& child = node.GetChild(i);
+    if (child.gameObject().name() == "Tip") tips.push_back(&child);
+    CollectTips(child, tips);
   }
-  const float tipX = -kRadius * std::cos(kSpan / 2) + kRadius * 0.55f;
-  const float tipY = kRadius * std::sin(kSpan / 2);
-  Primitive(world, root, PrimitiveType::Box, {tipX, 0.7f, 0}, {0.012f, 2 * tipY, 0.012f}, Color::Hex(0xF5F5F5));
-  Primitive(world, root, PrimitiveType::Cylinder, {-kRadius * 0.45f, 0.7f, 0}, {0.12f, 0.1f, 0.12f}, item.accent);
-  return bow;
 }
 
+}  // namespace
+
+platform::GameObject& BuildBowPreview(platform::World& world, Transform& parent, const CatalogueItem& item, const BowData& bows) {
+  platform::GameObject& holder = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
+  holder.transform().SetLocalPosition({0, 0.8f, 0});
+  holder.transform().SetLocalEulerAngles({0, 90, 0});  // the limbs' sweep shows side on
+  const auto type = TryParseEnum<BowType>(NameOf(item.item).substr(0, NameOf(item.item).size() - 3));
+  const BowLook* look = &bows.bows.front();
+  for (const BowLook& candidate : bows.bows) {
+    if (type && candidate.type == *type) look = &candidate;
+  }
+  platform::GameObject& nock = world.CreateGameObject("Nock", &holder.transform());
+  platform::GameObject& bow = BuildBowModel(world, *look, holder.transform(), nock, bows.pullSound);
+  bow.SetActive(true);
+  std::vector<Transform*> tips;
+  CollectTips(bow.transform(), tips);
+  if (tips.size() == 2) {
+    const Vec3 middle = (tips[0]->position() + tips[1]->position()) * 0.5f;
+    nock.transform().SetLocalPosition(holder.transform().InverseTransformPoint(middle));
+  }
+  return holder;
+}
+
+platform::GameObject& BuildArrowPreview(platform::World& world, Transform& parent, const CatalogueItem& item,
+                                        const std::vector<ObjectTemplate>& skins) {
+  const std::string_view name = NameOf(item.item);
+  const auto type = TryParseEnum<ArrowType>(name.substr(0, name.size() - 5));
+  if (type && skins[static_cast<std::size_t>(*type)]) {
+    platform::GameObject& holder = world.CreateGameObject(std::string(name), &parent);
+    holder.transform().SetLocalPosition({0, 0.75f, 0});
+    holder.transform().SetLocalEulerAngles({0, 90, 0});
+    platform::GameObject& arrow = world.CreateGameObject("Tilt", &holder.transform());
+    arrow.transform().SetLocalEulerAngles({-40, 0, 0});
+    platform::GameObject& skin = skins[static_cast<std::size_t>(*type)](world, arrow.transform());
+    skin.SetActive(true);
+    skin.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    return holder;
+  }
+  return BuildArrowModel(world, parent, item);
+}
+
+// An arrow that classic mode has no skin for, in the catalogue's colours.
 platform::GameObject& BuildArrowModel(platform::World& world, Transform& parent, const CatalogueItem& item) {
   platform::GameObject& arrow = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
   Transform& root = arrow.transform();
