@@ -62,6 +62,22 @@ void LevelMenuHandler::OnLevelPassedDoSnap() {
       viewportHeight * 0.5f - y, kSnapSeconds);
 }
 
+namespace {
+
+// A rectangle's place follows its anchored position (layout runs each frame), so a move of a
+// UI object goes through it; other objects move their transform.
+void PlaceLocal(platform::Transform& transform, const platform::Vec3& local) {
+  auto* rect = transform.gameObject().GetComponent<platform::RectTransform>();
+  if (!rect) {
+    transform.SetLocalPosition(local);
+    return;
+  }
+  const platform::Vec3 offset = local - transform.localPosition();
+  rect->SetAnchoredPosition(rect->anchoredPosition() + platform::Vec2(offset.x, offset.y));
+}
+
+}  // namespace
+
 void LevelMenuHandler::SetLevelSelectionIndicator() {
   LevelSelectionIndicator* marker = levelSelectionIndicator.get();
   if (!marker || levelButtons.empty()) return;
@@ -70,13 +86,17 @@ void LevelMenuHandler::SetLevelSelectionIndicator() {
   if (!frontier) return;
   platform::Transform& transform = marker->transform();
   transform.SetParent(frontier->transform().parent(), true);
+  const platform::Vec3 end = frontier->transform().localPosition();
   if (k == 0 || !levelButtons[static_cast<std::size_t>(k - 1)]) {
-    transform.SetLocalPosition(frontier->transform().localPosition());
+    PlaceLocal(transform, end);
     return;
   }
-  transform.SetLocalPosition(levelButtons[static_cast<std::size_t>(k - 1)]->transform().localPosition());
+  const platform::Vec3 start = levelButtons[static_cast<std::size_t>(k - 1)]->transform().localPosition();
+  PlaceLocal(transform, start);
   if (auto* tweens = world().TryGet<platform::Tweens>()) {
-    tweens->MoveLocal(transform, frontier->transform().localPosition(), kMarkerMoveSeconds).SetDelay(kMarkerDelaySeconds);
+    platform::Transform* moved = &transform;
+    tweens->Value(marker, start, end, kMarkerMoveSeconds, [moved](const platform::Vec3& p) { PlaceLocal(*moved, p); })
+        .SetDelay(kMarkerDelaySeconds);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/synth/SoundNames.h"
 #include "menu/SafeAreaScript.h"
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -44,8 +45,10 @@ platform::RectTransform& BuildCanvas(platform::World& world) {
   auto& scaler = root.AddComponent<platform::CanvasScaler>();
   scaler.referenceResolution = {1080, 1920};
   scaler.matchWidthOrHeight = 0.5f;
-  root.AddComponent<platform::Canvas>();
-  return *root.GetComponent<platform::RectTransform>();
+  auto& canvas = root.AddComponent<platform::Canvas>();
+  // Laid out for the screen now, so that the slides' start positions hold from the first frame.
+  if (const auto* screen = world.TryGet<platform::Screen>()) canvas.FitToScreen(*screen);
+  return canvas.rectTransform();
 }
 
 platform::RectTransform& BuildSafeArea(platform::World& world, platform::RectTransform& canvas) {

@@ -25,9 +25,10 @@ using platform::Vec3;
 
 constexpr float kPortraitFov = 52;
 constexpr float kLandscapeFov = 38;
-const Vec3 kCameraPosition{0, 2.1f, -7.5f};
-const Vec3 kCameraTarget{0, 1.2f, 0};
-const Vec3 kStagePosition{0, 0.35f, -2.2f};
+const Vec3 kCameraPosition{0, 3.5f, -6};
+const Vec3 kCameraTarget{0, 0, 6};
+// Where the inventory's preview window is, as a point of the camera's view and its distance.
+const Vec3 kStageViewport{0.5f, 0.56f, 5.5f};
 
 void SetSky(platform::World& world) {
   auto* settings = world.TryGet<platform::RenderSettings>();
@@ -88,20 +89,20 @@ void BuildTree(platform::World& world, Transform& root, const Vec3& position, fl
 
 void BuildRange(platform::World& world, Transform& root) {
   Primitive(world, root, PrimitiveType::Plane, {0, 0, 20}, {8, 1, 8}, Color::Hex(0x7CB342));
-  Primitive(world, root, PrimitiveType::Box, {0, 0.01f, 6}, {3.2f, 0.02f, 22}, Color::Hex(0xD7C49E));
-  BuildTarget(world, root, {-2.2f, 0, 9}, 1.3f);
-  BuildTarget(world, root, {2.6f, 0, 13}, 1.5f);
-  BuildTarget(world, root, {0.3f, 0, 20}, 1.8f);
-  const Vec3 trees[] = {{-6, 0, 12}, {-8.5f, 0, 18}, {6.5f, 0, 10}, {8, 0, 19}, {-4.5f, 0, 26}, {5, 0, 28}, {-11, 0, 9}, {11, 0, 14}};
+  Primitive(world, root, PrimitiveType::Box, {0, 0.01f, 12}, {3.2f, 0.02f, 32}, Color::Hex(0xD7C49E));
+  BuildTarget(world, root, {-3.2f, 0, 14}, 1.5f);
+  BuildTarget(world, root, {3.6f, 0, 19}, 1.7f);
+  BuildTarget(world, root, {-0.4f, 0, 26}, 2.0f);
+  const Vec3 trees[] = {{-8, 0, 16}, {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25}, {-5.5f, 0, 33}, {6, 0, 34}, {-13, 0, 12}, {13, 0, 18}};
   float height = 2.2f;
   for (const Vec3& p : trees) {
     BuildTree(world, root, p, height);
     height = height > 2.8f ? 2.0f : height + 0.3f;
   }
   for (float x : {-3.8f, 3.9f}) {
-    Primitive(world, root, PrimitiveType::Cylinder, {x, 0.45f, 4.5f}, {0.9f, 0.45f, 0.9f}, Color::Hex(0xE0C068), {0, 0, 90});
+    Primitive(world, root, PrimitiveType::Cylinder, {x, 0.45f, 10}, {0.9f, 0.45f, 0.9f}, Color::Hex(0xE0C068), {0, 0, 90});
   }
-  platform::GameObject& pond = Primitive(world, root, PrimitiveType::Cylinder, {-5.5f, 0.02f, 5}, {4, 0.02f, 2.6f}, Color::Hex(0x4FA3D9));
+  platform::GameObject& pond = Primitive(world, root, PrimitiveType::Cylinder, {-6.5f, 0.02f, 9}, {5, 0.02f, 3}, Color::Hex(0x4FA3D9));
   auto& water = pond.AddComponent<WaterOffSetEffect>();
   water.targetMaterial = pond.GetComponent<platform::MeshRenderer>()->material();
   water.scrollSpeedX = 0.05f;
@@ -116,23 +117,24 @@ platform::GameObject& BuildHomeArcher(MenuScene& scene, Transform& root) {
     if (NameOf(candidate.item) == equipped) item = &candidate;
   }
   platform::GameObject& archer = BuildCharacterFigure(scene.world, root, *item);
-  archer.transform().SetPosition({1.2f, 0, -1.0f});
-  archer.transform().SetLocalScale({1.25f, 1.25f, 1.25f});
-  archer.transform().SetRotation(platform::math::Euler(0, -25, 0));
+  archer.transform().SetPosition({2.3f, 0, 6});
+  archer.transform().SetLocalScale({1.6f, 1.6f, 1.6f});
+  archer.transform().SetRotation(platform::math::Euler(0, -20, 0));
   return archer;
 }
 
-Stage BuildStage(platform::World& world, Transform& root) {
+Stage BuildStage(platform::World& world, Transform& root, const platform::Camera& camera) {
   Stage stage;
   stage.root = &world.CreateGameObject("InventoryStage", &root);
-  stage.root->transform().SetPosition(kStagePosition);
+  stage.root->transform().SetPosition(camera.ViewportToWorldPoint(kStageViewport));
+  stage.root->transform().SetRotation(platform::math::Euler(0, camera.transform().eulerAngles().y, 0));
   // The drag panel turns the turntable about its own z axis, so z points up.
   stage.turntable = &world.CreateGameObject("Turntable", &stage.root->transform());
   stage.turntable->transform().SetLocalEulerAngles({-90, 0, 0});
   Transform& table = stage.turntable->transform();
-  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.6f, 0.06f, 1.6f}, Color::Hex(0x37474F), {90, 0, 0});
-  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.04f}, {3.3f, 0.5f, 3.3f}, Color::Hex(0xF5C542), {90, 0, 0});
-  Primitive(world, table, PrimitiveType::Box, {0.62f, 0, 0.05f}, {0.18f, 0.05f, 0.02f}, Color::Hex(0xF5C542));
+  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, Color::Hex(0x37474F), {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {2.2f, 0.4f, 2.2f}, Color::Hex(0xF5C542), {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, Color::Hex(0xF5C542));
   stage.root->SetActive(false);
   return stage;
 }
@@ -143,10 +145,10 @@ Stage BuildBackdrop(MenuScene& scene) {
   platform::World& world = scene.world;
   SetSky(world);
   platform::GameObject& root = world.CreateGameObject("Backdrop");
-  BuildCamera(world, root.transform());
+  const platform::Camera& camera = BuildCamera(world, root.transform());
   BuildSun(world, root.transform());
   BuildRange(world, root.transform());
-  Stage stage = BuildStage(world, root.transform());
+  Stage stage = BuildStage(world, root.transform(), camera);
   stage.homeArcher = &BuildHomeArcher(scene, root.transform());
   return stage;
 }

@@ -28,10 +28,11 @@ const Vec2 kCentre{0.5f, 0.5f};
 
 RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec2 hidden, const char* inName,
                          const char* outName, platform::Ref<platform::Animation>& target, bool startHidden) {
-  RectTransform& slide = ui::Fill(scene.world, "Slide", frame);
-  target = ui::Slides(slide, {ui::Slide(inName, hidden, shown, kSlideSeconds), ui::Slide(outName, shown, hidden, kSlideSeconds)});
+  RectTransform& slide = ui::Movable(scene.world, "Slide", frame, frame.sizeDelta());
+  platform::GameObject& mover = *slide.gameObject().parent();
+  target = ui::Slides(mover, {ui::Slide(inName, hidden, shown, kSlideSeconds), ui::Slide(outName, shown, hidden, kSlideSeconds)});
   const Vec2 start = startHidden ? hidden : shown;
-  slide.transform().SetLocalPosition({start.x, start.y, 0});
+  mover.transform().SetLocalPosition({start.x, start.y, 0});
   return slide;
 }
 
@@ -115,8 +116,9 @@ void BuildClashEntry(MenuScene& scene, RectTransform& home) {
   clash.unlockedObjects.push_back(NewBadge(world, rect));
   RectTransform& overlay = ui::Fill(world, "LockedOverlay", rect);
   ui::Panel(overlay, Color::Hex(0x101018).WithAlpha(0.62f), 60).SetRaycastTarget(false);
-  RectTransform& lockText = ui::At(world, "UnlocksAt", overlay, kCentre, {100, -60}, {560, 60});
-  clash.unlockingLevelText = ui::Label(lockText, "", 40, pal::kGold, 2);
+  RectTransform& lockPill = ui::At(world, "UnlocksAt", overlay, kCentre, {60, -60}, {520, 66});
+  ui::Panel(lockPill, Color::Hex(0x101018), 33).SetRaycastTarget(false);
+  clash.unlockingLevelText = ui::Label(ui::Fill(world, "Text", lockPill, 6), "", 40, pal::kGold, 2);
   RectTransform& padlock = ui::Padlock(world, rect, {0, 0.5f}, {150, 0}, 130);
   clash.lockedObjects = {padlock.gameObject(), overlay.gameObject()};
   clash.isLocked = true;
@@ -164,14 +166,16 @@ BottonBarButton& BuildTab(MenuScene& scene, RectTransform& bar, const Tab& tab, 
   RectTransform& selected = ui::At(world, "Selected", rect, kCentre, {0, 14}, {196, 200});
   Image& highlight = ui::Panel(selected, pal::kGold.WithAlpha(0.95f), 40);
   highlight.SetRaycastTarget(false);
-  RectTransform& icon = ui::At(world, "Icon", rect, kCentre, {0, 10}, {150, 150});
+  RectTransform& icon = ui::Movable(world, "Icon", rect, {150, 150});
+  platform::GameObject& iconMover = *icon.gameObject().parent();
+  iconMover.transform().SetLocalPosition({0, 10, 0});
   const bool locked = tab.type == BottomButtonActionType::Locked1 || tab.type == BottomButtonActionType::Locked2;
   if (locked) {
     ui::Padlock(world, icon, kCentre, {0, 0}, 90);
   } else {
     ui::Label(ui::Fill(world, "Glyph", icon), tab.glyph, 96, Color::White(), 4);
   }
-  platform::Animation& iconAnimation = ui::Slides(icon, {});
+  platform::Animation& iconAnimation = ui::Slides(iconMover, {});
   auto active = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarActive), platform::WrapMode::ClampForever);
   active->Position("", 0, {0, 10, 0}).Position("", 0.15f, {0, 40, 0}).Scale("", 0, {1, 1, 1}).Scale("", 0.15f, {1.22f, 1.22f, 1});
   auto inactive = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarInActive), platform::WrapMode::ClampForever);

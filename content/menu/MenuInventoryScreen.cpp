@@ -61,7 +61,7 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   ui::Panel(face, Color::Hex(0x2C3B5E), 26);
   ui::Disc(world, "SwatchRing", face, {0.5f, 1}, {0, -62}, 96, item.accent).SetRaycastTarget(false);
   ui::Disc(world, "Swatch", face, {0.5f, 1}, {0, -62}, 76, item.color).SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Title", face, {0.5f, 1}, {0, -135}, {220, 40}), item.title, 26, Color::White(), 0);
+  ui::Label(ui::At(world, "Title", face, {0.5f, 1}, {0, -135}, {216, 40}), item.title, 24, Color::White(), 0);
 
   auto& button = card.gameObject().AddComponent<MenuItemButton>();
   button.type = type;
@@ -80,7 +80,7 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   PriceIcon(world, price, {-70, 0}, !item.onGold);
   button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, {20, 0}, {140, 44}), "", 32, pal::kGold, 0);
   button.UnOwnedTextObj = price.gameObject();
-  button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, {-14, 40}, 46).gameObject();
+  button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, {-22, 150}, 46).gameObject();
   button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", Color::Hex(0x8BE08E));
   button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", pal::kGold);
   RectTransform& check = ui::At(world, "EquippedIcon", card, {1, 1}, {-30, -30}, {54, 54});

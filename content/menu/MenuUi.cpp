@@ -75,6 +75,15 @@ RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 ancho
   return lock;
 }
 
+RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size) {
+  platform::GameObject& mover = world.CreateGameObject(name, &frame.transform());
+  RectTransform& content = platform::CreateUiObject(world, name + "Content", nullptr);
+  content.transform().SetParent(&mover.transform(), false);
+  content.SetSizeDelta(size);
+  content.transform().SetLocalPosition({0, 0, 0});
+  return content;
+}
+
 std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2 to, float seconds) {
   auto clip = std::make_shared<platform::AnimationClip>(std::move(name), platform::WrapMode::ClampForever);
   clip->Position("", 0.0f, {from.x, from.y, 0}).Position("", seconds, {to.x, to.y, 0});
@@ -82,8 +91,8 @@ std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2
   return clip;
 }
 
-platform::Animation& Slides(RectTransform& rect, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips) {
-  platform::Animation& animation = rect.gameObject().AddComponent<platform::Animation>();
+platform::Animation& Slides(platform::GameObject& object, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips) {
+  platform::Animation& animation = object.AddComponent<platform::Animation>();
   animation.SetPlayAutomatically(false);
   for (const auto& clip : clips) animation.AddClip(clip);
   return animation;

@@ -34,9 +34,13 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
                       float diameter, Color color);
 // A padlock drawn from a shackle ring and a body.
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size);
-// A slide clip of the element's local position, for the menu's named animations.
+// A group that clips move as a whole: a plain object under `frame` (layout leaves its transform to
+// the clips) holding a rectangle of the frame's size, which is returned. The Animation sits on
+// the plain object.
+RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size);
+// A slide clip of a movable group's local position, for the menu's named animations.
 std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2 to, float seconds);
-// An Animation over `rect` holding the given clips, none played automatically.
-platform::Animation& Slides(RectTransform& rect, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips);
+// An Animation on `object` holding the given clips, none played automatically.
+platform::Animation& Slides(platform::GameObject& object, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips);
 
 }  // namespace content::ui
