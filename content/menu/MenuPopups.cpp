@@ -136,7 +136,7 @@ void BuildMoneyPopup(MenuScene& scene, RectTransform& layer, platform::GameObjec
 void BuildPopups(MenuScene& scene) {
   platform::World& world = scene.world;
   RectTransform& layer = ui::Fill(world, "Popups", scene.safeArea);
-  RectTransform& backdrop = ui::Fill(world, "Backdrop", layer, -200);
+  RectTransform& backdrop = ui::Fill(world, "PopupBackdrop", layer, -200);
   ui::Panel(backdrop, Color::Black().WithAlpha(0.65f));
   backdrop.gameObject().SetActive(false);
   scene.popups.popupPanel = backdrop.gameObject();

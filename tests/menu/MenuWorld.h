@@ -29,7 +29,7 @@ class MenuWorld {
     engine::InstallAnimation(world());
     world().sceneRegistry().Register(static_cast<int>(SceneNames::MainMenu), "MainMenu", content::BuildMainMenu);
     EXPECT_TRUE(shell->RunUntilActive(SceneNames::MainMenu));
-    Frames(3);
+    Settle();
   }
 
   platform::World& world() { return shell->world; }
