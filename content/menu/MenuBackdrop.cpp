@@ -133,7 +133,7 @@ Stage BuildStage(platform::World& world, Transform& root, const platform::Camera
   stage.turntable->transform().SetLocalEulerAngles({-90, 0, 0});
   Transform& table = stage.turntable->transform();
   Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, Color::Hex(0x37474F), {90, 0, 0});
-  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {2.2f, 0.4f, 2.2f}, Color::Hex(0xF5C542), {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {1.15f, 0.5f, 1.15f}, Color::Hex(0xF5C542), {90, 0, 0});
   Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, Color::Hex(0xF5C542));
   stage.root->SetActive(false);
   return stage;

@@ -54,7 +54,7 @@ std::pair<Button&, Button&> Switch(platform::World& world, RectTransform& parent
 
 void BuildSettings(MenuScene& scene, RectTransform& layer, platform::GameObject& backdrop) {
   platform::World& world = scene.world;
-  Popup& popup = Dialog(scene, layer, "SettingsPopup", PopupType::Settings, {880, 1040}, "SETTINGS", backdrop);
+  Popup& popup = Dialog(scene, layer, "SettingsPopup", PopupType::Settings, {880, 880}, "SETTINGS", backdrop);
   RectTransform& root = *popup.GetComponent<RectTransform>();
   auto& settings = root.gameObject().AddComponent<SettingsHandler>();
   const auto [soundOn, soundOff] = Switch(world, root, "SOUND", -230);
@@ -71,9 +71,9 @@ void BuildSettings(MenuScene& scene, RectTransform& layer, platform::GameObject&
   vibration.OnBtn = vibrationOff;
   vibration.ShouldTurnOffObject = true;
   SettingsHandler* handler = &settings;
-  ui::TextButton(world, "PrivacyButton", root, {0.5f, 0}, {-200, 150}, {360, 110}, Color::Hex(0x1E88E5), "PRIVACY", 44)
+  ui::TextButton(world, "PrivacyButton", root, {0.5f, 0}, {-200, 110}, {360, 110}, Color::Hex(0x1E88E5), "PRIVACY", 44)
       .onClick.Subscribe([handler] { handler->PrivacyPolicy(); });
-  ui::TextButton(world, "MoreGamesButton", root, {0.5f, 0}, {200, 150}, {360, 110}, pal::kPurple, "MORE GAMES", 44)
+  ui::TextButton(world, "MoreGamesButton", root, {0.5f, 0}, {200, 110}, {360, 110}, pal::kPurple, "MORE GAMES", 44)
       .onClick.Subscribe([handler] { handler->MoreGames(); });
 }
 

@@ -23,18 +23,18 @@ const Color kDark = Color::Hex(0x1B1B1B);
 void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item) {
   const Color hat = item.accent;
   if (item.hat == "hood") {
-    Primitive(world, head, PrimitiveType::Sphere, {0, 0.06f, -0.03f}, {1.12f, 1.08f, 1.12f}, hat);
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.1f, 0.14f}, {1.12f, 1.08f, 1.0f}, hat);
     Primitive(world, head, PrimitiveType::Cone, {0, 0.62f, -0.12f}, {0.5f, 0.45f, 0.5f}, hat, {-20, 0, 0});
   } else if (item.hat == "cap") {
-    Primitive(world, head, PrimitiveType::Sphere, {0, 0.2f, 0}, {1.04f, 0.7f, 1.04f}, hat);
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.26f, 0.04f}, {1.04f, 0.62f, 1.04f}, hat);
     Primitive(world, head, PrimitiveType::Box, {0, 0.2f, -0.5f}, {0.7f, 0.06f, 0.45f}, hat);
   } else if (item.hat == "ponytail") {
-    Primitive(world, head, PrimitiveType::Sphere, {0, 0.15f, 0.05f}, {1.06f, 0.95f, 1.06f}, hat);
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.15f, 0.14f}, {1.06f, 0.95f, 0.96f}, hat);
     Primitive(world, head, PrimitiveType::Capsule, {0, -0.1f, 0.6f}, {0.28f, 0.35f, 0.28f}, hat, {30, 0, 0});
   } else if (item.hat == "bandana") {
     Primitive(world, head, PrimitiveType::Torus, {0, 0.18f, 0}, {1.1f, 1.3f, 1.1f}, hat);
   } else if (item.hat == "helmet") {
-    Primitive(world, head, PrimitiveType::Sphere, {0, 0.12f, 0}, {1.12f, 1.0f, 1.12f}, hat);
+    Primitive(world, head, PrimitiveType::Sphere, {0, 0.16f, 0.12f}, {1.12f, 1.0f, 1.02f}, hat);
     Primitive(world, head, PrimitiveType::Box, {0, 0.62f, 0}, {0.12f, 0.3f, 0.9f}, item.color);
   } else if (item.hat == "ears") {
     Primitive(world, head, PrimitiveType::Capsule, {-0.22f, 0.75f, 0}, {0.2f, 0.4f, 0.12f}, item.color, {0, 0, 12});
@@ -84,8 +84,8 @@ platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& pa
   Primitive(world, root, PrimitiveType::Capsule, {0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, kDark);
   Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f}, Color::Hex(0x6D4C41), {0, 0, -25});
   platform::GameObject& head = Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, kSkin);
-  Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.05f, -0.44f}, {0.14f, 0.16f, 0.08f}, kDark);
-  Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.05f, -0.44f}, {0.14f, 0.16f, 0.08f}, kDark);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, kDark);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, kDark);
   BuildHat(world, head.transform(), item);
   return figure;
 }
