@@ -1,0 +1,42 @@
+#include "app/bots/MenuBot.h"
+
+#include "engine/input/ScriptedInput.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> StepsOf(MenuBot::Errand errand, const std::string& bow) {
+  if (errand == MenuBot::Errand::StartNextLevel) return {"ClassicModeButton", "StartButton"};
+  return {"InventoryTab", "BowTab", "Card_" + bow, "BuyButton"};
+}
+
+}  // namespace
+
+MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, std::string bow)
+    : input_(input), steps_(StepsOf(errand, bow)) {}
+
+void MenuBot::BeforeFrame(platform::World& world) {
+  if (done() || !input_.idle()) return;
+  if (++quietFrames_ < kSettleFrames) return;
+  if (!TryTap(world, steps_[next_])) return;
+  ++next_;
+  quietFrames_ = 0;
+}
+
+bool MenuBot::TryTap(platform::World& world, const std::string& name) {
+  platform::GameObject* control = world.Find(name);
+  if (!control) return false;
+  const auto* button = control->GetComponent<platform::Button>();
+  if (button && !button->IsInteractable()) return false;
+  const auto* rect = control->GetComponent<platform::RectTransform>();
+  if (!rect) return false;
+  input_.Press(0, rect->screenRect().center());
+  input_.Release(0);
+  return true;
+}
+
+}  // namespace app

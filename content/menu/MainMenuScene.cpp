@@ -1,0 +1,123 @@
+#include "content/menu/MainMenuScene.h"
+
+#include "content/menu/MenuSceneParts.h"
+#include "content/menu/MenuUi.h"
+#include "engine/audio/synth/SoundBank.h"
+#include "engine/audio/synth/SoundNames.h"
+#include "menu/SafeAreaScript.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace content {
+
+namespace {
+
+using namespace menuscene;
+
+// The catalogue is read once per run and kept with the world.
+const InventoryCatalogue& Catalogue(platform::World& world) {
+  if (auto* loaded = world.TryGet<InventoryCatalogue>()) return *loaded;
+  return world.Provide(std::make_unique<InventoryCatalogue>(InventoryCatalogue::Load(DataFolder() / "catalogue.json")));
+}
+
+platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
+  auto* library = world.TryGet<platform::AudioClipLibrary>();
+  if (library) {
+    if (platform::AudioClipPtr clip = library->Find(name)) return clip;
+  }
+  platform::AudioClipPtr made = engine::SynthesizeSound(name);
+  if (library && made) library->Add(made);
+  return made;
+}
+
+platform::AudioSource& Source(platform::World& world, std::string name, platform::Transform& parent) {
+  auto& source = world.CreateGameObject(std::move(name), &parent).AddComponent<platform::AudioSource>();
+  source.SetPlayOnAwake(false);
+  return source;
+}
+
+platform::RectTransform& BuildCanvas(platform::World& world) {
+  platform::GameObject& root = world.CreateGameObject("MainMenuCanvas");
+  root.SetActive(false);
+  auto& scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0.5f;
+  auto& canvas = root.AddComponent<platform::Canvas>();
+  // Laid out for the screen now, so that the slides' start positions hold from the first frame.
+  if (const auto* screen = world.TryGet<platform::Screen>()) canvas.FitToScreen(*screen);
+  return canvas.rectTransform();
+}
+
+platform::RectTransform& BuildSafeArea(platform::World& world, platform::RectTransform& canvas) {
+  platform::RectTransform& safe = ui::Fill(world, "SafeArea", canvas);
+  safe.gameObject().AddComponent<SafeAreaScript>();
+  return safe;
+}
+
+}  // namespace
+
+namespace menuscene {
+
+MenuSounds BuildSounds(platform::World& world, platform::Transform& parent) {
+  MenuSounds sounds;
+  sounds.effects = &Source(world, "Effects", parent);
+  sounds.music = &Source(world, "MenuMusic", parent);
+  sounds.shopMusic = &Source(world, "ShopMusic", parent);
+  sounds.click = Clip(world, engine::SoundNames::kButtonClick);
+  sounds.pop = Clip(world, engine::SoundNames::kUiPop);
+  sounds.whoosh = Clip(world, engine::SoundNames::kPanelWhoosh);
+  sounds.bought = Clip(world, engine::SoundNames::kCoinBurst);
+  sounds.coinTick = Clip(world, engine::SoundNames::kCoinTick);
+  for (auto [source, name, volume] : {std::tuple{sounds.music, engine::SoundNames::kMenuMusic, 0.5f},
+                                      std::tuple{sounds.shopMusic, engine::SoundNames::kShopMusic, 0.05f}}) {
+    source->SetClip(Clip(world, name));
+    source->SetLoop(true);
+    source->SetVolume(volume);
+    source->SetPlayOnAwake(true);
+  }
+  return sounds;
+}
+
+}  // namespace menuscene
+
+void BuildMainMenu(platform::World& world, platform::Scene& scene) {
+  GameData& data = world.Get<GameData>();
+  const InventoryCatalogue& catalogue = Catalogue(world);
+  platform::GameObject& managers = world.CreateGameObject(scene.name());
+  managers.SetActive(false);
+  platform::RectTransform& canvas = BuildCanvas(world);
+  platform::RectTransform& safe = BuildSafeArea(world, canvas);
+  MenuScene menu{world,
+                 data,
+                 catalogue,
+                 BuildSounds(world, managers.transform()),
+                 {},
+                 managers,
+                 canvas,
+                 safe,
+                 managers.AddComponent<MenuAnimHandler>(),
+                 managers.AddComponent<MenuManager>(),
+                 managers.AddComponent<FrontMenuPanel>(),
+                 managers.AddComponent<PopupManager>(),
+                 managers.AddComponent<PlayerProfileHandler>()};
+  menu.stage = BuildBackdrop(menu);
+
+  platform::RectTransform& screens = ui::Fill(world, "Screens", safe);
+  BuildHomeScreen(menu, screens);
+  platform::RectTransform& inventory = BuildInventoryScreen(menu, screens);
+  platform::RectTransform& shop = BuildShopScreen(menu, screens);
+  BuildLevelScreen(menu);
+  BuildHeader(menu);
+  BuildSideButtons(menu);
+  BuildBottomBar(menu, inventory, shop);
+  BuildPopups(menu);
+  BuildCurrencyFlyIn(menu);
+
+  canvas.gameObject().SetActive(true);
+  managers.SetActive(true);
+}
+
+}  // namespace content

@@ -1,0 +1,156 @@
+// The 3D behind the menu: an archery range on a grassy field under a clear sky, with targets on
+// stands, trees, hay bales and a pond, the player's archer on the home screen, and the inventory's
+// turntable where the previews stand. The camera frames the range in the upper half of the
+// portrait screen, where the home screen and the inventory leave the UI open.
+#include <cmath>
+
+#include "content/menu/MenuSceneParts.h"
+#include "content/menu/PreviewModels.h"
+#include "content/menu/ScreenLinkedObject.h"
+#include "menu/ScreenOrientationManager.h"
+#include "menu/WaterOffSetEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+namespace content::menuscene {
+
+namespace {
+
+using platform::Color;
+using platform::PrimitiveType;
+using platform::Transform;
+using platform::Vec3;
+
+constexpr float kPortraitFov = 52;
+constexpr float kLandscapeFov = 38;
+const Vec3 kCameraPosition{0, 3.5f, -6};
+const Vec3 kCameraTarget{0, 0, 6};
+// Where the inventory's preview window is, as a point of the camera's view and its distance.
+const Vec3 kStageViewport{0.5f, 0.56f, 5.5f};
+
+void SetSky(platform::World& world) {
+  auto* settings = world.TryGet<platform::RenderSettings>();
+  if (!settings) return;
+  settings->skyTop = Color::Hex(0x3F86D9);
+  settings->skyHorizon = Color::Hex(0xCFE8F7);
+  settings->skyBottom = Color::Hex(0x7FA35A);
+  settings->ambientLight = Color::Hex(0x6A7280);
+  settings->fog = true;
+  settings->fogColor = Color::Hex(0xCFE8F7);
+  settings->fogStartDistance = 25;
+  settings->fogEndDistance = 90;
+}
+
+platform::Camera& BuildCamera(platform::World& world, Transform& root) {
+  platform::GameObject& object = world.CreateGameObject("MenuCamera", &root);
+  object.SetTag(platform::Camera::kMainCameraTag);
+  object.transform().SetPosition(kCameraPosition);
+  object.transform().LookAt(kCameraTarget);
+  auto& camera = object.AddComponent<platform::Camera>();
+  camera.fieldOfView = kPortraitFov;
+  auto& orientation = object.AddComponent<ScreenOrientationManager>();
+  orientation.CamerasInUse.push_back({camera, kPortraitFov, kLandscapeFov});
+  orientation.CameraFovSize_Potrait = kPortraitFov;
+  orientation.CameraFovSize_Landscape = kLandscapeFov;
+  return camera;
+}
+
+void BuildSun(platform::World& world, Transform& root) {
+  platform::GameObject& sun = world.CreateGameObject("Sun", &root);
+  sun.transform().SetRotation(platform::math::Euler(50, -35, 0));
+  auto& light = sun.AddComponent<platform::Light>();
+  light.color = Color::Hex(0xFFF4E0);
+  light.intensity = 1.1f;
+  light.castShadows = true;
+}
+
+void BuildTarget(platform::World& world, Transform& root, const Vec3& position, float size) {
+  platform::GameObject& target = world.CreateGameObject("RangeTarget", &root);
+  target.transform().SetPosition(position);
+  const Color wood = Color::Hex(0x8D6E63);
+  Primitive(world, target.transform(), PrimitiveType::Box, {-0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, 8});
+  Primitive(world, target.transform(), PrimitiveType::Box, {0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, -8});
+  const Color rings[] = {Color::Hex(0xF5F5F5), Color::Hex(0x212121), Color::Hex(0x1E88E5), Color::Hex(0xE53935), Color::Hex(0xFDD835)};
+  for (int i = 0; i < 5; ++i) {
+    const float d = size * (1.0f - i * 0.19f);
+    Primitive(world, target.transform(), PrimitiveType::Cylinder, {0, 1.1f * size, -0.02f * i}, {d, 0.04f, d}, rings[i], {90, 0, 0});
+  }
+}
+
+void BuildTree(platform::World& world, Transform& root, const Vec3& position, float height) {
+  platform::GameObject& tree = world.CreateGameObject("Tree", &root);
+  tree.transform().SetPosition(position);
+  Primitive(world, tree.transform(), PrimitiveType::Cylinder, {0, 0.35f * height, 0}, {0.25f, 0.35f * height, 0.25f}, Color::Hex(0x6D4C41));
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.0f * height, 0}, {1.5f * height * 0.45f, 0.9f * height, 1.5f * height * 0.45f}, Color::Hex(0x2E7D32));
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.5f * height, 0}, {1.1f * height * 0.45f, 0.7f * height, 1.1f * height * 0.45f}, Color::Hex(0x388E3C));
+}
+
+void BuildRange(platform::World& world, Transform& root) {
+  Primitive(world, root, PrimitiveType::Plane, {0, 0, 20}, {8, 1, 8}, Color::Hex(0x7CB342));
+  Primitive(world, root, PrimitiveType::Box, {0, 0.01f, 12}, {3.2f, 0.02f, 32}, Color::Hex(0xD7C49E));
+  BuildTarget(world, root, {-3.2f, 0, 14}, 1.5f);
+  BuildTarget(world, root, {3.6f, 0, 19}, 1.7f);
+  BuildTarget(world, root, {-0.4f, 0, 26}, 2.0f);
+  const Vec3 trees[] = {{-8, 0, 16}, {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25}, {-5.5f, 0, 33}, {6, 0, 34}, {-13, 0, 12}, {13, 0, 18}};
+  float height = 2.2f;
+  for (const Vec3& p : trees) {
+    BuildTree(world, root, p, height);
+    height = height > 2.8f ? 2.0f : height + 0.3f;
+  }
+  for (float x : {-3.8f, 3.9f}) {
+    Primitive(world, root, PrimitiveType::Cylinder, {x, 0.45f, 10}, {0.9f, 0.45f, 0.9f}, Color::Hex(0xE0C068), {0, 0, 90});
+  }
+  platform::GameObject& pond = Primitive(world, root, PrimitiveType::Cylinder, {-6.5f, 0.02f, 9}, {5, 0.02f, 3}, Color::Hex(0x4FA3D9));
+  auto& water = pond.AddComponent<WaterOffSetEffect>();
+  water.targetMaterial = pond.GetComponent<platform::MeshRenderer>()->material();
+  water.scrollSpeedX = 0.05f;
+  water.scrollSpeedY = 0.02f;
+}
+
+platform::GameObject& BuildHomeArcher(MenuScene& scene, Transform& root) {
+  const CatalogueTab& characters = scene.catalogue.Of(ButtonType::Skins);
+  const std::string equipped = scene.data.inventoryDataScriptable.LoadEquippedCharacter();
+  const CatalogueItem* item = &characters.items.front();
+  for (const CatalogueItem& candidate : characters.items) {
+    if (NameOf(candidate.item) == equipped) item = &candidate;
+  }
+  platform::GameObject& archer = BuildCharacterFigure(scene.world, root, *item);
+  archer.transform().SetPosition({2.3f, 0, 6});
+  archer.transform().SetLocalScale({1.6f, 1.6f, 1.6f});
+  archer.transform().SetRotation(platform::math::Euler(0, -20, 0));
+  return archer;
+}
+
+Stage BuildStage(platform::World& world, Transform& root, const platform::Camera& camera) {
+  Stage stage;
+  stage.root = &world.CreateGameObject("InventoryStage", &root);
+  stage.root->transform().SetPosition(camera.ViewportToWorldPoint(kStageViewport));
+  stage.root->transform().SetRotation(platform::math::Euler(0, camera.transform().eulerAngles().y, 0));
+  // The drag panel turns the turntable about its own z axis, so z points up.
+  stage.turntable = &world.CreateGameObject("Turntable", &stage.root->transform());
+  stage.turntable->transform().SetLocalEulerAngles({-90, 0, 0});
+  Transform& table = stage.turntable->transform();
+  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, Color::Hex(0x37474F), {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {1.15f, 0.5f, 1.15f}, Color::Hex(0xF5C542), {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, Color::Hex(0xF5C542));
+  stage.root->SetActive(false);
+  return stage;
+}
+
+}  // namespace
+
+Stage BuildBackdrop(MenuScene& scene) {
+  platform::World& world = scene.world;
+  SetSky(world);
+  platform::GameObject& root = world.CreateGameObject("Backdrop");
+  const platform::Camera& camera = BuildCamera(world, root.transform());
+  BuildSun(world, root.transform());
+  BuildRange(world, root.transform());
+  Stage stage = BuildStage(world, root.transform(), camera);
+  stage.homeArcher = &BuildHomeArcher(scene, root.transform());
+  return stage;
+}
+
+}  // namespace content::menuscene

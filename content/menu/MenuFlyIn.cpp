@@ -1,0 +1,59 @@
+// The menu's currency fly-in: one pool of coin and gem icons over every screen, and a facade per
+// offer (the home screen's side buttons, the shop's cards) whose start point is that offer's
+// button. The icons land on the header's counter icons.
+#include "content/menu/MenuSceneParts.h"
+#include "content/menu/MenuUi.h"
+#include "menu/CurrencyIconBurst.h"
+#include "menu/CurrencyIconBurstHandler.h"
+
+namespace content::menuscene {
+
+namespace {
+
+constexpr int kIconsPerBurst = 10;
+
+platform::Ref<platform::AudioSource> IconSound(platform::GameObject& icon, const platform::AudioClipPtr& clip, float volume) {
+  auto& source = icon.AddComponent<platform::AudioSource>();
+  source.SetPlayOnAwake(false);
+  source.SetClip(clip);
+  source.SetVolume(volume);
+  return source;
+}
+
+CurrencyAnimationManager& Facade(MenuScene& scene, platform::RectTransform& layer, CurrencyIconBurstHandler& pool,
+                                 platform::RectTransform& start) {
+  auto& facade = layer.gameObject().AddComponent<CurrencyAnimationManager>();
+  facade.currencyIconBurstHandler = pool;
+  facade.StartPos = start;
+  facade.EndPosCoin = scene.coinCounter;
+  facade.EndPosDiamond = scene.gemCounter;
+  facade.IconCountToShow_OnAdd = kIconsPerBurst;
+  return facade;
+}
+
+}  // namespace
+
+void BuildCurrencyFlyIn(MenuScene& scene) {
+  platform::World& world = scene.world;
+  platform::RectTransform& layer = ui::Fill(world, "CurrencyFlyIn", scene.safeArea);
+  auto& pool = layer.gameObject().AddComponent<CurrencyIconBurstHandler>();
+  pool.IconParentBase = layer;
+  const platform::AudioClipPtr burst = scene.sounds.bought;
+  const platform::AudioClipPtr tick = scene.sounds.coinTick;
+  pool.iconTemplate = [burst, tick](platform::World& w, platform::RectTransform& parent) -> CurrencyIconBurst& {
+    platform::RectTransform& rect = ui::At(w, "Icon", parent, {0.5f, 0.5f}, {0, 0}, {70, 70});
+    auto& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
+    icon.IconImage = ui::Panel(rect, palette::kGold, 35);
+    icon.IconImage->SetRaycastTarget(false);
+    icon.IconBurstedSound = IconSound(rect.gameObject(), burst, 0.15f);
+    icon.IconHideSound = IconSound(rect.gameObject(), tick, 0.5f);
+    return icon;
+  };
+  auto startOf = [](MMSideButtonsManager* offers) -> platform::RectTransform& {
+    return *offers->freeCoinsButton->GetComponent<platform::RectTransform>();
+  };
+  scene.sideButtons->currAnimManager = Facade(scene, layer, pool, startOf(scene.sideButtons));
+  scene.shopOffers->currAnimManager = Facade(scene, layer, pool, startOf(scene.shopOffers));
+}
+
+}  // namespace content::menuscene

@@ -1,0 +1,46 @@
+// Building blocks of the menu's screens: rectangles placed in their parent, rounded panels,
+// outlined labels and tinted buttons, in canvas units of a 1080 x 1920 portrait layout.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/animation/Animation.h"
+#include "platform/math/Math.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content::ui {
+
+using platform::Color;
+using platform::RectTransform;
+using platform::Vec2;
+
+// A rectangle anchored at one point of its parent, its pivot at its centre.
+RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position, Vec2 size);
+// A rectangle over the whole parent, inset by `margin` on every side.
+RectTransform& Fill(platform::World& world, std::string name, RectTransform& parent, float margin = 0);
+platform::Image& Panel(RectTransform& rect, Color color, float cornerRadius = 0);
+platform::Text& Label(RectTransform& rect, std::string text, int fontSize, Color color, float outline = 0);
+// A rounded, tinted button with a caption.
+platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                             Vec2 size, Color color, std::string caption, int fontSize);
+platform::Button& MakeButton(RectTransform& rect);
+// A circle of `diameter`.
+platform::Image& Disc(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                      float diameter, Color color);
+// A padlock drawn from a shackle ring and a body.
+RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size);
+// A group that clips move as a whole: a plain object under `frame` (layout leaves its transform to
+// the clips) holding a rectangle of the frame's size, which is returned. The Animation sits on
+// the plain object.
+RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size);
+// A slide clip of a movable group's local position, for the menu's named animations.
+std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2 to, float seconds);
+// An Animation on `object` holding the given clips, none played automatically.
+platform::Animation& Slides(platform::GameObject& object, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips);
+
+}  // namespace content::ui
