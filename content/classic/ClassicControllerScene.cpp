@@ -10,11 +10,15 @@
 #include "classic/Bow.h"
 #include "classic/BowArrowControllerHandler.h"
 #include "classic/Controller.h"
+#include "classic/LevelData.h"
 #include "classic/LevelHandler.h"
 #include "classic/LevelStartCamAnimHandler.h"
 #include "content/GameData.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
+#include "content/classic/TargetModels.h"
+#include "core/LevelDataScriptable.h"
+#include "core/LevelManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -85,6 +89,7 @@ std::shared_ptr<platform::AnimatorController> DrawController() {
 struct Rig {
   BowArrowControllerHandler* handler = nullptr;
   Controller* controller = nullptr;
+  LevelStartCamAnimHandler* opening = nullptr;
   GameObject* arrowHolder = nullptr;
   platform::RectTransform* canvas = nullptr;
   GameObject* overlay = nullptr;
@@ -101,14 +106,11 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
   aim.cameraBase = cameraBase;
   aim.cameraObj = gameplay;
   rig.controller->bowCamera = view;
-  // The level opens with a short flight from a random viewpoint down to the shooting pose.
+  // The level opens with a short flight from one of its layout's viewpoints down to the
+  // shooting pose (see ApplyLevel).
   auto& opening = Child(world, "LevelStartCamera", root).AddComponent<LevelStartCamAnimHandler>();
   opening.cameraBaseToMove = flyRig;
-  for (const Vec3& viewpoint : {Vec3(-4, 3, -3), Vec3(5, 4, -2), Vec3(0, 6, 8)}) {
-    GameObject& point = Child(world, "StartViewpoint", root, kEye + viewpoint);
-    point.transform().LookAt(kEye + Vec3(0, 0, 12));
-    opening.listOfMovePoints.push_back(point);
-  }
+  rig.opening = &opening;
   aim.Camera_LeftRotateObject = Child(world, "CameraYaw", root);
   aim.Camera_UpDownRotateObject = Child(world, "CameraPitch", root);
 
@@ -156,7 +158,6 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
   arrow.minSpeed = 10;
   arrow.maxSpeed = 40;
-  arrow.windFactor = {{0.6f, 0.2f}, {-0.5f, 0.3f}, {0.3f, -0.2f}};
   auto& source = root.AddComponent<platform::AudioSource>();
   source.SetPlayOnAwake(false);
   arrow.audioSource = source;
@@ -304,6 +305,38 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   rig.overlay = &overlay.gameObject();
 }
 
+void HandImpactEffects(VadazizEvuvod::Arrow& arrow, const ImpactEffects& effects) {
+  arrow.woodImpact = effects.woodImpact;
+  arrow.steelImpact = effects.steelImpact;
+  arrow.concreteImpact = effects.concreteImpact;
+  arrow.glassImpact = effects.glassImpact;
+  arrow.fruitImpact = effects.fruitImpact;
+}
+
+// What the level being played gives the controller: the start viewpoints of its layout (the
+// environment scene created the layout before loading this scene) and its wind table. The
+// tutorial has no wind.
+void ApplyLevel(Rig& rig) {
+  const LevelManager* levels = LevelManager::instance;
+  if (!levels) return;
+  if (const LevelData* layout = levels->currentLayout.get()) rig.opening->listOfMovePoints = layout->MovePoints();
+  const LevelDataScriptable* list = levels->levelDataScriptable;
+  if (levels->isTutorial || !list || levels->CurrLevel < 0 || levels->CurrLevel >= list->GetTotalLevelCounts()) return;
+  Controller& shots = *rig.controller;
+  shots.hasWindFactor = levels->GetWindFactorByCurrLevel();
+  const auto& windFactors = list->stageData[static_cast<std::size_t>(levels->CurrLevel)].windFactors;
+  for (const auto* supply : {&shots.availableArrows, &shots.arrowToBeRewarded}) {
+    for (const platform::Ref<VadazizEvuvod::Arrow>& arrow : *supply) {
+      arrow->windFactor.assign(windFactors.begin(), windFactors.end());
+    }
+  }
+  // The wind display shows a windy level's wind once play starts.
+  if (!shots.hasWindFactor) return;
+  rig.opening->onStartGame.Subscribe([controller = platform::Ref<Controller>(shots)] {
+    if (controller) controller->CalculateWindFactor();
+  });
+}
+
 void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHandler& aim) {
   GameObject& flash = Child(world, "AimFlash", root);
   flash.transform().SetLocalScale(Vec3(0.04f));
@@ -354,13 +387,18 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   BuildBow(world, *bowPitch, rig, bows);
   BuildHud(world, root, rig);
   BuildFlash(world, root, aim);
-  for (int i = 0; i < kClassicArrowSupply; ++i) {
-    shots.availableArrows.push_back(BuildArrow(world, *rig.arrowHolder, "Arrow_" + std::to_string(i), arrows, *rig.overlay));
-  }
+  // One set of impact effects serves every arrow: one arrow lands at a time.
+  const ImpactEffects effects = BuildImpactEffects(world, Child(world, "ImpactEffects", root).transform());
+  const auto supply = [&](const std::string& name) -> VadazizEvuvod::Arrow& {
+    VadazizEvuvod::Arrow& arrow = BuildArrow(world, *rig.arrowHolder, name, arrows, *rig.overlay);
+    HandImpactEffects(arrow, effects);
+    return arrow;
+  };
+  for (int i = 0; i < kClassicArrowSupply; ++i) shots.availableArrows.push_back(supply("Arrow_" + std::to_string(i)));
   for (int i = 0; i < kClassicRewardArrows; ++i) {
-    shots.arrowToBeRewarded.push_back(
-        BuildArrow(world, *rig.arrowHolder, "RewardArrow_" + std::to_string(i), arrows, *rig.overlay));
+    shots.arrowToBeRewarded.push_back(supply("RewardArrow_" + std::to_string(i)));
   }
+  ApplyLevel(rig);
   root.SetActive(true);
 }
 
