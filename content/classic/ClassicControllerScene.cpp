@@ -49,10 +49,17 @@ namespace {
 
 constexpr float kDrawSeconds = 0.8f;
 constexpr float kReleaseSeconds = 0.15f;
-constexpr Vec3 kNockRest{0, 0, -0.05f};
-constexpr Vec3 kNockDrawn{0, 0, -0.6f};
+// The nocking point sits on the braced string, just above the grip and beside the riser.
+constexpr Vec3 kNockRest{-0.04f, 0.07f, 0};
+constexpr Vec3 kNockDrawn{-0.04f, 0.07f, -0.55f};
+constexpr float kNockedArrowLength = 0.9f;
 constexpr Vec3 kEye{0, 1.6f, 0};
-constexpr Vec3 kBowOffset{0.22f, -0.28f, 0.9f};
+// The bow is held out low on the right and canted, far enough ahead of the eye that the whole
+// of it shows in the portrait view; its arrow points at the view's centre line kAimConvergence
+// ahead, about where the nearest targets stand.
+constexpr Vec3 kBowOffset{0.3f, -0.46f, 1.8f};
+constexpr float kAimConvergence = 12;
+constexpr Vec3 kBowCant{0, 0, -10};
 
 GameObject& Child(platform::World& world, const char* name, GameObject& parent, const Vec3& at = {0, 0, 0}) {
   GameObject& child = world.CreateGameObject(name, &parent.transform());
@@ -118,25 +125,34 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
   mainCamera.SetTag(platform::Camera::kMainCameraTag);
   mainCamera.AddComponent<platform::Camera>().fieldOfView = kClassicGameplayFov;
 
-  GameObject& bowYaw = Child(world, "BowYaw", cameraBase);
+  // The bow rides the camera rig, so the opening flight carries it too, and turns about its own
+  // grip: it stays in view while it aims, and the camera takes over at its limits. Its mount
+  // toes it in so that the nocked arrow's line crosses the view's centre line ahead.
+  GameObject& mount = Child(world, "BowMount", flyRig, kBowOffset);
+  const Vec3 arrowLine = kBowOffset + platform::math::Euler(kBowCant) * kNockRest;
+  mount.transform().SetLocalRotation(platform::math::LookRotation(Vec3(0, 0, kAimConvergence) - arrowLine));
+  GameObject& bowYaw = Child(world, "BowYaw", mount);
   bowPitch = &Child(world, "BowPitch", bowYaw);
   aim.BowArrow_LeftRotateObject = bowYaw;
   aim.BowArrow_UpDownRotateObject = *bowPitch;
-  aim.ShootOrigin = Child(world, "ShootOrigin", *bowPitch);
 }
 
 void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowData& bows) {
-  GameObject& bowRig = Child(world, "BowRig", bowPitch, kBowOffset);
+  GameObject& bowRig = Child(world, "BowRig", bowPitch);
+  bowRig.transform().SetLocalEulerAngles(kBowCant);
   GameObject& nock = Child(world, "Nock", bowRig, kNockRest);
+  // The line of sight is the nocked arrow's.
+  rig.handler->ShootOrigin = Child(world, "ShootOrigin", bowRig, kNockRest);
   auto& animator = bowRig.AddComponent<platform::Animator>();
   animator.SetController(DrawController());
   Bow& bow = bowRig.AddComponent<Bow>();
   bow.animator = animator;
-  bow.arrowHolder = Child(world, "ArrowHolder", bowRig, kNockRest);
+  // A fired arrow leaves from where the nocked one's tip rests.
+  bow.arrowHolder = Child(world, "ArrowHolder", bowRig, kNockRest + Vec3(0, 0, kNockedArrowLength));
   rig.arrowHolder = bow.arrowHolder.get();
   Controller& shots = *rig.controller;
   shots.currentBow = bow;
-  shots.DummyDisplayArrowParent = Child(world, "DisplayArrow", nock, {0, 0, 0.75f});
+  shots.DummyDisplayArrowParent = Child(world, "DisplayArrow", nock, {0, 0, kNockedArrowLength});
   animator.SetEventHandler("CanReleaseArrow", [bowRef = platform::Ref<Bow>(bow)] {
     if (bowRef) bowRef->CanReleaseArrow();
   });
@@ -184,11 +200,12 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   arrow.autoRotater = rotater;
   GameObject& trail = Child(world, "Trail", visual, {0, 0, -0.8f});
   auto& trailRenderer = trail.AddComponent<platform::TrailRenderer>();
-  trailRenderer.time = 0.3f;
-  trailRenderer.startWidth = 0.03f;
+  trailRenderer.time = 0.25f;
+  trailRenderer.startWidth = 0.015f;
+  trailRenderer.startColor = platform::Color::White().WithAlpha(0.6f);
   arrow.particles = trail;
 
-  GameObject& cameraHolder = Child(world, "ArrowCameraHolder", root, {0.25f, 0.2f, -1.4f});
+  GameObject& cameraHolder = Child(world, "ArrowCameraHolder", root, {0.3f, 0.32f, -2.3f});
   cameraHolder.SetActive(false);
   auto& follow = cameraHolder.AddComponent<ArrowCamera>();
   GameObject& lens = Child(world, "ArrowCamera", cameraHolder);
