@@ -137,7 +137,7 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
                                            {.top = Color::Hex(0x2a2420), .horizon = Color::Hex(0x4a3a2c),
-                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x6a5a48),
+                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x7c6a56),
                                             .fog = Color::Hex(0x3a3028)},
                                            Color::Hex(0xffe2b8), {60, 20, 0});
   platform::Transform& at = root.transform();
