@@ -1,5 +1,6 @@
 #include "classic/LevelStartCamAnimHandler.h"
 
+#include "core/GameplayManager.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 
@@ -20,11 +21,21 @@ bool LevelStartCamAnimHandler::Landed() const {
          platform::math::Angle(rig.localRotation(), platform::math::Identity()) <= 0.001f;
 }
 
+bool LevelStartCamAnimHandler::LoadingScreenShown() {
+  const platform::GameObject* screen = GameplayManager::loadingScreen.get();
+  return screen && screen->activeInHierarchy();
+}
+
 platform::Routine LevelStartCamAnimHandler::Flight() {
   if (listOfMovePoints.empty() || !cameraBaseToMove) co_return;
   const int pick = world().random().Range(0, static_cast<int>(listOfMovePoints.size()));
   if (const auto& point = listOfMovePoints[static_cast<std::size_t>(pick)]) {
     cameraBaseToMove->transform().SetPositionAndRotation(point->transform().position(), point->transform().rotation());
+  }
+  // The level opens behind the loading screen; the flight waits at its viewpoint to be seen.
+  while (LoadingScreenShown()) {
+    if (canStartGame) co_return;
+    co_await platform::NextFrame{};
   }
   while (true) {
     if (canStartGame || !cameraBaseToMove) co_return;

@@ -1,6 +1,6 @@
 // The short camera flight at the start of a classic level: the camera rig jumps to a random
-// viewpoint of the level and glides back to the shooting pose (its parent's origin); aiming is
-// held until it lands or the player skips the flight.
+// viewpoint of the level and, once the loading screen is gone, glides back to the shooting pose
+// (its parent's origin); aiming is held until it lands or the player skips the flight.
 #pragma once
 
 #include <vector>
@@ -29,6 +29,7 @@ class LevelStartCamAnimHandler final : public platform::Component {
  private:
   platform::Routine Flight();
   bool Landed() const;
+  static bool LoadingScreenShown();
 
   platform::RoutineHandle flight_;
 };

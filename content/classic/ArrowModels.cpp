@@ -57,8 +57,8 @@ GameObject& BuildArrowSkin(platform::World& world, const ArrowLook& look, platfo
   const auto vane = Paint(look.fletch, look.emission);
   for (int i = 0; i < 3; ++i) {
     const platform::Quat around = platform::math::AngleAxis(120.0f * i, platform::math::Forward());
-    Part(world, "Fletching", skin.transform(), PrimitiveType::Box, around * Vec3(0, 0.03f, -look.length + 0.08f),
-         around, {0.004f, 0.05f, 0.14f}, vane);
+    Part(world, "Fletching", skin.transform(), PrimitiveType::Box, around * Vec3(0, 0.022f, -look.length + 0.08f),
+         around, {0.003f, 0.032f, 0.11f}, vane);
   }
   return skin;
 }

@@ -1,5 +1,6 @@
 #include "content/classic/BowModels.h"
 
+#include <cmath>
 #include <memory>
 
 #include "classic/AnimationSoundPlayer.h"
@@ -48,25 +49,37 @@ PrimitiveType TipShape(const std::string& tips) {
   return PrimitiveType::Sphere;
 }
 
+// The limbs sweep back towards the archer: each segment turns by half the curve more than the
+// one before, the outer one narrower.
+constexpr float kLimbRoot = 0.08f;  // half the riser's height
+
+float SegmentLength(const BowLook& look) { return (look.span * 0.5f - kLimbRoot) * 0.5f; }
+
+// How far behind the grip the tips (and so the braced string) lie.
+float TipDepth(const BowLook& look) {
+  const float segment = SegmentLength(look);
+  return segment * (std::sin(glm::radians(look.curve * 0.5f)) + std::sin(glm::radians(look.curve * 1.5f)));
+}
+
 // One limb: two segments bending back from the grip, and the tip the string hangs from.
 GameObject& Limb(platform::World& world, const BowLook& look, platform::Transform& bow, float side,
                  const std::shared_ptr<platform::Material>& wood, const std::shared_ptr<platform::Material>& trim) {
   GameObject& root = world.CreateGameObject(side > 0 ? "UpperLimb" : "LowerLimb", &bow);
-  root.transform().SetLocalPosition({0, side * 0.08f, 0});
-  const float half = look.span * 0.5f - 0.08f;
-  const float segment = half * 0.5f;
+  root.transform().SetLocalPosition({0, side * kLimbRoot, 0});
+  const float segment = SegmentLength(look);
   GameObject* joint = &root;
   for (int i = 0; i < 2; ++i) {
     GameObject& pivot = world.CreateGameObject("Segment" + std::to_string(i), &joint->transform());
     pivot.transform().SetLocalPosition({0, i == 0 ? 0.0f : side * segment, 0});
-    pivot.transform().SetLocalRotation(platform::math::Euler(side * look.curve * (i + 1) * 0.5f, 0, 0));
+    pivot.transform().SetLocalRotation(platform::math::Euler(-side * look.curve * (i + 1) * 0.5f, 0, 0));
+    const float taper = i == 0 ? 1.0f : 0.75f;
     Part(world, "Wood", pivot.transform(), PrimitiveType::Box, {0, side * segment * 0.5f, 0},
-         {look.thickness * 1.6f, segment, look.thickness}, wood);
+         {look.thickness * 1.6f * taper, segment, look.thickness * taper}, wood);
     joint = &pivot;
   }
   GameObject& tip = world.CreateGameObject("Tip", &joint->transform());
   tip.transform().SetLocalPosition({0, side * segment, 0});
-  Part(world, "Ornament", tip.transform(), TipShape(look.tips), {0, 0, 0}, Vec3(look.thickness * 2.2f), trim);
+  Part(world, "Ornament", tip.transform(), TipShape(look.tips), {0, 0, 0}, Vec3(look.thickness * 1.6f), trim);
   return tip;
 }
 
@@ -100,10 +113,13 @@ GameObject& BuildBowModel(platform::World& world, const BowLook& look, platform:
                           const platform::AudioClipPtr& pullSound) {
   GameObject& bow = world.CreateGameObject(std::string("Bow_").append(NameOf(look.type)), &parent);
   bow.SetActive(false);
+  // The braced string runs through the parent's origin, the grip stands in front of it.
+  bow.transform().SetLocalPosition({0, 0, TipDepth(look)});
   const std::string name(NameOf(look.type));
   auto wood = Paint(name + "Limb", look.limb, look.emission);
   auto trim = Paint(name + "Trim", look.grip, look.emission);
-  Part(world, "Grip", bow.transform(), PrimitiveType::Cylinder, {0, 0, 0}, {0.07f, 0.1f, 0.07f}, trim);
+  Part(world, "Riser", bow.transform(), PrimitiveType::Box, {0, 0, 0}, {0.05f, kLimbRoot * 2 + 0.04f, 0.06f}, wood);
+  Part(world, "Grip", bow.transform(), PrimitiveType::Cylinder, {0, -0.01f, -0.01f}, {0.06f, 0.07f, 0.07f}, trim);
   GameObject& upper = Limb(world, look, bow.transform(), 1, wood, trim);
   GameObject& lower = Limb(world, look, bow.transform(), -1, wood, trim);
 

@@ -42,7 +42,8 @@ struct BowData {
 // bows.json: every BowType once; a malformed file throws ContentError.
 BowData LoadBowData(const std::filesystem::path& file);
 
-// A hidden model under `parent`; its string runs through `nock`. It carries an
+// A hidden model under `parent`, its braced string through the parent's origin and drawn
+// through `nock`. It carries an
 // AnimationSoundPlayer that plays `pullSound`.
 platform::GameObject& BuildBowModel(platform::World& world, const BowLook& look, platform::Transform& parent,
                                     platform::GameObject& nock, const platform::AudioClipPtr& pullSound);

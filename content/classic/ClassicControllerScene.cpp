@@ -10,6 +10,7 @@
 #include "classic/Bow.h"
 #include "classic/BowArrowControllerHandler.h"
 #include "classic/Controller.h"
+#include "classic/LevelData.h"
 #include "classic/LevelHandler.h"
 #include "classic/GamePlayUI.h"
 #include "classic/LevelStartCamAnimHandler.h"
@@ -18,6 +19,9 @@
 #include "content/GameData.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
+#include "content/classic/TargetModels.h"
+#include "core/LevelDataScriptable.h"
+#include "core/LevelManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -48,10 +52,17 @@ namespace {
 
 constexpr float kDrawSeconds = 0.8f;
 constexpr float kReleaseSeconds = 0.15f;
-constexpr Vec3 kNockRest{0, 0, -0.05f};
-constexpr Vec3 kNockDrawn{0, 0, -0.6f};
+// The nocking point sits on the braced string, just above the grip and beside the riser.
+constexpr Vec3 kNockRest{-0.04f, 0.07f, 0};
+constexpr Vec3 kNockDrawn{-0.04f, 0.07f, -0.55f};
+constexpr float kNockedArrowLength = 0.9f;
 constexpr Vec3 kEye{0, 1.6f, 0};
-constexpr Vec3 kBowOffset{0.22f, -0.28f, 0.9f};
+// The bow is held out low on the right and canted, far enough ahead of the eye that the whole
+// of it shows in the portrait view; its arrow points at the view's centre line kAimConvergence
+// ahead, about where the nearest targets stand.
+constexpr Vec3 kBowOffset{0.3f, -0.46f, 1.8f};
+constexpr float kAimConvergence = 12;
+constexpr Vec3 kBowCant{0, 0, -10};
 
 GameObject& Child(platform::World& world, const char* name, GameObject& parent, const Vec3& at = {0, 0, 0}) {
   GameObject& child = world.CreateGameObject(name, &parent.transform());
@@ -88,6 +99,7 @@ std::shared_ptr<platform::AnimatorController> DrawController() {
 struct Rig {
   BowArrowControllerHandler* handler = nullptr;
   Controller* controller = nullptr;
+  LevelStartCamAnimHandler* opening = nullptr;
   GameObject* arrowHolder = nullptr;
   platform::RectTransform* canvas = nullptr;
   GameObject* overlay = nullptr;
@@ -104,14 +116,11 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
   aim.cameraBase = cameraBase;
   aim.cameraObj = gameplay;
   rig.controller->bowCamera = view;
-  // The level opens with a short flight from a random viewpoint down to the shooting pose.
+  // The level opens with a short flight from one of its layout's viewpoints down to the
+  // shooting pose (see ApplyLevel).
   auto& opening = Child(world, "LevelStartCamera", root).AddComponent<LevelStartCamAnimHandler>();
   opening.cameraBaseToMove = flyRig;
-  for (const Vec3& viewpoint : {Vec3(-4, 3, -3), Vec3(5, 4, -2), Vec3(0, 6, 8)}) {
-    GameObject& point = Child(world, "StartViewpoint", root, kEye + viewpoint);
-    point.transform().LookAt(kEye + Vec3(0, 0, 12));
-    opening.listOfMovePoints.push_back(point);
-  }
+  rig.opening = &opening;
   aim.Camera_LeftRotateObject = Child(world, "CameraYaw", root);
   aim.Camera_UpDownRotateObject = Child(world, "CameraPitch", root);
 
@@ -119,25 +128,34 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
   mainCamera.SetTag(platform::Camera::kMainCameraTag);
   mainCamera.AddComponent<platform::Camera>().fieldOfView = kClassicGameplayFov;
 
-  GameObject& bowYaw = Child(world, "BowYaw", cameraBase);
+  // The bow rides the camera rig, so the opening flight carries it too, and turns about its own
+  // grip: it stays in view while it aims, and the camera takes over at its limits. Its mount
+  // toes it in so that the nocked arrow's line crosses the view's centre line ahead.
+  GameObject& mount = Child(world, "BowMount", flyRig, kBowOffset);
+  const Vec3 arrowLine = kBowOffset + platform::math::Euler(kBowCant) * kNockRest;
+  mount.transform().SetLocalRotation(platform::math::LookRotation(Vec3(0, 0, kAimConvergence) - arrowLine));
+  GameObject& bowYaw = Child(world, "BowYaw", mount);
   bowPitch = &Child(world, "BowPitch", bowYaw);
   aim.BowArrow_LeftRotateObject = bowYaw;
   aim.BowArrow_UpDownRotateObject = *bowPitch;
-  aim.ShootOrigin = Child(world, "ShootOrigin", *bowPitch);
 }
 
 void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowData& bows) {
-  GameObject& bowRig = Child(world, "BowRig", bowPitch, kBowOffset);
+  GameObject& bowRig = Child(world, "BowRig", bowPitch);
+  bowRig.transform().SetLocalEulerAngles(kBowCant);
   GameObject& nock = Child(world, "Nock", bowRig, kNockRest);
+  // The line of sight is the nocked arrow's.
+  rig.handler->ShootOrigin = Child(world, "ShootOrigin", bowRig, kNockRest);
   auto& animator = bowRig.AddComponent<platform::Animator>();
   animator.SetController(DrawController());
   Bow& bow = bowRig.AddComponent<Bow>();
   bow.animator = animator;
-  bow.arrowHolder = Child(world, "ArrowHolder", bowRig, kNockRest);
+  // A fired arrow leaves from where the nocked one's tip rests.
+  bow.arrowHolder = Child(world, "ArrowHolder", bowRig, kNockRest + Vec3(0, 0, kNockedArrowLength));
   rig.arrowHolder = bow.arrowHolder.get();
   Controller& shots = *rig.controller;
   shots.currentBow = bow;
-  shots.DummyDisplayArrowParent = Child(world, "DisplayArrow", nock, {0, 0, 0.75f});
+  shots.DummyDisplayArrowParent = Child(world, "DisplayArrow", nock, {0, 0, kNockedArrowLength});
   animator.SetEventHandler("CanReleaseArrow", [bowRef = platform::Ref<Bow>(bow)] {
     if (bowRef) bowRef->CanReleaseArrow();
   });
@@ -159,7 +177,6 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
   arrow.minSpeed = 10;
   arrow.maxSpeed = 40;
-  arrow.windFactor = {{0.6f, 0.2f}, {-0.5f, 0.3f}, {0.3f, -0.2f}};
   auto& source = root.AddComponent<platform::AudioSource>();
   source.SetPlayOnAwake(false);
   arrow.audioSource = source;
@@ -186,11 +203,12 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   arrow.autoRotater = rotater;
   GameObject& trail = Child(world, "Trail", visual, {0, 0, -0.8f});
   auto& trailRenderer = trail.AddComponent<platform::TrailRenderer>();
-  trailRenderer.time = 0.3f;
-  trailRenderer.startWidth = 0.03f;
+  trailRenderer.time = 0.25f;
+  trailRenderer.startWidth = 0.015f;
+  trailRenderer.startColor = platform::Color::White().WithAlpha(0.6f);
   arrow.particles = trail;
 
-  GameObject& cameraHolder = Child(world, "ArrowCameraHolder", root, {0.25f, 0.2f, -1.4f});
+  GameObject& cameraHolder = Child(world, "ArrowCameraHolder", root, {0.3f, 0.32f, -2.3f});
   cameraHolder.SetActive(false);
   auto& follow = cameraHolder.AddComponent<ArrowCamera>();
   GameObject& lens = Child(world, "ArrowCamera", cameraHolder);
@@ -307,6 +325,38 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   rig.overlay = &overlay.gameObject();
 }
 
+void HandImpactEffects(VadazizEvuvod::Arrow& arrow, const ImpactEffects& effects) {
+  arrow.woodImpact = effects.woodImpact;
+  arrow.steelImpact = effects.steelImpact;
+  arrow.concreteImpact = effects.concreteImpact;
+  arrow.glassImpact = effects.glassImpact;
+  arrow.fruitImpact = effects.fruitImpact;
+}
+
+// What the level being played gives the controller: the start viewpoints of its layout (the
+// environment scene created the layout before loading this scene) and its wind table. The
+// tutorial has no wind.
+void ApplyLevel(Rig& rig) {
+  const LevelManager* levels = LevelManager::instance;
+  if (!levels) return;
+  if (const LevelData* layout = levels->currentLayout.get()) rig.opening->listOfMovePoints = layout->MovePoints();
+  const LevelDataScriptable* list = levels->levelDataScriptable;
+  if (levels->isTutorial || !list || levels->CurrLevel < 0 || levels->CurrLevel >= list->GetTotalLevelCounts()) return;
+  Controller& shots = *rig.controller;
+  shots.hasWindFactor = levels->GetWindFactorByCurrLevel();
+  const auto& windFactors = list->stageData[static_cast<std::size_t>(levels->CurrLevel)].windFactors;
+  for (const auto* supply : {&shots.availableArrows, &shots.arrowToBeRewarded}) {
+    for (const platform::Ref<VadazizEvuvod::Arrow>& arrow : *supply) {
+      arrow->windFactor.assign(windFactors.begin(), windFactors.end());
+    }
+  }
+  // The wind display shows a windy level's wind once play starts.
+  if (!shots.hasWindFactor) return;
+  rig.opening->onStartGame.Subscribe([controller = platform::Ref<Controller>(shots)] {
+    if (controller) controller->CalculateWindFactor();
+  });
+}
+
 void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHandler& aim) {
   GameObject& flash = Child(world, "AimFlash", root);
   flash.transform().SetLocalScale(Vec3(0.04f));
@@ -378,13 +428,18 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   BuildHud(world, root, rig);
   BuildScreens(world, rig);
   BuildFlash(world, root, aim);
-  for (int i = 0; i < kClassicArrowSupply; ++i) {
-    shots.availableArrows.push_back(BuildArrow(world, *rig.arrowHolder, "Arrow_" + std::to_string(i), arrows, *rig.overlay));
-  }
+  // One set of impact effects serves every arrow: one arrow lands at a time.
+  const ImpactEffects effects = BuildImpactEffects(world, Child(world, "ImpactEffects", root).transform());
+  const auto supply = [&](const std::string& name) -> VadazizEvuvod::Arrow& {
+    VadazizEvuvod::Arrow& arrow = BuildArrow(world, *rig.arrowHolder, name, arrows, *rig.overlay);
+    HandImpactEffects(arrow, effects);
+    return arrow;
+  };
+  for (int i = 0; i < kClassicArrowSupply; ++i) shots.availableArrows.push_back(supply("Arrow_" + std::to_string(i)));
   for (int i = 0; i < kClassicRewardArrows; ++i) {
-    shots.arrowToBeRewarded.push_back(
-        BuildArrow(world, *rig.arrowHolder, "RewardArrow_" + std::to_string(i), arrows, *rig.overlay));
+    shots.arrowToBeRewarded.push_back(supply("RewardArrow_" + std::to_string(i)));
   }
+  ApplyLevel(rig);
   root.SetActive(true);
 }
 

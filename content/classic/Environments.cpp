@@ -1,5 +1,6 @@
 #include "content/classic/Environments.h"
 
+#include <iterator>
 #include <string>
 
 #include "classic/EnvironmentSound.h"
@@ -103,14 +104,21 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
 void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
                                            {.top = Color::Hex(0x4f8fd6), .horizon = Color::Hex(0xf6c98e),
-                                            .bottom = Color::Hex(0xc9a46b), .ambient = Color::Hex(0x8a6e50),
+                                            .bottom = Color::Hex(0xc9a46b), .ambient = Color::Hex(0x7a6046),
                                             .fog = Color::Hex(0xf2d2a2)},
                                            Color::Hex(0xfff0d0), {40, -30, 0});
   platform::Transform& at = root.transform();
-  const auto sand = Paint(Color::Hex(0xe1c187));
-  const auto darkSand = Paint(Color::Hex(0xcfa96c));
+  const auto sand = Paint(Color::Hex(0xd6ae70));
+  const auto darkSand = Paint(Color::Hex(0xc49a5e));
   const auto rock = Paint(Color::Hex(0x9a7b5c));
   Catcher(world, at, "Sand", PrimitiveType::Box, {.position = {0, -0.5f, 10}, .scale = {80, 1, 80}}, sand);
+  // Drifts of darker sand break up the flat ground; each lies a little above the last.
+  const Vec3 drifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
+  for (int i = 0; i < static_cast<int>(std::size(drifts)); ++i) {
+    Shape(world, at, "SandDrift", PrimitiveType::Cylinder,
+          {.position = drifts[i] + Vec3(0, 0.004f * static_cast<float>(i + 1), 0), .scale = {7, 0.002f, 4}, .euler = {0, 25.0f * i, 0}},
+          darkSand);
+  }
   const Vec3 dunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
   for (const Vec3& dune : dunes) {
     Catcher(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = {14, 5, 8}}, darkSand);
@@ -129,7 +137,7 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
                                            {.top = Color::Hex(0x2a2420), .horizon = Color::Hex(0x4a3a2c),
-                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x6a5a48),
+                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x7c6a56),
                                             .fog = Color::Hex(0x3a3028)},
                                            Color::Hex(0xffe2b8), {60, 20, 0});
   platform::Transform& at = root.transform();
@@ -211,8 +219,20 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
     Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}},
           Paint(Color::Hex(0x303030)));
   }
-  Catcher(world, at, "Warehouse", PrimitiveType::Box, {.position = {0, 4, 26}, .scale = {30, 8, 1}},
-          Paint(Color::Hex(0x8a96a2)));
+  // A row of shipping containers, some stacked, closes the pier; the sea shows beside and above.
+  const unsigned containerColors[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20, 0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
+  const auto doorLine = Paint(Color::Hex(0x202020));
+  for (int i = 0; i < static_cast<int>(std::size(containerColors)); ++i) {
+    const float x = -9.45f + 2.7f * static_cast<float>(i);
+    const int height = i % 3 == 1 ? 2 : 1;
+    for (int level = 0; level < height; ++level) {
+      const Vec3 centre{x, 1.3f + 2.6f * static_cast<float>(level), 27};
+      Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = {2.5f, 2.6f, 6}},
+              Paint(Color::Hex(containerColors[(i + level * 3) % std::size(containerColors)])));
+      Shape(world, at, "ContainerDoors", PrimitiveType::Box,
+            {.position = centre + Vec3(0, 0, -3.02f), .scale = {0.05f, 2.4f, 0.02f}}, doorLine);
+    }
+  }
 }
 
 }  // namespace content

@@ -33,7 +33,11 @@ using platform::Vec3;
 
 // Archery face colours from the rim inwards: white, black, blue, red, gold.
 constexpr unsigned kRingColors[] = {0xf4f1e8, 0x262626, 0x2f7fd0, 0xd63a32, 0xf5c542};
-constexpr float kRingThickness = 0.03f;
+// The backing is a disc 2 * kBackingHalf thick; each ring lies a little proud of the one under it,
+// so that no two faces share a depth.
+constexpr float kBackingHalf = 0.03f;
+constexpr float kRingThickness = 0.008f;
+constexpr float kRingStep = 0.006f;
 
 std::shared_ptr<const platform::AnimationClip> MotionClip(const TargetMotion& motion, const Vec3& rest) {
   auto clip = std::make_shared<platform::AnimationClip>("Move", platform::WrapMode::Loop);
@@ -95,7 +99,7 @@ platform::MeshRenderer& PaintRings(platform::World& world, platform::Transform& 
   const int count = static_cast<int>(std::size(kRingColors));
   for (int i = 0; i < count; ++i) {
     const float d = diameter * (1.0f - 0.18f * static_cast<float>(i));
-    const Placement ring{.position = {0, 0, -kRingThickness * static_cast<float>(i + 1)},
+    const Placement ring{.position = {0, 0, -(kBackingHalf + kRingStep * static_cast<float>(i + 1))},
                          .scale = {d, kRingThickness * 0.5f, d},
                          .euler = {90, 0, 0}};
     platform::GameObject& disc = Shape(world, face, "Ring" + std::to_string(i), PrimitiveType::Cylinder, ring,
@@ -142,7 +146,7 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   platform::GameObject& face = world.CreateGameObject("Face", &board.transform());
   face.transform().SetLocalPosition({0, radius, 0});
   Shape(world, face.transform(), "Backing", PrimitiveType::Cylinder,
-        {.scale = {spec.diameter * 1.08f, 0.06f, spec.diameter * 1.08f}, .euler = {90, 0, 0}},
+        {.scale = {spec.diameter * 1.08f, kBackingHalf, spec.diameter * 1.08f}, .euler = {90, 0, 0}},
         Paint(Color::Hex(steel ? 0x8a9199 : 0xa0703f)));
   platform::MeshRenderer& outerRing = PaintRings(world, face.transform(), spec.diameter);
   root.AddComponent<platform::BoxCollider>().SetSize({spec.diameter, spec.diameter, 0.2f});
@@ -420,7 +424,7 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
     board.transform().SetLocalPosition({0, kSlotDown, 0});
     platform::GameObject& model = world.CreateGameObject("Model", &board.transform());
     Shape(world, model.transform(), "Backing", PrimitiveType::Cylinder,
-          {.scale = {0.9f, 0.04f, 0.9f}, .euler = {90, 0, 0}}, Paint(Color::Hex(0xa0703f)));
+          {.scale = {0.9f, kBackingHalf, 0.9f}, .euler = {90, 0, 0}}, Paint(Color::Hex(0xa0703f)));
     PaintRings(world, model.transform(), 0.8f);
     Breakables& breakable = MakeBreakable(world, board, 0.42f, 0.84f, spec.value);
     breakable.mesh = model;
