@@ -4,6 +4,7 @@
 
 #include "content/classic/ClassicControllerScene.h"
 #include "content/classic/Environments.h"
+#include "content/menu/MainMenuScene.h"
 #include "core/SceneNames.h"
 #include "platform/runtime/World.h"
 
@@ -19,7 +20,7 @@ void Register(platform::World& world, SceneNames scene, platform::SceneBuilder b
 
 void RegisterGameScenes(platform::World& world) {
   Register(world, SceneNames::Splash, BuildSplashScene);
-  Register(world, SceneNames::MainMenu, BuildSceneRoot);
+  Register(world, SceneNames::MainMenu, BuildMainMenu);
   Register(world, SceneNames::ClassicModeController, BuildClassicModeController);
   Register(world, SceneNames::RoundModeController, BuildSceneRoot);
   Register(world, SceneNames::ClassicModeDesert, BuildClassicModeDesert);

@@ -56,7 +56,9 @@ TEST_P(MapFrontier, CentresTheFrontierLevelAndPutsTheMarkerOnIt) {
   const platform::Rect content = map.levelButtonsScrollRect->content->screenRect();
   // Centred, unless the scroll view's spring holds an end of the map at the view's edge.
   const bool heldAtAnEnd = std::abs(content.yMin() - view.yMin()) < 2 || std::abs(content.yMax() - view.yMax()) < 2;
-  if (!heldAtAnEnd) EXPECT_NEAR(button.center().y, view.center().y, 2.0f);
+  if (!heldAtAnEnd) {
+    EXPECT_NEAR(button.center().y, view.center().y, 2.0f);
+  }
   EXPECT_TRUE(view.Contains(button.center()));
   EXPECT_LT(glm::distance(map.levelSelectionIndicator->transform().position(), frontier.transform().position()), 1.0f);
   for (std::size_t i = 0; i < map.levelButtons.size(); ++i) {

@@ -100,7 +100,9 @@ TEST(MenuSlides, EveryScreenSwitchPlaysItsSlides) {
               cell.bottom);
     const std::string side = Playing(*anim.sideButtonsAnimation, {StringsScript::SideButtonsIn, StringsScript::SideButtonsOut});
     EXPECT_EQ(side, std::string(cell.side) == "in" ? "SideButtonsIn" : std::string(cell.side) == "out" ? "SideButtonsOut" : "");
-    if (side.empty()) EXPECT_EQ(anim.isSideButtonIn, sideBefore);
+    if (side.empty()) {
+      EXPECT_EQ(anim.isSideButtonIn, sideBefore);
+    }
     EXPECT_EQ(anim.activeScreentype, cell.to);
     EXPECT_FALSE(anim.isTopBarDown);  // the table's plays leave the flags alone
   }
