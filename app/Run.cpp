@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kHeadlessDefaultSeconds = 20.0f;   // a headless run without a limit or bots
-constexpr float kAutoplayDefaultSeconds = 90.0f;   // long enough for the tutorial and a few levels
+constexpr float kAutoplayDefaultSeconds = 240.0f;  // the tutorial, levels, shopping and more levels
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 

@@ -1,26 +1,44 @@
 // The bots of --autoplay: each frame the bot of the scene on screen plays through the real
 // touch path: in a classic level the screens' buttons are tapped when a screen shows one, and
-// the classic bot shoots otherwise. At the end it tells what the player got.
+// the classic bot shoots otherwise; in the menu the menu bot starts the next level, and once
+// three levels are won it first buys and equips a bow. At the end it tells what the player got.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/bots/ClassicBot.h"
+#include "app/bots/MenuBot.h"
 #include "app/bots/ScreenButtonBot.h"
+
+namespace platform {
+class Scene;
+}
 
 namespace app {
 
 class Autoplay {
  public:
+  // The bow bought once the player has won this many levels.
+  static constexpr int kLevelsBeforeShopping = 3;
+  static constexpr const char* kBowToBuy = "PoisnousSpiderBow";
+
   explicit Autoplay(engine::ScriptedInput& input);
 
   void BeforeFrame(platform::World& world);
   std::vector<std::string> Report(platform::World& world) const;
 
  private:
+  void PlayMenu(platform::World& world);
+
+  engine::ScriptedInput& input_;
   ClassicBot classic_;
   ScreenButtonBot classicScreens_;
+  std::optional<MenuBot> menu_;
+  const platform::Scene* menuScene_ = nullptr;  // the menu visit the menu bot was made for
+  bool boughtBow_ = false;
+  int menuVisits_ = 0;
 };
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace app {
@@ -17,11 +19,13 @@ std::vector<std::string> StepsOf(MenuBot::Errand errand, const std::string& bow)
 }  // namespace
 
 MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, std::string bow)
-    : input_(input), steps_(StepsOf(errand, bow)) {}
+    : input_(input), errand_(errand), steps_(StepsOf(errand, bow)) {}
 
 void MenuBot::BeforeFrame(platform::World& world) {
   if (done() || !input_.idle()) return;
   if (++quietFrames_ < kSettleFrames) return;
+  // Back from a won level the menu reopens on the level map: its start button is already there.
+  if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = 1;
   if (!TryTap(world, steps_[next_])) return;
   ++next_;
   quietFrames_ = 0;
@@ -34,7 +38,11 @@ bool MenuBot::TryTap(platform::World& world, const std::string& name) {
   if (button && !button->IsInteractable()) return false;
   const auto* rect = control->GetComponent<platform::RectTransform>();
   if (!rect) return false;
-  input_.Press(0, rect->screenRect().center());
+  // Only a control a finger would reach: nothing (an ad, a popup) lies over its centre.
+  const platform::Vec2 centre = rect->screenRect().center();
+  const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(centre);
+  if (!top || !top->transform().IsChildOf(control->transform())) return false;
+  input_.Press(0, centre);
   input_.Release(0);
   return true;
 }

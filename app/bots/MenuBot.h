@@ -28,11 +28,13 @@ class MenuBot {
   // Every step was tapped.
   bool done() const { return next_ >= steps_.size(); }
   int taps() const { return static_cast<int>(next_); }
+  Errand errand() const { return errand_; }
 
  private:
   bool TryTap(platform::World& world, const std::string& name);
 
   engine::ScriptedInput& input_;
+  Errand errand_;
   std::vector<std::string> steps_;
   std::size_t next_ = 0;
   int quietFrames_ = 0;

@@ -51,10 +51,16 @@ platform::RectTransform& BuildCanvas(platform::World& world) {
   return canvas.rectTransform();
 }
 
+// Canvas units (at the 1080-wide reference) kept free at the top for the banner ad that the
+// loading screen asks for, so that no control of the menu lies under it.
+constexpr float kTopBannerReserve = 130;
+
 platform::RectTransform& BuildSafeArea(platform::World& world, platform::RectTransform& canvas) {
   platform::RectTransform& safe = ui::Fill(world, "SafeArea", canvas);
   safe.gameObject().AddComponent<SafeAreaScript>();
-  return safe;
+  platform::RectTransform& clear = ui::Fill(world, "BannerClearance", safe);
+  clear.Stretch({0, 0}, {0, -kTopBannerReserve});
+  return clear;
 }
 
 }  // namespace

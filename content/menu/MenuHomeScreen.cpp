@@ -201,13 +201,9 @@ BottonBarButton& BuildTab(MenuScene& scene, RectTransform& bar, const Tab& tab, 
 
 }  // namespace
 
-// Canvas units (at the 1080-wide reference) kept free at the top for a banner ad.
-constexpr float kTopBannerReserve = 130;
-
 void BuildHeader(MenuScene& scene) {
   platform::World& world = scene.world;
-  // The header sits below the strip a top banner ad takes, so no control lies under the ad.
-  RectTransform& header = ui::At(world, "Header", scene.safeArea, {0.5f, 1}, {0, -110 - kTopBannerReserve}, {1080, 220});
+  RectTransform& header = ui::At(world, "Header", scene.safeArea, {0.5f, 1}, {0, -110}, {1080, 220});
   RectTransform& slide = SlideRoot(scene, header, {0, 0}, {0, 280}, StringsScript::HeaderTopBarDown.data(),
                                    StringsScript::HeaderTopBarUp.data(), scene.anim._animation, true);
   ui::Panel(ui::At(world, "Strip", slide, kCentre, {0, 10}, {1080, 200}), pal::kDeepNavy.WithAlpha(0.45f)).SetRaycastTarget(false);
