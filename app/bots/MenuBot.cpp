@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 std::vector<std::string> StepsOf(MenuBot::Errand errand, const std::string& bow) {
-  if (errand == MenuBot::Errand::StartNextLevel) return {"ClassicModeButton", "StartButton"};
+  if (errand == MenuBot::Errand::StartNextLevel) return {"HomeTab", "ClassicModeButton", "StartButton"};
   return {"InventoryTab", "BowTab", "Card_" + bow, "BuyButton"};
 }
 
@@ -25,7 +25,7 @@ void MenuBot::BeforeFrame(platform::World& world) {
   if (done() || !input_.idle()) return;
   if (++quietFrames_ < kSettleFrames) return;
   // Back from a won level the menu reopens on the level map: its start button is already there.
-  if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = 1;
+  if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = steps_.size() - 1;
   if (!TryTap(world, steps_[next_])) return;
   ++next_;
   quietFrames_ = 0;

@@ -1,8 +1,8 @@
 // Drives the main menu through the real touch path, for end-to-end tests and --autoplay: each
 // step names a control and the bot presses and lifts a finger on the centre of its screen
-// rectangle once the control is on screen, still and interactable. Two errands: open the level
-// map and start the next classic level; or open the inventory, buy a bow with the coins earned
-// so far and equip it. Call BeforeFrame before every frame.
+// rectangle once the control is on screen, still, interactable and not covered. Two errands:
+// go home, open the level map and start the next classic level; or open the inventory, buy a
+// bow with the coins earned so far and equip it. Call BeforeFrame before every frame.
 #pragma once
 
 #include <string>
