@@ -27,27 +27,11 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/World.h"
 #include "services/ServicesContext.h"
+#include "support/TempFolder.h"
 
 namespace coretest {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "archery-core-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 inline std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path() / "../.."; }
 

@@ -32,27 +32,11 @@
 #include "services/RemoteValuesScript.h"
 #include "services/SDKManager.h"
 #include "services/ServicesContext.h"
+#include "support/TempFolder.h"
 
 namespace adstest {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "archery-ads-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 inline KestrowMediation::ServicesSettings ShippedSettings() {
   const auto file = std::filesystem::path(__FILE__).parent_path() / "../../content/services/services.json";
