@@ -33,7 +33,7 @@ struct RingTargetSpec {
   bool isExtended = false;
   bool blink = true;
   bool stand = true;  // legs down to the ground
-  TargetMotion motion;
+  TargetMotion motion = {};
 };
 
 struct BlockTargetSpec {
@@ -47,7 +47,7 @@ struct FruitSpec {
   platform::Vec3 position{0, 1.5f, 8};
   int value = 3;
   enum class Mount { Post, Arch } mount = Mount::Post;
-  TargetMotion motion;  // Swing sways the fruit; it freezes while aimed at
+  TargetMotion motion = {};  // Swing sways the fruit; it freezes while aimed at
 };
 
 struct GlassPaneSpec {

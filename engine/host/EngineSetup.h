@@ -17,7 +17,7 @@ namespace engine {
 
 struct EngineOptions {
   std::filesystem::path saveDir;
-  platform::DeviceSettings device;
+  platform::DeviceSettings device = {};
   int screenWidth = 540;
   int screenHeight = 960;
 };

@@ -106,7 +106,9 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
     SCOPED_TRACE("level " + std::to_string(level));
     w.log.clear();
     LevelData& layout = Play(std::max(level, 0), level < 0);
-    if (level >= 0) EXPECT_TRUE(w.Logged("Curr Level is: " + std::to_string(level)));
+    if (level >= 0) {
+      EXPECT_TRUE(w.Logged("Curr Level is: " + std::to_string(level)));
+    }
     EXPECT_GE(layout.MovePoints().size(), 1u);
     const platform::GameObject& root = layout.gameObject();
     for (Target* target : root.GetComponentsInChildren<Target>()) {
