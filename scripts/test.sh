@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the debug build, the address and
-# undefined-behaviour sanitizer build, and the thread sanitizer build of the threaded suites
-# (the folders under tests/ whose name ends in _threads).
+# Installs what is missing, builds, and runs every test: the address and undefined-behaviour
+# sanitizer build runs them all (and compiles the benchmarks), the thread sanitizer build runs the
+# threaded suites (the folders under tests/ whose name ends in _threads). The plain debug preset
+# is for working by hand: `cmake --preset debug && cmake --build --preset debug && ctest --preset debug`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-for preset in debug asan; do
-  echo "== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+echo "== asan"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== tsan"
 cmake --preset tsan >/dev/null
