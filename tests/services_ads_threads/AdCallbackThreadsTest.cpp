@@ -48,7 +48,9 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
   };
   for (int frame = 0; frame < 4000; ++frame) {
     CustomAdsScript& facade = *launch.facade;
-    if (screenFree() && facade.IsRewardedVideoLoaded()) {
+    // A new rewarded show replaces a reward not yet paid out (it lands half a second after the
+    // network's report), so the next one waits for it, as a player collecting it would.
+    if (screenFree() && paid == rewardedShows && facade.IsRewardedVideoLoaded()) {
       facade.ShowRewardedVideo("Threads", [&] {
         ++paid;
         if (std::this_thread::get_id() != mainThread) ++offMainThread;
