@@ -1,3 +1,5 @@
+// Shared by every test executable: suites that draw with OpenGL need it, the rest pay one
+// failed or cheap SDL video start.
 // Mesa's EGL path keeps a few small allocations per context for the life of the process. Holding
 // the GL library loaded until exit lets the leak checker name the driver's modules, so only
 // their allocations are left out of its report; ours are still checked.
