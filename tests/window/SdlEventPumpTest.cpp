@@ -25,9 +25,12 @@ struct PauseProbe : platform::Component {
 
 class SdlEventPumpTest : public ::testing::Test {
  protected:
+  // Reference-counted start and stop: the GL driver pin of the test support keeps video running.
+  static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+    if (SDL_InitSubSystem(kSubsystems) != 0) GTEST_SKIP() << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
     if (!window_) GTEST_SKIP() << SDL_GetError();
     world_.Provide(std::make_unique<platform::Screen>(100, 100));
@@ -39,7 +42,7 @@ class SdlEventPumpTest : public ::testing::Test {
   void TearDown() override {
     pump_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
+    SDL_QuitSubSystem(kSubsystems);
   }
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
