@@ -32,7 +32,7 @@ struct ArrowData {
   platform::AudioClipPtr missSound;
 };
 
-// arrows.json; a malformed file throws ContentError.
+// arrows.json, no ArrowType listed twice; a malformed file throws ContentError.
 ArrowData LoadArrowData(const std::filesystem::path& file);
 
 // The skin templates indexed by ArrowType, for the shot controller.

@@ -5,12 +5,12 @@
 
 #include "classic/AnimationSoundPlayer.h"
 #include "classic/BowString.h"
+#include "content/CueSource.h"
 #include "content/JsonField.h"
+#include "content/LookList.h"
 #include "content/SoundBankClip.h"
-#include "platform/audio/AudioSource.h"
+#include "content/classic/SceneryKit.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/World.h"
 
 namespace content {
@@ -20,27 +20,6 @@ using platform::PrimitiveType;
 using platform::Vec3;
 
 namespace {
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color, platform::Color emission) {
-  auto material = std::make_shared<platform::Material>(name);
-  material->SetColor(color);
-  if (emission.r + emission.g + emission.b > 0) {
-    material->SetColor(platform::Material::kEmissionColor, emission);
-    material->EnableKeyword(platform::Material::kEmissionKeyword);
-  }
-  return material;
-}
-
-GameObject& Part(platform::World& world, const std::string& name, platform::Transform& parent, PrimitiveType shape,
-                 const Vec3& position, const Vec3& scale, const std::shared_ptr<platform::Material>& material) {
-  GameObject& part = world.CreateGameObject(name, &parent);
-  part.transform().SetLocalPosition(position);
-  part.transform().SetLocalScale(scale);
-  auto& renderer = part.AddComponent<platform::MeshRenderer>();
-  renderer.SetPrimitive(shape);
-  renderer.SetSharedMaterial(material);
-  return part;
-}
 
 PrimitiveType TipShape(const std::string& tips) {
   if (tips == "cone") return PrimitiveType::Cone;
@@ -73,13 +52,13 @@ GameObject& Limb(platform::World& world, const BowLook& look, platform::Transfor
     pivot.transform().SetLocalPosition({0, i == 0 ? 0.0f : side * segment, 0});
     pivot.transform().SetLocalRotation(platform::math::Euler(-side * look.curve * (i + 1) * 0.5f, 0, 0));
     const float taper = i == 0 ? 1.0f : 0.75f;
-    Part(world, "Wood", pivot.transform(), PrimitiveType::Box, {0, side * segment * 0.5f, 0},
-         {look.thickness * 1.6f * taper, segment, look.thickness * taper}, wood);
+    Shape(world, pivot.transform(), "Wood", PrimitiveType::Box,
+          {{0, side * segment * 0.5f, 0}, {look.thickness * 1.6f * taper, segment, look.thickness * taper}}, wood);
     joint = &pivot;
   }
   GameObject& tip = world.CreateGameObject("Tip", &joint->transform());
   tip.transform().SetLocalPosition({0, side * segment, 0});
-  Part(world, "Ornament", tip.transform(), TipShape(look.tips), {0, 0, 0}, Vec3(look.thickness * 1.6f), trim);
+  Shape(world, tip.transform(), "Ornament", TipShape(look.tips), {{0, 0, 0}, Vec3(look.thickness * 1.6f)}, trim);
   return tip;
 }
 
@@ -88,9 +67,7 @@ GameObject& Limb(platform::World& world, const BowLook& look, platform::Transfor
 BowData LoadBowData(const std::filesystem::path& file) {
   const JsonField root = JsonField::Load(file);
   BowData data;
-  for (const JsonField& entry : root.Field("bows").Array(1)) {
-    BowLook look;
-    look.type = entry.Field("type").Enum<BowType>("BowType");
+  data.bows = ReadLookList<BowLook>(root.Field("bows"), "BowType", [](const JsonField& entry, BowLook& look) {
     look.limb = entry.Field("limb").Color();
     look.grip = entry.Field("grip").Color();
     look.string = entry.Field("string").Color();
@@ -99,8 +76,7 @@ BowData LoadBowData(const std::filesystem::path& file) {
     look.curve = entry.Field("curve").Float();
     look.thickness = entry.Field("thickness").Float();
     look.tips = entry.Field("tips").String();
-    data.bows.push_back(look);
-  }
+  });
   const JsonField sounds = root.Field("sounds");
   data.pullSound = SoundBankClip(sounds.Field("pull"));
   data.readySound = SoundBankClip(sounds.Field("ready"));
@@ -116,10 +92,10 @@ GameObject& BuildBowModel(platform::World& world, const BowLook& look, platform:
   // The braced string runs through the parent's origin, the grip stands in front of it.
   bow.transform().SetLocalPosition({0, 0, TipDepth(look)});
   const std::string name(NameOf(look.type));
-  auto wood = Paint(name + "Limb", look.limb, look.emission);
-  auto trim = Paint(name + "Trim", look.grip, look.emission);
-  Part(world, "Riser", bow.transform(), PrimitiveType::Box, {0, 0, 0}, {0.05f, kLimbRoot * 2 + 0.04f, 0.06f}, wood);
-  Part(world, "Grip", bow.transform(), PrimitiveType::Cylinder, {0, -0.01f, -0.01f}, {0.06f, 0.07f, 0.07f}, trim);
+  auto wood = PaintOrGlow(look.limb, look.emission, name + "Limb");
+  auto trim = PaintOrGlow(look.grip, look.emission, name + "Trim");
+  Shape(world, bow.transform(), "Riser", PrimitiveType::Box, {{0, 0, 0}, {0.05f, kLimbRoot * 2 + 0.04f, 0.06f}}, wood);
+  Shape(world, bow.transform(), "Grip", PrimitiveType::Cylinder, {{0, -0.01f, -0.01f}, {0.06f, 0.07f, 0.07f}}, trim);
   GameObject& upper = Limb(world, look, bow.transform(), 1, wood, trim);
   GameObject& lower = Limb(world, look, bow.transform(), -1, wood, trim);
 
@@ -128,17 +104,15 @@ GameObject& BuildBowModel(platform::World& world, const BowLook& look, platform:
   line.SetPositionCount(3);
   line.startWidth = line.endWidth = 0.008f;
   line.startColor = line.endColor = look.string;
-  line.SetSharedMaterial(Paint(name + "String", look.string, {0, 0, 0, 1}));
+  line.SetSharedMaterial(Paint(look.string, name + "String"));
   auto& drawn = stringObject.AddComponent<BowString>();
   drawn.upperTip = upper;
   drawn.nock = nock;
   drawn.lowerTip = lower;
   drawn.line = line;
 
-  auto& source = bow.AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
   auto& creak = bow.AddComponent<AnimationSoundPlayer>();
-  creak.audioSource = source;
+  creak.audioSource = AddCueSource(bow);
   creak.audioClip = pullSound;
   return bow;
 }

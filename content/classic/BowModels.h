@@ -39,7 +39,7 @@ struct BowData {
   platform::AudioClipPtr aimingSound;
 };
 
-// bows.json: every BowType once; a malformed file throws ContentError.
+// bows.json, no BowType listed twice; a malformed file throws ContentError.
 BowData LoadBowData(const std::filesystem::path& file);
 
 // A hidden model under `parent`, its braced string through the parent's origin and drawn

@@ -16,7 +16,9 @@
 #include "classic/LevelStartCamAnimHandler.h"
 #include "classic/RevivePanel.h"
 #include "content/classic/ClassicScreensBuilder.h"
+#include "content/CueSource.h"
 #include "content/GameData.h"
+#include "content/UiKit.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
 #include "content/classic/TargetModels.h"
@@ -45,7 +47,6 @@
 namespace content {
 
 using platform::GameObject;
-using platform::Vec2;
 using platform::Vec3;
 
 namespace {
@@ -177,9 +178,7 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
   arrow.minSpeed = 10;
   arrow.maxSpeed = 40;
-  auto& source = root.AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
-  arrow.audioSource = source;
+  arrow.audioSource = AddCueSource(root);
   arrow.shootSound = arrows.shootSound;
   arrow.hitSound = arrows.hitSound;
   arrow.hitSoundfruit = arrows.fruitSound;
@@ -226,22 +225,6 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   return arrow;
 }
 
-platform::RectTransform& UiRect(platform::World& world, const char* name, platform::RectTransform& parent, Vec2 anchor,
-                                Vec2 position, Vec2 size) {
-  platform::RectTransform& rect = platform::CreateUiObject(world, name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return rect;
-}
-
-platform::Image& UiImage(platform::RectTransform& rect, platform::Color color, bool catchesPointers) {
-  auto& image = rect.gameObject().AddComponent<platform::Image>();
-  image.SetColor(color);
-  image.SetRaycastTarget(catchesPointers);
-  return image;
-}
-
 platform::Text& UiText(platform::RectTransform& rect, int size) {
   auto& text = rect.gameObject().AddComponent<platform::Text>();
   text.fontSize = size;
@@ -263,11 +246,10 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   area.Stretch({0, 0}, {0, -180});
   aim.TouchInputArea = area;
 
-  platform::RectTransform& timer = UiRect(world, "DrawTimer", canvas, {0.5f, 0}, {0, 140}, {600, 36});
-  UiImage(timer, platform::Color::Hex(0x202020, 0.6f), false);
-  platform::RectTransform& fill = platform::CreateUiObject(world, "DrawTimerFill", &timer);
-  fill.Stretch({4, 4}, {-4, -4});
-  platform::Image& bar = UiImage(fill, platform::Color::White(), false);
+  platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, {0, 140}, {600, 36});
+  ui::Panel(timer, platform::Color::Hex(0x202020, 0.6f)).SetRaycastTarget(false);
+  platform::Image& bar = ui::Panel(ui::Fill(world, "DrawTimerFill", timer, 4), platform::Color::White());
+  bar.SetRaycastTarget(false);
   bar.type = platform::Image::Type::Filled;
   bar.fillMethod = platform::Image::FillMethod::Horizontal;
   aim.fillImage = bar;
@@ -275,9 +257,9 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
                                 {1, platform::Color::Hex(0x40d040)}};
   timer.gameObject().SetActive(false);
 
-  platform::RectTransform& closeAim = UiRect(world, "CloseAim", canvas, {0, 1}, {110, -300}, {160, 160});
-  UiImage(closeAim, platform::Color::Hex(0xd03030, 0.85f), true);
-  UiText(UiRect(world, "Label", closeAim, {0.5f, 0.5f}, {0, 0}, {160, 160}), 90).SetText("X");
+  platform::RectTransform& closeAim = ui::At(world, "CloseAim", canvas, {0, 1}, {110, -300}, {160, 160});
+  ui::Panel(closeAim, platform::Color::Hex(0xd03030, 0.85f));
+  UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, {160, 160}), 90).SetText("X");
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
   trigger.onPointerEnter.Subscribe([aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
     if (aimRef) aimRef->OnEnteredTrigger();
@@ -286,7 +268,7 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   aim.closeAimButton = closeAim.gameObject();
   shots.closeAimButton = closeAim.gameObject();
 
-  platform::RectTransform& counter = UiRect(world, "ArrowsRemaining", canvas, {1, 1}, {-120, -240}, {180, 100});
+  platform::RectTransform& counter = ui::At(world, "ArrowsRemaining", canvas, {1, 1}, {-120, -240}, {180, 100});
   shots.totalArrowsRemaining = UiText(counter, 64);
   auto pulse = std::make_shared<platform::AnimationClip>("ArrowCountPulse");
   pulse->Scale("", 0, {1.3f, 1.3f, 1}).Scale("", 0.25f, {1, 1, 1});
@@ -295,32 +277,31 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   pulser.AddClip(pulse);
   shots.ArrowCountSubAnim = pulser;
 
-  platform::RectTransform& reward = UiRect(world, "FreeArrows", canvas, {1, 1}, {-120, -380}, {200, 110});
-  UiImage(reward, platform::Color::Hex(0x30a050), true);
-  UiText(UiRect(world, "Label", reward, {0.5f, 0.5f}, {0, 0}, {200, 110}), 34).SetText("+ARROWS");
+  platform::RectTransform& reward = ui::At(world, "FreeArrows", canvas, {1, 1}, {-120, -380}, {200, 110});
+  ui::Panel(reward, platform::Color::Hex(0x30a050));
+  UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, {200, 110}), 34).SetText("+ARROWS");
   shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
 
-  platform::RectTransform& wind = UiRect(world, "WindEffect", canvas, {0, 1}, {120, -120}, {200, 120});
-  platform::RectTransform& windArrow = UiRect(world, "WindArrow", wind, {0.5f, 0.5f}, {-50, 0}, {70, 20});
-  UiImage(windArrow, platform::Color::Hex(0xa0e0ff), false);
+  platform::RectTransform& wind = ui::At(world, "WindEffect", canvas, {0, 1}, {120, -120}, {200, 120});
+  platform::RectTransform& windArrow = ui::At(world, "WindArrow", wind, ui::kCentre, {-50, 0}, {70, 20});
+  ui::Panel(windArrow, platform::Color::Hex(0xa0e0ff)).SetRaycastTarget(false);
   shots.arrowImage = windArrow.gameObject();
-  shots.windFactor = UiText(UiRect(world, "WindSpeed", wind, {0.5f, 0.5f}, {40, 0}, {110, 60}), 36);
+  shots.windFactor = UiText(ui::At(world, "WindSpeed", wind, ui::kCentre, {40, 0}, {110, 60}), 36);
   shots.windEffectIcon = wind.gameObject();
   wind.gameObject().SetActive(false);
 
   // Markers of the raw and the filtered touch, for tuning the drag filter.
   const auto marker = [&](const char* name) -> GameObject& {
-    platform::RectTransform& dot = UiRect(world, name, canvas, {0.5f, 0.5f}, {0, 0}, {24, 24});
-    UiImage(dot, platform::Color::Hex(0xffffff, 0.5f), false);
+    platform::RectTransform& dot = ui::At(world, name, canvas, ui::kCentre, {0, 0}, {24, 24});
+    ui::Panel(dot, platform::Color::Hex(0xffffff, 0.5f)).SetRaycastTarget(false);
     dot.gameObject().SetActive(false);
     return dot.gameObject();
   };
   aim.TestTouchPos = marker("TestTouchPos");
   aim.TestTouchLerpPos = marker("TestTouchLerpPos");
 
-  platform::RectTransform& overlay = platform::CreateUiObject(world, "ArrowFlightTouchBlocker", &canvas);
-  overlay.Stretch();
-  UiImage(overlay, platform::Color::Clear(), true);
+  platform::RectTransform& overlay = ui::Fill(world, "ArrowFlightTouchBlocker", canvas);
+  ui::Panel(overlay, platform::Color::Clear());
   overlay.gameObject().SetActive(false);
   rig.overlay = &overlay.gameObject();
 }
@@ -411,9 +392,7 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   aim.levelHandler = levelHandler;
   aim.lerpingFollowSpeed = 120;
   aim.DetectableLayersForArrow = platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
-  auto& aimSound = aimObject.AddComponent<platform::AudioSource>();
-  aimSound.SetPlayOnAwake(false);
-  aim._audioSource = aimSound;
+  aim._audioSource = AddCueSource(aimObject);
   aim._audioClipReady = bows.readySound;
   aim._audioClipMove = bows.moveSound;
   aim._audioClipAiming = bows.aimingSound;

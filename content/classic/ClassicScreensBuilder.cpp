@@ -8,7 +8,9 @@
 #include "classic/GamePlayUI.h"
 #include "classic/RevivePanel.h"
 #include "classic/Toast.h"
+#include "content/CueSource.h"
 #include "content/GameData.h"
+#include "content/UiKit.h"
 #include "engine/audio/synth/SoundNames.h"
 #include "menu/CurrencyAnimationManager.h"
 #include "menu/CurrencyIconBurst.h"
@@ -56,40 +58,23 @@ constexpr float kOutline = 4;
 
 // --- building blocks -------------------------------------------------------------------------
 
+// The screens place most things by their centre.
 RectTransform& Node(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
-                    Vec2 anchor = {0.5f, 0.5f}) {
-  RectTransform& rect = platform::CreateUiObject(world, name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return rect;
+                    Vec2 anchor = ui::kCentre) {
+  return ui::At(world, name, parent, anchor, position, size);
 }
 
-RectTransform& FullScreen(World& world, const char* name, RectTransform& parent) {
-  RectTransform& rect = platform::CreateUiObject(world, name, &parent);
-  rect.Stretch();
-  return rect;
-}
-
+// Decoration lets pointers through; blockers and button faces catch them.
 Image& Paint(RectTransform& rect, Color color, float cornerRadius, bool catchesPointers = false) {
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.SetColor(color);
-  image.cornerRadius = cornerRadius;
+  Image& image = ui::Panel(rect, color, cornerRadius);
   image.SetRaycastTarget(catchesPointers);
   return image;
 }
 
 Text& Write(RectTransform& rect, std::string_view words, int size, Color color = Color::White(),
             float outline = kOutline) {
-  Text& text = rect.gameObject().AddComponent<Text>();
-  text.SetText(std::string(words));
-  text.fontSize = size;
-  text.maxSize = size;
-  text.bestFit = true;
-  text.SetColor(color);
+  Text& text = ui::Label(rect, std::string(words), size, color, outline);
   text.outlineColor = kInk;
-  text.outlineWidth = outline;
-  text.SetRaycastTarget(false);
   return text;
 }
 
@@ -116,7 +101,7 @@ GameObject& Hidden(GameObject& object) {
 
 // A card over a dimmed screen, with a ribbon carrying its title.
 RectTransform& Card(World& world, RectTransform& screen, Vec2 size, std::string_view title, Color ribbon) {
-  Paint(FullScreen(world, "Dim", screen), kDim, 0, true);
+  Paint(ui::Fill(world, "Dim", screen), kDim, 0, true);
   RectTransform& card = Node(world, "Card", screen, {0, 0}, size);
   Paint(card, kCard, 64);
   RectTransform& band = Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - 80, 170});
@@ -133,7 +118,7 @@ struct Bar {
 Bar MakeBar(World& world, RectTransform& parent, Vec2 position, Vec2 size) {
   RectTransform& back = Node(world, "Bar", parent, position, size);
   Paint(back, kBarBack, size.y * 0.5f);
-  RectTransform& fillRect = FullScreen(world, "Fill", back);
+  RectTransform& fillRect = ui::Fill(world, "Fill", back);
   Image& fill = Paint(fillRect, kGold, size.y * 0.5f);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
@@ -217,8 +202,7 @@ void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHe
 void BuildToasts(World& world, RectTransform& root, GamePlayUI& ui) {
   RectTransform& toastRect = Node(world, "Toast", root, {0, 260}, {520, 170});
   Toast& toast = toastRect.gameObject().AddComponent<Toast>();
-  toast._audioSource = toastRect.gameObject().AddComponent<platform::AudioSource>();
-  toast._audioSource->SetPlayOnAwake(false);
+  toast._audioSource = AddCueSource(toastRect.gameObject());
   toast._audioSource->SetVolume(0.5f);
   toast._toastAudio = Clip(world, Sound::kUiPop);
   ui.ToastObject = toastRect.gameObject();
@@ -258,7 +242,7 @@ void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
       Dialogue{"GREAT SHOT!", "You are ready for the real contest. Clear the stages and earn coins!", "PLAY",
                &GamePlayUI::SwitchToGameplay}};
   for (const Dialogue& d : dialogues) {
-    RectTransform& screen = FullScreen(world, "TutorialDialogue", root);
+    RectTransform& screen = ui::Fill(world, "TutorialDialogue", root);
     RectTransform& card = Card(world, screen, {880, 720}, d.title, kOrange);
     Text& body = Caption(world, "Body", card, {0, 70}, {760, 300}, d.body, 50, kInk, 0);
     body.bestFit = false;
@@ -273,7 +257,7 @@ void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
 }
 
 void BuildPause(World& world, RectTransform& root, GamePlayUI& ui) {
-  RectTransform& screen = FullScreen(world, "PauseScreen", root);
+  RectTransform& screen = ui::Fill(world, "PauseScreen", root);
   RectTransform& card = Card(world, screen, {800, 760}, "PAUSED", kBlue);
   ui.ResumeButton = MakeButton(world, "ResumeButton", card, {0, 80}, {560, 160}, "RESUME", kGreen);
   ui.HomeButtonSettingsScreen = MakeButton(world, "HomeButton", card, {0, -140}, {560, 160}, "HOME", kOrange);
@@ -281,13 +265,13 @@ void BuildPause(World& world, RectTransform& root, GamePlayUI& ui) {
 }
 
 RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
-  RectTransform& holder = FullScreen(world, "RevivePanel", root);
+  RectTransform& holder = ui::Fill(world, "RevivePanel", root);
   RevivePanel& revive = holder.gameObject().AddComponent<RevivePanel>();
-  RectTransform& screen = FullScreen(world, "Panel", holder);
+  RectTransform& screen = ui::Fill(world, "Panel", holder);
   RectTransform& card = Card(world, screen, {840, 980}, "SECOND CHANCE", kPurple);
   RectTransform& ring = Node(world, "Countdown", card, {0, 150}, {300, 300});
   Paint(ring, kBarBack, 150);
-  RectTransform& fillRect = FullScreen(world, "Filler", ring);
+  RectTransform& fillRect = ui::Fill(world, "Filler", ring);
   Image& filler = Paint(fillRect, kGold, 150);
   filler.type = Image::Type::Filled;
   filler.fillMethod = Image::FillMethod::Radial360;
@@ -330,7 +314,7 @@ RectTransform& ResultBody(World& world, RectTransform& card, WinLoosePanelRefere
 
 void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& helper, RectTransform& start,
                     RectTransform& purse) {
-  RectTransform& layer = FullScreen(world, "CurrencyFlyIn", root);
+  RectTransform& layer = ui::Fill(world, "CurrencyFlyIn", root);
   CurrencyIconBurstHandler& handler = layer.gameObject().AddComponent<CurrencyIconBurstHandler>();
   handler.IconParentBase = layer;
   const platform::AudioClipPtr burst = Clip(world, Sound::kCoinBurst);
@@ -340,15 +324,8 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
     CurrencyIconBurst& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
     // One disc and nothing below it: an idle icon hides by disabling its image alone.
     icon.IconImage = Paint(rect, kGold, 38);
-    auto sound = [&rect](const platform::AudioClipPtr& clip, float volume) {
-      auto& source = rect.gameObject().AddComponent<platform::AudioSource>();
-      source.SetPlayOnAwake(false);
-      source.SetClip(clip);
-      source.SetVolume(volume);
-      return platform::Ref<platform::AudioSource>(source);
-    };
-    icon.IconBurstedSound = sound(burst, 0.15f);
-    icon.IconHideSound = sound(tick, 0.5f);
+    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, 0.15f);
+    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, 0.5f);
     return icon;
   };
   CurrencyAnimationManager& effect = layer.gameObject().AddComponent<CurrencyAnimationManager>();
@@ -360,7 +337,7 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
 }
 
 RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {
-  RectTransform& screen = FullScreen(world, "WinPanel", root);
+  RectTransform& screen = ui::Fill(world, "WinPanel", root);
   RectTransform& card = Card(world, screen, {920, 1240}, "LEVEL COMPLETE!", kOrange);
   constexpr std::array<Vec2, 3> places{Vec2{-230, 350}, Vec2{0, 400}, Vec2{230, 350}};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -377,7 +354,7 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
   RectTransform& purse = Node(world, "Coin", pill, {-90, 0}, {96, 96});
   Paint(purse, kGold, 48);
   Caption(world, "Mark", purse, {0, 2}, {80, 80}, "$", 60, Color::Hex(0xC98A00), 0);
-  RectTransform& blocker = FullScreen(world, "RewardScreenBlocker", screen);
+  RectTransform& blocker = ui::Fill(world, "RewardScreenBlocker", screen);
   Paint(blocker, Color::Clear(), 0, true);
   helper.rewardScreenBlocker = Hidden(blocker.gameObject());
   ui.winPanel = screen.gameObject();
@@ -387,7 +364,7 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
 }
 
 void BuildFail(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {
-  RectTransform& screen = FullScreen(world, "FailPanel", root);
+  RectTransform& screen = ui::Fill(world, "FailPanel", root);
   RectTransform& card = Card(world, screen, {880, 1000}, "LEVEL FAILED", kRed);
   Caption(world, "Sad", card, {0, 330}, {400, 160}, "\u2639", 150, kGrey, 0);
   ResultBody(world, card, helper.LoseScreen, false);
@@ -402,9 +379,7 @@ void BuildFail(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiH
 }
 
 void WireSounds(World& world, GamePlayUI& ui) {
-  auto& source = ui.gameObject().AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
-  ui.audioSource = source;
+  ui.audioSource = AddCueSource(ui.gameObject());
   ui.soundWin = Clip(world, Sound::kWinSting);
   ui.soundLost = Clip(world, Sound::kLoseSting);
   ui.soundPopUp = Clip(world, Sound::kUiPop);
@@ -423,7 +398,7 @@ void WireSounds(World& world, GamePlayUI& ui) {
 
 RectTransform& ScreensRoot(World& world, platform::Transform* parent) {
   RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-  if (parentRect) return FullScreen(world, "ClassicScreens", *parentRect);
+  if (parentRect) return ui::Fill(world, "ClassicScreens", *parentRect);
   GameObject& canvasObject = world.CreateGameObject("ClassicScreensCanvas", parent);
   RectTransform& rect = canvasObject.AddComponent<RectTransform>();
   canvasObject.AddComponent<platform::CanvasScaler>();

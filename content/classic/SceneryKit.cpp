@@ -15,11 +15,17 @@ std::shared_ptr<platform::Material> Paint(const platform::Color& color, std::str
   return material;
 }
 
-std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission) {
-  auto material = Paint(color, "Glow");
+std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission, std::string name) {
+  auto material = Paint(color, std::move(name));
   material->EnableKeyword(platform::Material::kEmissionKeyword);
   material->SetColor(platform::Material::kEmissionColor, emission);
   return material;
+}
+
+std::shared_ptr<platform::Material> PaintOrGlow(const platform::Color& color, const platform::Color& emission,
+                                                std::string name) {
+  if (emission.r + emission.g + emission.b > 0) return Glow(color, emission, std::move(name));
+  return Paint(color, std::move(name));
 }
 
 std::shared_ptr<platform::Material> Glass(const platform::Color& color) {

@@ -18,7 +18,11 @@ class World;
 namespace content {
 
 std::shared_ptr<platform::Material> Paint(const platform::Color& color, std::string name = "Paint");
-std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission);
+std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission,
+                                         std::string name = "Glow");
+// Glow, or plain paint where the emission is black: model data gives every look an emission.
+std::shared_ptr<platform::Material> PaintOrGlow(const platform::Color& color, const platform::Color& emission,
+                                                std::string name);
 std::shared_ptr<platform::Material> Glass(const platform::Color& color);
 
 struct Placement {

@@ -10,6 +10,7 @@
 #include "classic/Target.h"
 #include "classic/TargetExtended.h"
 #include "classic/TargetStatic.h"
+#include "content/CueSource.h"
 #include "content/classic/SceneryKit.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -290,9 +291,7 @@ Breakables& MakeBreakable(platform::World& world, platform::GameObject& object, 
   capsule.SetHeight(std::max(height, radius * 2));
   auto& breakable = object.AddComponent<Breakables>();
   breakable.value = value;
-  auto& source = object.AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
-  breakable.audioSource = source;
+  breakable.audioSource = AddCueSource(object);
   if (auto* clips = world.TryGet<platform::AudioClipLibrary>()) breakable._hitSound = clips->Find("HitTarget");
   return breakable;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/CueSource.h"
 #include "content/demo/ButtonFeedback.h"
 #include "content/demo/DemoParts.h"
 #include "content/demo/DemoRagdoll.h"
@@ -13,7 +14,6 @@
 #include "content/demo/FrameCounter.h"
 #include "engine/audio/synth/SoundNames.h"
 #include "platform/audio/AudioClipLibrary.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
@@ -214,8 +214,7 @@ void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& cl
   RectTransform& canvas = *root.GetComponent<RectTransform>();
 
   Header(world, canvas);
-  auto& speaker = root.AddComponent<platform::AudioSource>();
-  speaker.SetPlayOnAwake(false);
+  AddCueSource(root);  // the button feedback clicks through it
   auto& feedback = root.AddComponent<ButtonFeedback>();
   if (const auto* clips = world.TryGet<platform::AudioClipLibrary>()) {
     feedback.click = clips->Find(engine::SoundNames::kButtonClick);

@@ -1,7 +1,8 @@
 #include "content/menu/MainMenuScene.h"
 
+#include "content/CueSource.h"
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/audio/synth/SoundNames.h"
 #include "menu/SafeAreaScript.h"
@@ -34,9 +35,7 @@ platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
 }
 
 platform::AudioSource& Source(platform::World& world, std::string name, platform::Transform& parent) {
-  auto& source = world.CreateGameObject(std::move(name), &parent).AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
-  return source;
+  return AddCueSource(world.CreateGameObject(std::move(name), &parent));
 }
 
 platform::RectTransform& BuildCanvas(platform::World& world) {

@@ -1,8 +1,9 @@
 // The menu's currency fly-in: one pool of coin and gem icons over every screen, and a facade per
 // offer (the home screen's side buttons, the shop's cards) whose start point is that offer's
 // button. The icons land on the header's counter icons.
+#include "content/CueSource.h"
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "menu/CurrencyIconBurst.h"
 #include "menu/CurrencyIconBurstHandler.h"
 
@@ -11,14 +12,6 @@ namespace content::menuscene {
 namespace {
 
 constexpr int kIconsPerBurst = 10;
-
-platform::Ref<platform::AudioSource> IconSound(platform::GameObject& icon, const platform::AudioClipPtr& clip, float volume) {
-  auto& source = icon.AddComponent<platform::AudioSource>();
-  source.SetPlayOnAwake(false);
-  source.SetClip(clip);
-  source.SetVolume(volume);
-  return source;
-}
 
 CurrencyAnimationManager& Facade(MenuScene& scene, platform::RectTransform& layer, CurrencyIconBurstHandler& pool,
                                  platform::RectTransform& start) {
@@ -41,12 +34,12 @@ void BuildCurrencyFlyIn(MenuScene& scene) {
   const platform::AudioClipPtr burst = scene.sounds.bought;
   const platform::AudioClipPtr tick = scene.sounds.coinTick;
   pool.iconTemplate = [burst, tick](platform::World& w, platform::RectTransform& parent) -> CurrencyIconBurst& {
-    platform::RectTransform& rect = ui::At(w, "Icon", parent, {0.5f, 0.5f}, {0, 0}, {70, 70});
+    platform::RectTransform& rect = ui::At(w, "Icon", parent, ui::kCentre, {0, 0}, {70, 70});
     auto& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
     icon.IconImage = ui::Panel(rect, palette::kGold, 35);
     icon.IconImage->SetRaycastTarget(false);
-    icon.IconBurstedSound = IconSound(rect.gameObject(), burst, 0.15f);
-    icon.IconHideSound = IconSound(rect.gameObject(), tick, 0.5f);
+    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, 0.15f);
+    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, 0.5f);
     return icon;
   };
   auto startOf = [](MMSideButtonsManager* offers) -> platform::RectTransform& {

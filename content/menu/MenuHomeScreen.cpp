@@ -3,8 +3,8 @@
 // the clash padlock, the shop with its free-currency offers, and the bottom bar with its tabs.
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "content/menu/ScreenLinkedObject.h"
 #include "menu/BottonBarButton.h"
 #include "menu/MMSideButtonsManager.h"
@@ -20,11 +20,11 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Text;
 using platform::Vec2;
+using ui::kCentre;
 namespace pal = palette;
 
 constexpr int kClashUnlockingLevel = 5;
 constexpr float kSlideSeconds = 0.3f;
-const Vec2 kCentre{0.5f, 0.5f};
 
 RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec2 hidden, const char* inName,
                          const char* outName, platform::Ref<platform::Animation>& target, bool startHidden) {

@@ -3,8 +3,8 @@
 // Each tab's preview models stand on the turntable in the tab's own stage object.
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "content/menu/PreviewModels.h"
 #include "content/menu/ScreenLinkedObject.h"
 #include "menu/BikeDragRotatePanel.h"
@@ -22,9 +22,9 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Text;
 using platform::Vec2;
+using ui::kCentre;
 namespace pal = palette;
 
-const Vec2 kCentre{0.5f, 0.5f};
 constexpr float kPanelHeight = 1020;
 const Vec2 kCell{240, 230};
 const Vec2 kSpacing{20, 20};

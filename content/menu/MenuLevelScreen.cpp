@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace content::menuscene {
@@ -16,9 +16,9 @@ using platform::Color;
 using platform::Image;
 using platform::RectTransform;
 using platform::Vec2;
+using ui::kCentre;
 namespace pal = palette;
 
-const Vec2 kCentre{0.5f, 0.5f};
 constexpr float kStep = 260;  // between two levels along the path
 constexpr float kSwing = 250;  // sideways swing of the path
 constexpr float kFirstLevelY = 260;

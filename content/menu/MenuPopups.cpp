@@ -3,8 +3,8 @@
 // two "not enough" messages whose buttons lead to the shop.
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "content/menu/MenuUi.h"
 #include "menu/SettingsHandler.h"
 #include "menu/VibrationSettings.h"
 #include "platform/ui/InputField.h"
@@ -17,9 +17,8 @@ using platform::Button;
 using platform::Color;
 using platform::RectTransform;
 using platform::Vec2;
+using ui::kCentre;
 namespace pal = palette;
-
-const Vec2 kCentre{0.5f, 0.5f};
 
 // A dialog card with its title and close button; the Popup is its root.
 Popup& Dialog(MenuScene& scene, RectTransform& layer, const std::string& name, PopupType type, Vec2 size,

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "content/classic/SceneryKit.h"
 #include "core/ArrowType.h"
 #include "core/BowType.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace content {
 
@@ -55,22 +55,9 @@ void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item
 
 }  // namespace
 
-std::shared_ptr<platform::Material> LitMaterial(const Color& color) {
-  auto material = std::make_shared<platform::Material>("Preview");
-  material->SetColor(color);
-  return material;
-}
-
 platform::GameObject& Primitive(platform::World& world, Transform& parent, PrimitiveType type, const Vec3& position,
                                 const Vec3& scale, const Color& color, const Vec3& euler) {
-  platform::GameObject& object = world.CreateGameObject("Part", &parent);
-  object.transform().SetLocalPosition(position);
-  object.transform().SetLocalEulerAngles(euler);
-  object.transform().SetLocalScale(scale);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>();
-  renderer.SetPrimitive(type);
-  renderer.SetSharedMaterial(LitMaterial(color));
-  return object;
+  return Shape(world, parent, "Part", type, {position, scale, euler}, Paint(color, "Preview"));
 }
 
 platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& parent, const CatalogueItem& item) {

@@ -4,19 +4,15 @@
 // is about 1.4 units tall.
 #pragma once
 
-#include <memory>
-
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
 #include "content/menu/InventoryCatalogue.h"
 #include "platform/math/Math.h"
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/runtime/World.h"
 
 namespace content {
 
-std::shared_ptr<platform::Material> LitMaterial(const platform::Color& color);
 // A child primitive of `parent` at a local pose.
 platform::GameObject& Primitive(platform::World& world, platform::Transform& parent, platform::PrimitiveType type,
                                 const platform::Vec3& position, const platform::Vec3& scale, const platform::Color& color,

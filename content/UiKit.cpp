@@ -1,4 +1,4 @@
-#include "content/menu/MenuUi.h"
+#include "content/UiKit.h"
 
 #include "platform/animation/AnimationClip.h"
 
@@ -43,7 +43,7 @@ platform::Button& MakeButton(RectTransform& rect) { return rect.gameObject().Add
 platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                              Vec2 size, Color color, std::string caption, int fontSize) {
   RectTransform& rect = At(world, std::move(name), parent, anchor, position, size);
-  RectTransform& shadow = At(world, "Shadow", rect, {0.5f, 0.5f}, {0, -10}, size);
+  RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -10}, size);
   Panel(shadow, Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, 1), size.y * 0.3f).SetRaycastTarget(false);
   RectTransform& face = Fill(world, "Face", rect);
   Panel(face, color, size.y * 0.3f);
@@ -61,15 +61,15 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size) {
   RectTransform& lock = At(world, "Padlock", parent, anchor, position, {size, size});
   const Color steel = Color::Hex(0xCFD8DC);
-  Panel(At(world, "Shackle", lock, {0.5f, 0.5f}, {0, size * 0.2f}, {size * 0.62f, size * 0.7f}), steel, size * 0.31f)
+  Panel(At(world, "Shackle", lock, kCentre, {0, size * 0.2f}, {size * 0.62f, size * 0.7f}), steel, size * 0.31f)
       .SetRaycastTarget(false);
-  Panel(At(world, "ShackleHole", lock, {0.5f, 0.5f}, {0, size * 0.2f}, {size * 0.34f, size * 0.46f}),
+  Panel(At(world, "ShackleHole", lock, kCentre, {0, size * 0.2f}, {size * 0.34f, size * 0.46f}),
         Color::Hex(0x263238), size * 0.17f)
       .SetRaycastTarget(false);
-  Panel(At(world, "Body", lock, {0.5f, 0.5f}, {0, -size * 0.17f}, {size * 0.86f, size * 0.6f}), Color::Hex(0xFFB300),
+  Panel(At(world, "Body", lock, kCentre, {0, -size * 0.17f}, {size * 0.86f, size * 0.6f}), Color::Hex(0xFFB300),
         size * 0.12f)
       .SetRaycastTarget(false);
-  Panel(At(world, "Keyhole", lock, {0.5f, 0.5f}, {0, -size * 0.17f}, {size * 0.14f, size * 0.26f}),
+  Panel(At(world, "Keyhole", lock, kCentre, {0, -size * 0.17f}, {size * 0.14f, size * 0.26f}),
         Color::Hex(0x5D4037), size * 0.07f)
       .SetRaycastTarget(false);
   return lock;

@@ -1,5 +1,6 @@
-// Building blocks of the menu's screens: rectangles placed in their parent, rounded panels,
-// outlined labels and tinted buttons, in canvas units of a 1080 x 1920 portrait layout.
+// Building blocks of the game's screens (the main menu's and classic mode's): rectangles placed in
+// their parent, rounded panels, outlined labels and tinted buttons, in canvas units of a
+// 1080 x 1920 portrait layout.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,9 @@ namespace content::ui {
 using platform::Color;
 using platform::RectTransform;
 using platform::Vec2;
+
+// The anchor at the middle of a parent.
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // A rectangle anchored at one point of its parent, its pivot at its centre.
 RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position, Vec2 size);
