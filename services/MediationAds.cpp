@@ -41,12 +41,19 @@ T& Adapter(platform::GameObject& object, const AdUnitSettings& unit) {
   return adapter;
 }
 
-AdMobManager& AddAdMob(platform::World& world, platform::GameObject& persistent, SDKManager* sdk,
-                       const AdMobSettings& settings) {
-  platform::GameObject& object = world.CreateGameObject("AdMob", &persistent.transform());
-  AdMobManager& admob = object.AddComponent<AdMobManager>();
+// A network's manager on its own child of the persistent object, where its adapters go too.
+template <typename Manager>
+Manager& AddNetwork(platform::GameObject& persistent, std::string name, SDKManager* sdk) {
+  platform::GameObject& object = persistent.world().CreateGameObject(std::move(name), &persistent.transform());
+  Manager& manager = object.AddComponent<Manager>();
+  manager.sDKManager = sdk;
+  return manager;
+}
+
+AdMobManager& AddAdMob(platform::GameObject& persistent, SDKManager* sdk, const AdMobSettings& settings) {
+  AdMobManager& admob = AddNetwork<AdMobManager>(persistent, "AdMob", sdk);
+  platform::GameObject& object = admob.gameObject();
   admob.AdmobAppId = settings.appId;
-  admob.sDKManager = sdk;
   admob.appOpenScript = Adapter<AdmobAppOpenScript>(object, settings.appOpen);
   admob.bannerScript = Adapter<AdmobBannerScript>(object, settings.banner);
   admob.sqaureBannerScript = Adapter<AdmobSqaureBannerScript>(object, settings.sqaureBanner);
@@ -57,12 +64,10 @@ AdMobManager& AddAdMob(platform::World& world, platform::GameObject& persistent,
   return admob;
 }
 
-MaxManager& AddMax(platform::World& world, platform::GameObject& persistent, SDKManager* sdk,
-                   const MaxSettings& settings) {
-  platform::GameObject& object = world.CreateGameObject("Max", &persistent.transform());
-  MaxManager& max = object.AddComponent<MaxManager>();
+MaxManager& AddMax(platform::GameObject& persistent, SDKManager* sdk, const MaxSettings& settings) {
+  MaxManager& max = AddNetwork<MaxManager>(persistent, "Max", sdk);
+  platform::GameObject& object = max.gameObject();
   max.MaxSdkKey = settings.sdkKey;
-  max.sDKManager = sdk;
   max.ShowMaxDebugger = settings.showMaxDebugger;
   max.maxBannerScript = Adapter<MaxBannerScript>(object, settings.banner);
   max.maxSqaureBannerScript = Adapter<MaxSqaureBannerScript>(object, settings.sqaureBanner);
@@ -144,8 +149,8 @@ void AddAdsComponents(platform::GameObject& persistent) {
   resume.BeforeRIPanel = notices.beforeReward;
   resume.AfterRIPanel = notices.afterReward;
 
-  ads.AdmobManager = AddAdMob(world, persistent, sdk, settings.admob);
-  ads.maxAds = AddMax(world, persistent, sdk, settings.max);
+  ads.AdmobManager = AddAdMob(persistent, sdk, settings.admob);
+  ads.maxAds = AddMax(persistent, sdk, settings.max);
 }
 
 }  // namespace KestrowMediation

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "platform/input/InputSource.h"
 
 namespace engine {
@@ -39,13 +40,10 @@ class ScriptedInput final : public platform::InputSource {
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
 
  private:
-  enum class Kind { Down, Move, Up, Cancel, Text };
+  using Kind = InputEvent::Kind;
   struct Step {
     long long frame;
-    Kind kind;
-    int fingerId;
-    platform::Vec2 position;
-    std::string text;
+    InputEvent event;
   };
 
   long long CursorFrame();

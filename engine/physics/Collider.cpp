@@ -77,70 +77,36 @@ Bounds Collider::bounds() const {
   return {t.TransformPoint(g.center), extents};
 }
 
-void BoxCollider::SetCenter(const Vec3& center) {
-  center_ = center;
-  GeometryChanged();
-}
+void BoxCollider::SetCenter(const Vec3& center) { Reshape(center_, center); }
 
-void BoxCollider::SetSize(const Vec3& size) {
-  size_ = size;
-  GeometryChanged();
-}
+void BoxCollider::SetSize(const Vec3& size) { Reshape(size_, size); }
 
 ColliderGeometry BoxCollider::geometry() const {
-  ColliderGeometry g;
-  g.kind = ColliderGeometry::Kind::Box;
-  g.center = center_;
-  g.size = size_;
-  return g;
+  return {.kind = ColliderGeometry::Kind::Box, .center = center_, .size = size_};
 }
 
-void SphereCollider::SetCenter(const Vec3& center) {
-  center_ = center;
-  GeometryChanged();
-}
+void SphereCollider::SetCenter(const Vec3& center) { Reshape(center_, center); }
 
-void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
-  GeometryChanged();
-}
+void SphereCollider::SetRadius(float radius) { Reshape(radius_, radius); }
 
 ColliderGeometry SphereCollider::geometry() const {
-  ColliderGeometry g;
-  g.kind = ColliderGeometry::Kind::Sphere;
-  g.center = center_;
-  g.radius = radius_;
-  return g;
+  return {.kind = ColliderGeometry::Kind::Sphere, .center = center_, .radius = radius_};
 }
 
-void CapsuleCollider::SetCenter(const Vec3& center) {
-  center_ = center;
-  GeometryChanged();
-}
+void CapsuleCollider::SetCenter(const Vec3& center) { Reshape(center_, center); }
 
-void CapsuleCollider::SetRadius(float radius) {
-  radius_ = radius;
-  GeometryChanged();
-}
+void CapsuleCollider::SetRadius(float radius) { Reshape(radius_, radius); }
 
-void CapsuleCollider::SetHeight(float height) {
-  height_ = height;
-  GeometryChanged();
-}
+void CapsuleCollider::SetHeight(float height) { Reshape(height_, height); }
 
-void CapsuleCollider::SetDirection(int axis) {
-  direction_ = std::clamp(axis, 0, 2);
-  GeometryChanged();
-}
+void CapsuleCollider::SetDirection(int axis) { Reshape(direction_, std::clamp(axis, 0, 2)); }
 
 ColliderGeometry CapsuleCollider::geometry() const {
-  ColliderGeometry g;
-  g.kind = ColliderGeometry::Kind::Capsule;
-  g.center = center_;
-  g.radius = radius_;
-  g.height = height_;
-  g.direction = direction_;
-  return g;
+  return {.kind = ColliderGeometry::Kind::Capsule,
+          .center = center_,
+          .radius = radius_,
+          .height = height_,
+          .direction = direction_};
 }
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }

@@ -28,40 +28,19 @@ void Joint::SettingsChanged() {
   if (physics_) physics_->Rebuild(*this);
 }
 
-void Joint::SetConnectedBody(Rigidbody* body) {
-  connectedBody_ = body;
-  SettingsChanged();
-}
+void Joint::SetConnectedBody(Rigidbody* body) { Adjust(connectedBody_, body); }
 
-void Joint::SetAnchor(const Vec3& anchor) {
-  anchor_ = anchor;
-  SettingsChanged();
-}
+void Joint::SetAnchor(const Vec3& anchor) { Adjust(anchor_, anchor); }
 
-void Joint::SetAxis(const Vec3& axis) {
-  axis_ = axis;
-  SettingsChanged();
-}
+void Joint::SetAxis(const Vec3& axis) { Adjust(axis_, axis); }
 
-void Joint::SetEnableCollision(bool enable) {
-  enableCollision_ = enable;
-  SettingsChanged();
-}
+void Joint::SetEnableCollision(bool enable) { Adjust(enableCollision_, enable); }
 
-void HingeJoint::SetUseLimits(bool use) {
-  useLimits_ = use;
-  SettingsChanged();
-}
+void HingeJoint::SetUseLimits(bool use) { Adjust(useLimits_, use); }
 
-void HingeJoint::SetLimits(const JointLimits& limits) {
-  limits_ = limits;
-  SettingsChanged();
-}
+void HingeJoint::SetLimits(const JointLimits& limits) { Adjust(limits_, limits); }
 
-void CharacterJoint::SetSwingAxis(const Vec3& axis) {
-  swingAxis_ = axis;
-  SettingsChanged();
-}
+void CharacterJoint::SetSwingAxis(const Vec3& axis) { Adjust(swingAxis_, axis); }
 
 void CharacterJoint::SetTwistLimits(float low, float high) {
   lowTwist_ = low;

@@ -47,43 +47,80 @@ btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, 
   return inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
 }
 
-class ClosestRay final : public btCollisionWorld::RayResultCallback {
+// A Bullet result callback that skips, at the broadphase, what queries never see, and keeps the
+// filter its results pass through.
+template <typename Callback>
+class FilteredCallback : public Callback {
  public:
-  ClosestRay(QueryFilter filter, const btVector3& from, const btVector3& to) : filter_(filter), from_(from), to_(to) {}
+  explicit FilteredCallback(QueryFilter filter) : filter_(filter) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return QueryFilter::Queryable(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
-    const ColliderProxy* proxy = filter_.Accept(*result.m_collisionObject, result.m_localShapeInfo);
-    if (!proxy) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    hit_ = proxy;
-    point_ = from_.lerp(to_, result.m_hitFraction);
-    normal_ = WorldNormal(*result.m_collisionObject, result.m_hitNormalLocal, inWorldSpace);
-    return result.m_hitFraction;
-  }
+
+ protected:
+  QueryFilter filter_;
+};
+
+// Keeps the nearest hit the filter accepts, of a ray or a sweep.
+template <typename Callback>
+class NearestHit : public FilteredCallback<Callback> {
+ public:
+  explicit NearestHit(QueryFilter filter) : FilteredCallback<Callback>(filter) {}
 
   const ColliderProxy* hit_ = nullptr;
   btVector3 point_{0, 0, 0};
   btVector3 normal_{0, 0, 0};
 
+ protected:
+  // Takes the hit if the filter accepts it, and says whether it did.
+  bool Take(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* part, btScalar fraction,
+            const btVector3& point, const btVector3& localNormal, bool inWorldSpace) {
+    const ColliderProxy* proxy = this->filter_.Accept(object, part);
+    if (!proxy) return false;
+    this->m_closestHitFraction = fraction;
+    hit_ = proxy;
+    point_ = point;
+    normal_ = WorldNormal(object, localNormal, inWorldSpace);
+    return true;
+  }
+};
+
+class ClosestRay final : public NearestHit<btCollisionWorld::RayResultCallback> {
+ public:
+  ClosestRay(QueryFilter filter, const btVector3& from, const btVector3& to)
+      : NearestHit(filter), from_(from), to_(to) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
+    if (Take(*result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction,
+             from_.lerp(to_, result.m_hitFraction), result.m_hitNormalLocal, inWorldSpace)) {
+      m_collisionObject = result.m_collisionObject;
+    }
+    return m_closestHitFraction;
+  }
+
  private:
-  QueryFilter filter_;
   btVector3 from_;
   btVector3 to_;
 };
 
+class ClosestSweep final : public NearestHit<btCollisionWorld::ConvexResultCallback> {
+ public:
+  explicit ClosestSweep(QueryFilter filter) : NearestHit(filter) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorldSpace) override {
+    Take(*result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, result.m_hitPointLocal,
+         result.m_hitNormalLocal, inWorldSpace);
+    return m_closestHitFraction;
+  }
+};
+
 // Keeps the nearest hits in the caller's buffer, sorted by distance.
-class AllRays final : public btCollisionWorld::RayResultCallback {
+class AllRays final : public FilteredCallback<btCollisionWorld::RayResultCallback> {
  public:
   AllRays(QueryFilter filter, const btVector3& from, const btVector3& to, std::span<RaycastHit> out)
-      : filter_(filter), from_(from), to_(to), out_(out) {}
+      : FilteredCallback(filter), from_(from), to_(to), out_(out) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryFilter::Queryable(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
     const ColliderProxy* proxy = filter_.Accept(*result.m_collisionObject, result.m_localShapeInfo);
     if (!proxy || out_.empty()) return m_closestHitFraction;
@@ -106,45 +143,16 @@ class AllRays final : public btCollisionWorld::RayResultCallback {
   int count_ = 0;
 
  private:
-  QueryFilter filter_;
   btVector3 from_;
   btVector3 to_;
   std::span<RaycastHit> out_;
 };
 
-class ClosestSweep final : public btCollisionWorld::ConvexResultCallback {
- public:
-  explicit ClosestSweep(QueryFilter filter) : filter_(filter) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryFilter::Queryable(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorldSpace) override {
-    const ColliderProxy* proxy = filter_.Accept(*result.m_hitCollisionObject, result.m_localShapeInfo);
-    if (!proxy) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    hit_ = proxy;
-    point_ = result.m_hitPointLocal;
-    normal_ = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, inWorldSpace);
-    return result.m_hitFraction;
-  }
-
-  const ColliderProxy* hit_ = nullptr;
-  btVector3 point_{0, 0, 0};
-  btVector3 normal_{0, 0, 0};
-
- private:
-  QueryFilter filter_;
-};
-
-class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+class OverlapCollector final : public FilteredCallback<btCollisionWorld::ContactResultCallback> {
  public:
   OverlapCollector(QueryFilter filter, const btCollisionObject& probe, std::span<platform::Collider*> out)
-      : filter_(filter), probe_(probe), out_(out) {}
+      : FilteredCallback(filter), probe_(probe), out_(out) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryFilter::Queryable(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int indexA,
                            const btCollisionObjectWrapper* b, int, int indexB) override {
     const bool probeIsA = a->getCollisionObject() == &probe_;
@@ -159,7 +167,6 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
   int count_ = 0;
 
  private:
-  QueryFilter filter_;
   const btCollisionObject& probe_;
   std::span<platform::Collider*> out_;
 };

@@ -3,21 +3,28 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// The slot of that name in a list of named slots, or null.
+template <typename Slots>
+auto FindNamed(Slots& slots, std::string_view name) -> decltype(&slots.front()) {
+  for (auto& slot : slots) {
+    if (slot.name == name) return &slot;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 Material::Material(std::string name, MaterialShading shading) : name_(std::move(name)), shading_(shading) {
   SetColor(kColor, Color::White());
   SetColor(kEmissionColor, Color::Black());
 }
 
-const Material::Property* Material::Find(std::string_view name) const {
-  for (const Property& p : properties_) {
-    if (p.name == name) return &p;
-  }
-  return nullptr;
-}
+const Material::Property* Material::Find(std::string_view name) const { return FindNamed(properties_, name); }
 
 Material::Property& Material::FindOrAdd(std::string_view name) {
-  if (const Property* found = Find(name)) return const_cast<Property&>(*found);
+  if (Property* found = FindNamed(properties_, name)) return *found;
   return properties_.emplace_back(Property{std::string(name), Vec4(0)});
 }
 
@@ -45,15 +52,10 @@ void Material::SetColor(std::string_view name, const Color& color) {
 
 void Material::SetVector(std::string_view name, const Vec4& value) { FindOrAdd(name).value = value; }
 
-const Material::TextureSlot* Material::FindTexture(std::string_view name) const {
-  for (const TextureSlot& slot : textures_) {
-    if (slot.name == name) return &slot;
-  }
-  return nullptr;
-}
+const Material::TextureSlot* Material::FindTexture(std::string_view name) const { return FindNamed(textures_, name); }
 
 Material::TextureSlot& Material::FindOrAddTexture(std::string_view name) {
-  if (const TextureSlot* found = FindTexture(name)) return const_cast<TextureSlot&>(*found);
+  if (TextureSlot* found = FindNamed(textures_, name)) return *found;
   return textures_.emplace_back(TextureSlot{std::string(name), nullptr});
 }
 

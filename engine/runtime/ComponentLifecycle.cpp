@@ -16,6 +16,17 @@ void ForEachLiveComponent(GameObject& object, F&& f) {
   }
 }
 
+// Every component of the object, then of each active child, depth first. Index loops: a
+// callback may add components or children on the way.
+void ForEachInActiveHierarchy(GameObject& object, void (*f)(Component&)) {
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) f(*components[i]);
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    GameObject& child = *object.children()[i];
+    if (child.activeSelf()) ForEachInActiveHierarchy(child, f);
+  }
+}
+
 }  // namespace
 
 void ComponentLifecycle::Activate(Component& c) {
@@ -78,22 +89,8 @@ void ComponentLifecycle::CollisionEnter(GameObject& object, const Collision& col
   ForEachLiveComponent(object, [&](Component& c) { c.OnCollisionEnter(collision); });
 }
 
-void ComponentLifecycle::ActivateHierarchy(GameObject& object) {
-  const auto& components = object.components();
-  for (std::size_t i = 0; i < components.size(); ++i) Activate(*components[i]);
-  for (std::size_t i = 0; i < object.children().size(); ++i) {
-    GameObject& child = *object.children()[i];
-    if (child.activeSelf()) ActivateHierarchy(child);
-  }
-}
+void ComponentLifecycle::ActivateHierarchy(GameObject& object) { ForEachInActiveHierarchy(object, Activate); }
 
-void ComponentLifecycle::DeactivateHierarchy(GameObject& object) {
-  const auto& components = object.components();
-  for (std::size_t i = 0; i < components.size(); ++i) Deactivate(*components[i]);
-  for (std::size_t i = 0; i < object.children().size(); ++i) {
-    GameObject& child = *object.children()[i];
-    if (child.activeSelf()) DeactivateHierarchy(child);
-  }
-}
+void ComponentLifecycle::DeactivateHierarchy(GameObject& object) { ForEachInActiveHierarchy(object, Deactivate); }
 
 }  // namespace platform

@@ -144,15 +144,7 @@ void SdlInputSource::UpdateGamePad(SDL_GameController* pad, float seconds) {
 }
 
 void SdlInputSource::Poll(platform::InputSink& sink) {
-  for (const Event& e : events_) {
-    switch (e.kind) {
-      case Kind::Down: sink.PointerDown(e.finger, e.position); break;
-      case Kind::Move: sink.PointerMove(e.finger, e.position); break;
-      case Kind::Up: sink.PointerUp(e.finger, e.position); break;
-      case Kind::Cancel: sink.PointerCancel(e.finger); break;
-      case Kind::Text: sink.TextTyped(e.text); break;
-    }
-  }
+  for (const InputEvent& e : events_) e.DeliverTo(sink);
   events_.clear();
 }
 

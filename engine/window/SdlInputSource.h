@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "platform/input/InputSource.h"
 
 namespace engine {
@@ -30,13 +31,7 @@ class SdlInputSource final : public platform::InputSource {
   void SetTextInputActive(bool active) override;
 
  private:
-  enum class Kind { Down, Move, Up, Cancel, Text };
-  struct Event {
-    Kind kind;
-    int finger;
-    platform::Vec2 position;
-    std::string text;
-  };
+  using Kind = InputEvent::Kind;
   static constexpr int kMaxFingers = 10;
 
   platform::Vec2 FromWindow(float x, float y) const;
@@ -46,7 +41,7 @@ class SdlInputSource final : public platform::InputSource {
   void Release(int finger);
   void Push(Kind kind, int finger, platform::Vec2 position, std::string text = {});
 
-  std::vector<Event> events_;
+  std::vector<InputEvent> events_;
   // Which device finger holds each of our finger ids: -1 free, -2 the mouse, -3 the game pad.
   std::array<long long, kMaxFingers> owners_{};
   bool ownersReady_ = false;

@@ -6,6 +6,8 @@
 // simulation (enable it again, or change its geometry, after rescaling).
 #pragma once
 
+#include <type_traits>
+
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/physics/Bounds.h"
@@ -45,6 +47,12 @@ class Collider : public Component {
  protected:
   // Tells the simulation that the geometry changed.
   void GeometryChanged();
+  // Sets one field of the shape, then tells the simulation.
+  template <typename T>
+  void Reshape(T& field, std::type_identity_t<T> value) {
+    field = value;
+    GeometryChanged();
+  }
 
  private:
   friend class engine::PhysicsWorld;

@@ -4,6 +4,8 @@
 // pose. Connected bodies do not collide with each other unless `enableCollision` is set.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
@@ -33,6 +35,12 @@ class Joint : public Component {
  protected:
   // Tells the simulation to rebuild the constraint with the new settings.
   void SettingsChanged();
+  // Sets one setting, then tells the simulation.
+  template <typename T>
+  void Adjust(T& setting, std::type_identity_t<T> value) {
+    setting = value;
+    SettingsChanged();
+  }
 
  private:
   friend class engine::PhysicsWorld;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlShadowMap.h"
 
@@ -225,8 +226,7 @@ void GlMeshPass::DrawOpaque(GLuint shadowTexture, GlFrameStats& stats) {
 }
 
 void GlMeshPass::DrawTransparent(GLuint shadowTexture, GlFrameStats& stats) {
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  EnableAlphaBlending();
   glDepthMask(GL_FALSE);
   DrawBatches(transparentBatches_, shadowTexture, stats);
   glDepthMask(GL_TRUE);

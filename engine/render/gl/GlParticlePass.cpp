@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 
 namespace engine {
@@ -19,8 +20,7 @@ GlParticlePass::GlParticlePass(GlTextureCache& textures)
     : textures_(textures),
       program_({shaders::kPrelude, shaders::kParticleVertex}, {shaders::kPrelude, shaders::kParticleFragment}),
       texturedLocation_(program_.Uniform("uTextured")),
-      vertexArray_(GlVertexArray::Make()),
-      buffer_(GlBuffer::Make()) {
+      vertexArray_(GlVertexArray::Make()) {
   program_.BindBlock("Frame", 0);
   program_.Use();
   program_.SetSampler("uMainTex", 0);
@@ -77,15 +77,9 @@ void GlParticlePass::Draw(const platform::Camera& camera, const RenderRegistry& 
   }
   stats.particles += static_cast<int>(instances_.size());
 
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  capacity_ = std::max(capacity_, instances_.capacity());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data());
+  buffer_.Fill(instances_);
 
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  const ScopedEffectState effectState;
   program_.Use();
   glBindVertexArray(vertexArray_.get());
   glActiveTexture(GL_TEXTURE0);
@@ -100,9 +94,6 @@ void GlParticlePass::Draw(const platform::Camera& camera, const RenderRegistry& 
     ++stats.drawCalls;
   }
   glBindVertexArray(0);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 }
 
 }  // namespace engine

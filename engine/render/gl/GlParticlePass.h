@@ -10,6 +10,7 @@
 #include "engine/render/gl/GlFrameStats.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStreamBuffer.h"
 #include "engine/render/gl/GlTextureCache.h"
 
 namespace engine {
@@ -42,11 +43,10 @@ class GlParticlePass {
   GlProgram program_;
   GLint texturedLocation_;
   GlVertexArray vertexArray_;
-  GlBuffer buffer_;
+  GlStreamBuffer buffer_;
   std::vector<Visible> visible_;
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
-  std::size_t capacity_ = 0;
 };
 
 }  // namespace engine

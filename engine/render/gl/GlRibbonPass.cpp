@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 
 namespace engine {
@@ -20,8 +21,7 @@ Vec4 Tinted(const platform::Color& c, const platform::Renderer& renderer) {
 
 GlRibbonPass::GlRibbonPass()
     : program_({shaders::kPrelude, shaders::kRibbonVertex}, {shaders::kPrelude, shaders::kRibbonFragment}),
-      vertexArray_(GlVertexArray::Make()),
-      buffer_(GlBuffer::Make()) {
+      vertexArray_(GlVertexArray::Make()) {
   program_.BindBlock("Frame", 0);
   glBindVertexArray(vertexArray_.get());
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
@@ -101,23 +101,14 @@ void GlRibbonPass::Draw(const platform::Camera& camera, const RenderRegistry& re
   }
   if (vertices_.empty()) return;
 
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  capacity_ = std::max(capacity_, vertices_.capacity());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  buffer_.Fill(vertices_);
 
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  const ScopedEffectState effectState;
   program_.Use();
   glBindVertexArray(vertexArray_.get());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   ++stats.drawCalls;
   glBindVertexArray(0);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlFrameStats.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStreamBuffer.h"
 
 namespace engine {
 
@@ -36,10 +37,9 @@ class GlRibbonPass {
 
   GlProgram program_;
   GlVertexArray vertexArray_;
-  GlBuffer buffer_;
+  GlStreamBuffer buffer_;
   std::vector<Point> points_;
   std::vector<Vertex> vertices_;
-  std::size_t capacity_ = 0;
   platform::Vec3 eye_{0};
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/text/SdfSettings.h"
 #include "platform/ui/Image.h"
@@ -40,7 +41,6 @@ GlUiPass::GlUiPass()
     : program_({shaders::kUiVertex}, {shaders::kUiFragment}),
       screenSizeLocation_(program_.Uniform("uScreenSize")),
       vertexArray_(GlVertexArray::Make()),
-      vertices_(GlBuffer::Make()),
       indices_(GlBuffer::Make()) {
   program_.Use();
   program_.SetSampler("uTexture", 0);
@@ -163,11 +163,7 @@ void GlUiPass::Build(const platform::UiDrawList& list) {
 }
 
 void GlUiPass::Upload() {
-  const std::vector<UiVertex>& vertices = batcher_.vertices();
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-  vertexCapacity_ = std::max(vertexCapacity_, vertices.capacity());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+  vertices_.Fill(batcher_.vertices());
   EnsureIndices(batcher_.quadCount());
 }
 
@@ -177,8 +173,7 @@ void GlUiPass::Draw(int screenWidth, int screenHeight, GlFrameStats& stats) {
   glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  EnableAlphaBlending();
   program_.Use();
   glUniform2f(screenSizeLocation_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
   glBindVertexArray(vertexArray_.get());

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlFrameStats.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStreamBuffer.h"
 #include "engine/render/gl/UiBatcher.h"
 #include "engine/render/text/FontSet.h"
 #include "engine/render/text/TextLayout.h"
@@ -41,10 +42,9 @@ class GlUiPass {
   GlProgram program_;
   GLint screenSizeLocation_;
   GlVertexArray vertexArray_;
-  GlBuffer vertices_;
+  GlStreamBuffer vertices_;
   GlBuffer indices_;
   std::size_t indexQuads_ = 0;
-  std::size_t vertexCapacity_ = 0;
   UiBatcher batcher_;
 };
 
