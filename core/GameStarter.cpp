@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GameplayManager.h"
+#include "core/StoredAudioSwitches.h"
 #include "core/StringsScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/runtime/World.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/CustomAdsScript.h"
@@ -43,13 +43,9 @@ platform::Routine GameStarter::SplashSequence() {
 }
 
 void GameStarter::ApplyAudioSettings() {
-  const auto& store = world().Get<platform::KeyValueStore>();
-  if (store.GetInt(StringsScript::GameMusic, 1) <= 0) {
-    if (platform::AudioSource* music = bgMusic.get()) music->SetMute(true);
-  }
-  if (store.GetInt(StringsScript::GameSound, 1) <= 0) {
-    if (platform::AudioSource* sfx = sfxAudioSource.get()) sfx->SetMute(true);
-  }
+  const platform::Ref<platform::AudioSource> music[] = {bgMusic};
+  const platform::Ref<platform::AudioSource> sounds[] = {sfxAudioSource};
+  ApplyStoredAudioSwitches(world(), music, sounds);
 }
 
 // No time-out: the services facade is part of the start-up scene, and the game cannot go on

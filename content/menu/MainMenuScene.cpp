@@ -3,6 +3,7 @@
 #include "content/CueSource.h"
 #include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
+#include "core/StoredAudioSwitches.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/audio/synth/SoundNames.h"
 #include "menu/SafeAreaScript.h"
@@ -83,6 +84,9 @@ MenuSounds BuildSounds(platform::World& world, platform::Transform& parent) {
     source->SetVolume(volume);
     source->SetPlayOnAwake(true);
   }
+  auto& switches = parent.gameObject().AddComponent<StoredAudioSwitches>();
+  switches.musicSources = {*sounds.music, *sounds.shopMusic};
+  switches.soundSources = {*sounds.effects};
   return sounds;
 }
 

@@ -6,6 +6,7 @@
 #include "core/LevelManager.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,6 +94,8 @@ TEST_P(SplashAudio, StoredSwitchesMuteTheSplashPlayersBeforeTheFirstMix) {
   EXPECT_EQ(starter->bgMusic->mute(), GetParam().music <= 0);
   EXPECT_EQ(starter->sfxAudioSource->mute(), GetParam().sound <= 0);
   EXPECT_TRUE(starter->bgMusic->isPlaying()) << "a muted player still plays, unheard";
+  // Sound off silences every later scene's effects too, not only the splash's own player.
+  EXPECT_FLOAT_EQ(game.world.Get<platform::AudioListener>().volume(), GetParam().sound <= 0 ? 0.0f : 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SplashAudio,

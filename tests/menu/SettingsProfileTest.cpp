@@ -1,5 +1,5 @@
 // Settings and profile on the launched game: every switch and the saved profile survive a
-// restart, first-launch defaults, an empty name, an avatar index beyond the pictures, and the
+// restart, switches turned off earlier hold before the popup opens, first-launch defaults, an empty name, an avatar index beyond the pictures, and the
 // tentative choice that is not stored without saving.
 #include "menu/MenuWorld.h"
 
@@ -62,6 +62,22 @@ TEST_F(MenuTest, SwitchesAndTheSavedProfileSurviveARestart) {
     EXPECT_FALSE(menu.Object(row).transform().Find("OnButton")->gameObject().activeSelf()) << row;
   }
   EXPECT_TRUE(menu.Find<SettingsHandler>().MusicAudioSource->mute());
+}
+
+TEST_F(MenuTest, SwitchesOffFromAnEarlierRunHoldBeforeTheSettingsAreOpened) {
+  struct Case {
+    int music, sound;
+  };
+  for (const Case stored : {Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+    MenuWorld& menu = Launch({.storedInts = {{"GameMusic_Pref", stored.music}, {"GameSound_Pref", stored.sound}}});
+    ASSERT_FALSE(menu.Shown("SettingsPopup"));
+    const auto& settings = menu.Find<SettingsHandler>();
+    EXPECT_EQ(settings.MusicAudioSource->mute(), stored.music == 0) << stored.music;
+    EXPECT_TRUE(settings.MusicAudioSource->isPlaying());
+    EXPECT_EQ(settings.MusicAudioSource2->mute(), stored.music == 0) << stored.music;
+    EXPECT_EQ(settings.soundAudioSource.front()->mute(), stored.sound == 0) << stored.sound;
+    EXPECT_FLOAT_EQ(menu.world().Get<platform::AudioListener>().volume(), stored.sound == 0 ? 0.0f : 1.0f);
+  }
 }
 
 TEST_F(MenuTest, AnEmptyNameIsKeptAndAnUnsavedChoiceIsNot) {
