@@ -31,11 +31,8 @@
 #include "platform/ui/RectTransform.h"
 #include "support/HeadlessLaunch.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace screenstest {
-
-using TempFolder = testsupport::TempFolder;
 
 // The level in play when the screens start.
 struct LevelSetup {
