@@ -1,19 +1,16 @@
 // The whole game launched headless on a fresh save folder, as the executable launches it: the
-// headless host (scripted touch, silent audio, and the OpenGL renderer on SDL's offscreen driver
-// when pictures are wanted), the services package over its stand-ins, the shipped data and
-// scenes, Splash first. Values stored before the launch stand for earlier runs. The classic bot
-// plays every frame while a classic level is on screen.
+// headless engine (scripted touch, silent audio, and the OpenGL renderer on SDL's offscreen
+// driver when pictures are wanted), the services package over its stand-ins, the shipped data
+// and scenes, Splash first. Values stored before the launch stand for earlier runs. The classic
+// bot plays every frame while a classic level is on screen.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "app/HeadlessFrontend.h"
 #include "app/ServicesSetup.h"
 #include "app/bots/ClassicBot.h"
 #include "content/GameData.h"
@@ -21,33 +18,16 @@
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "engine/audio/synth/SoundBank.h"
-#include "engine/host/EngineSetup.h"
+#include "engine/render/gl/Screenshot.h"
 #include "engine/sdk/ServiceStandIns.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/HeadlessLaunch.h"
+#include "support/Pictures.h"
 
 namespace classic_e2e {
-
-class SaveFolder {
- public:
-  SaveFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "archery-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-  }
-  ~SaveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  SaveFolder(const SaveFolder&) = delete;
-  SaveFolder& operator=(const SaveFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct LaunchOptions {
   std::map<std::string, int, std::less<>> storedInts = {};
@@ -57,48 +37,34 @@ struct LaunchOptions {
 
 class GameLaunch {
  public:
-  static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr int kWidth = 540;
   static constexpr int kHeight = 960;
 
   explicit GameLaunch(const LaunchOptions& options = {})
-      : frontend_(kFrame, options.pictures, kWidth, kHeight), useBot_(options.bot) {
+      : context_(options.pictures ? testsupport::OffscreenGlContext(kWidth, kHeight, contextError_) : nullptr),
+        launch_({.storedInts = options.storedInts, .drawWith = context_.get()}),
+        bot_(launch_.input()),
+        useBot_(options.bot) {
     StringsScript::ResetRunValues();
-    engine::InstallStoreAndDevice(world, {.saveDir = save_.path(), .device = {}});
-    auto& store = world.Get<platform::KeyValueStore>();
-    for (const auto& [key, value] : options.storedInts) store.SetInt(key, value);
-    store.Flush();
-    frontend_.Install(world);
     engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
-    app::InstallServices(world, {.saveDir = save_.path(),
+    app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
                                  .forcedReachability = world.Get<platform::DeviceInfo>().reachability()});
     remote_ = &static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>());
     content::ProvideGameData(world);
     content::RegisterGameScenes(world);
-    world.LoadScene(static_cast<int>(SceneNames::Splash));
-    world.FlushSceneLoads();
-    bot_ = std::make_unique<app::ClassicBot>(*frontend_.scriptedInput());
+    launch_.host().LoadFirstScene(static_cast<int>(SceneNames::Splash));
+    // Each frame after the remote-config stand-in has answered, so that every run is the same.
+    launch_.host().SetBeforeFrame([this](platform::World&) {
+      remote_->WaitUntilIdle();
+      if (useBot_ && InClassicLevel()) bot_.BeforeFrame(world);
+    });
   }
   ~GameLaunch() { StringsScript::ResetRunValues(); }
 
-  // One frame after the remote-config stand-in has answered, so that every run is the same.
-  void Frame() {
-    remote_->WaitUntilIdle();
-    if (useBot_ && InClassicLevel()) bot_->BeforeFrame(world);
-    world.RunFrame(kFrame);
-  }
   // Frames until `done` holds; false if it did not within `seconds` of game time.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  void RunSeconds(float seconds) {
-    RunUntil([] { return false; }, seconds);
-  }
+  bool RunUntil(const std::function<bool()>& done, float seconds) { return launch_.host().RunUntil(done, seconds); }
+  void RunSeconds(float seconds) { launch_.host().RunSeconds(seconds); }
   bool InScene(SceneNames scene) const {
     return world.activeScene() && world.activeScene()->buildIndex() == static_cast<int>(scene);
   }
@@ -107,26 +73,31 @@ class GameLaunch {
   }
   int Stored(std::string_view key) const { return world.Get<platform::KeyValueStore>().GetInt(key, 0); }
 
-  // Writes what is on screen to $ARCHERY_SCREENSHOT_DIR (or the test temp folder); false
-  // without an OpenGL context.
-  bool Picture(const std::string& name, std::string& error) {
-    const char* dir = std::getenv("ARCHERY_SCREENSHOT_DIR");
-    const std::string folder = dir ? std::string(dir) + "/" : std::filesystem::temp_directory_path().string() + "/";
-    return frontend_.WriteScreenshot(folder + name, error);
+  // Writes what is on screen where a person can look at it; false without an OpenGL context.
+  bool Picture(const std::string& name, std::string& error) const {
+    if (!context_) {
+      error = "no OpenGL context: " + contextError_;
+      return false;
+    }
+    const std::string path = testsupport::PicturePath(name);
+    if (engine::Screenshot::Capture(kWidth, kHeight).WritePng(path)) return true;
+    error = "cannot write " + path;
+    return false;
   }
 
-  app::ClassicBot& bot() { return *bot_; }
+  app::ClassicBot& bot() { return bot_; }
 
  private:
-  app::HeadlessFrontend frontend_;  // declared first: the world's GL objects go before its context
+  std::string contextError_;
+  std::unique_ptr<engine::GlContext> context_;  // before the launch: the world's GL objects go first
+  testsupport::HeadlessLaunch launch_;
 
  public:
-  platform::World world;
+  platform::World& world = launch_.world();
 
  private:
-  SaveFolder save_;
   engine::RemoteConfigStandIn* remote_ = nullptr;
-  std::unique_ptr<app::ClassicBot> bot_;
+  app::ClassicBot bot_;
   bool useBot_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/World.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace classiclevels {
@@ -29,19 +30,11 @@ class LevelWorld {
  public:
   static constexpr float kFrame = 0.02f;
 
-  LevelWorld() : engine(engine::InstallHeadlessEngine(world, {.saveDir = folder.path()})) {
-    world.log().AddSink([this](std::string_view line) { log.emplace_back(line); });
-  }
+  LevelWorld() : engine(engine::InstallHeadlessEngine(world, {.saveDir = folder.path()})) {}
 
   void Frame() { world.RunFrame(kFrame); }
   void RunSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
-  }
-  bool Logged(std::string_view line) const {
-    for (const auto& written : log) {
-      if (written == line) return true;
-    }
-    return false;
   }
   platform::Physics& physics() { return world.Get<platform::Physics>(); }
 
@@ -83,7 +76,7 @@ class LevelWorld {
   TempFolder folder;
   platform::World world;
   engine::HeadlessEngine engine;
-  std::vector<std::string> log;
+  testsupport::LogCapture log{world};
 };
 
 }  // namespace classiclevels

@@ -104,10 +104,10 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
   int galleries = 0, moving = 0, finals = 0, extended = 0;
   for (int level = -1; level < levels.GetTotalLevelCounts(); ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    w.log.clear();
+    w.log.Clear();
     LevelData& layout = Play(std::max(level, 0), level < 0);
     if (level >= 0) {
-      EXPECT_TRUE(w.Logged("Curr Level is: " + std::to_string(level)));
+      EXPECT_TRUE(w.log.Has("Curr Level is: " + std::to_string(level)));
     }
     EXPECT_GE(layout.MovePoints().size(), 1u);
     const platform::GameObject& root = layout.gameObject();
@@ -153,7 +153,7 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
 
 TEST_F(Levels, PointsAreCountedOnTheTemplateAndResetWhenTheLevelIsActivated) {
   Play(3);
-  EXPECT_TRUE(w.Logged("Curr Level is: 3"));
+  EXPECT_TRUE(w.log.Has("Curr Level is: 3"));
   const int stage = manager->GetLevelTotalPoints();
   EXPECT_EQ(stage, levels.stageData[3].stagePoints);
   EXPECT_FALSE(manager->IsLevelPassed(stage - 5));

@@ -109,7 +109,7 @@ TEST_F(PopUpWaves, SlotsWithoutAnAnimatorAreLeftOutWithAWarning) {
   w.world.CreateGameObject("Bare", &group.transform());
   PopUpManager& manager = group.AddComponent<PopUpManager>();
   EXPECT_TRUE(manager.active.empty());
-  EXPECT_TRUE(w.Logged("warning: PopUpManager: Slot 'Bare' has no Animator. Skipping."));
+  EXPECT_TRUE(w.log.Has("warning: PopUpManager: Slot 'Bare' has no Animator. Skipping."));
   w.RunSeconds(1);
 }
 

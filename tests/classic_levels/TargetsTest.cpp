@@ -88,7 +88,7 @@ TEST_F(Targets, StillTargetWobblesAndShowsItsMaterialsEffectAtTheShotPoint) {
   w.Fire(arrow, target.transform().position());
   w.RunSeconds(1.5f);
   EXPECT_TRUE(target._animation->IsPlaying("Target"));
-  EXPECT_TRUE(w.Logged("Impact is On: SteelImpact"));
+  EXPECT_TRUE(w.log.Has("Impact is On: SteelImpact"));
   ASSERT_TRUE(arrow.steelImpact->activeSelf());
   EXPECT_NEAR(glm::distance(arrow.steelImpact->transform().position(), arrow.target), 0, 1e-4f);
   EXPECT_NEAR(glm::dot(arrow.steelImpact->transform().forward(), arrow.transform().forward()), -1, 1e-3f);
@@ -104,9 +104,9 @@ TEST_F(Targets, FruitTypedTargetShowsNoEffectOrTheOneItPickedBefore) {
   target.itemType = ImpactItemType::WOOD;
   target.Hit(&camera(), arrow.arrow->transform(), arrow);
   target.itemType = ImpactItemType::FRUIT;
-  w.log.clear();
+  w.log.Clear();
   target.Hit(&camera(), arrow.arrow->transform(), arrow);
-  EXPECT_TRUE(w.Logged("Impact is On: WoodImpact"));
+  EXPECT_TRUE(w.log.Has("Impact is On: WoodImpact"));
 }
 
 TEST_F(Targets, ASecondHitDuringABlinkStartsNoSecondBlink) {
@@ -131,8 +131,8 @@ TEST_F(Targets, StaticTargetWorthNothingCountsAsAHitKeepsNoArrowAndHidesTheCamer
   w.Fire(arrow, block.transform().position());
   w.RunSeconds(1.3f);
   EXPECT_EQ(shot.events, (std::vector<std::string>{"reward 0", "hit"}));
-  EXPECT_TRUE(w.Logged("Target Has Been Hit"));
-  EXPECT_TRUE(w.Logged("Impact is On: ConcreteImpact"));
+  EXPECT_TRUE(w.log.Has("Target Has Been Hit"));
+  EXPECT_TRUE(w.log.Has("Impact is On: ConcreteImpact"));
   EXPECT_FALSE(arrow.arrow->transform().IsChildOf(block.transform()));
   w.RunSeconds(0.6f);
   EXPECT_TRUE(camera().activeSelf());

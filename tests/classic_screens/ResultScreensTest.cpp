@@ -67,7 +67,7 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   s.Click(s.ui->NextButton);
   EXPECT_EQ(s.AnalyticsLines({"WinScreen", "ClickedContinueBtn", "Level_13"}).size(), 1u);
   s.Frame();
-  EXPECT_TRUE(s.Logged("scene loaded: MainMenu (1, single)"));
+  EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
   EXPECT_TRUE(StringsScript::onButtonClickNext);
 }
 
@@ -101,9 +101,9 @@ TEST(ClassicResultScreens, DoubledRewardPaysAgainFliesCoinsAndLeavesForTheLevelS
   EXPECT_EQ(s.AnalyticsLines({"WinScreen", "ClaimedMultipliedReward", "Level_13"}).size(), 1u);
 
   s.RunSeconds(2.9f);
-  EXPECT_FALSE(s.Logged("scene loaded: MainMenu (1, single)"));
+  EXPECT_FALSE(s.log.Has("scene loaded: MainMenu (1, single)"));
   s.RunSeconds(0.2f);
-  EXPECT_TRUE(s.Logged("scene loaded: MainMenu (1, single)"));
+  EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
 }
 
 TEST(ClassicResultScreens, DoubleRewardWithoutAnAdHidesTheButtonAndKeepsTheSingleReward) {
@@ -147,12 +147,12 @@ TEST(ClassicResultScreens, RestartAfterALossReplaysTheRandomLevelAsNonCurrent) {
   EXPECT_EQ(s.AnalyticsLines({"Level_41", "Fail"}).size(), 1u);
 
   s.Click(s.ui->RestartButton);
-  EXPECT_TRUE(s.Logged("Level no: 7"));
+  EXPECT_TRUE(s.log.Has("Level no: 7"));
   EXPECT_EQ(s.levels().CurrLevel, 7);
   EXPECT_FALSE(s.levels().isCurrentLevel);
   EXPECT_EQ(s.AnalyticsLines({"FailScreen", "ClickedRestartBtn", "Level_41"}).size(), 1u);
   s.Frame();
-  EXPECT_TRUE(s.Logged("scene loaded: ClassicModeInterior (5, single)"));
+  EXPECT_TRUE(s.log.Has("scene loaded: ClassicModeInterior (5, single)"));
 }
 
 TEST(ClassicResultScreens, PauseCoversTheGameAndResumeReportsTheLevelBeingPlayed) {

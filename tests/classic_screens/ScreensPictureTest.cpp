@@ -5,17 +5,15 @@
 // make sure each screen is on the picture. Skipped without a GL 3.3 context.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/RevivePanel.h"
-#include "engine/render/InstallRendering.h"
-#include "engine/render/gl/InstallGlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "platform/render/Camera.h"
 #include "ScreensWorld.h"
+#include "support/Pictures.h"
 
 namespace screenstest {
 namespace {
@@ -26,14 +24,8 @@ constexpr int kHeight = 960;
 class ScreensPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::GlContextOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.visible = false;
-    options.vsync = false;
     std::string error;
-    context = engine::GlContext::Create(options, &error);
+    context = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
   }
   void TearDown() override {
@@ -42,10 +34,7 @@ class ScreensPicture : public ::testing::Test {
   }
 
   void Open(const LevelSetup& setup = {}) {
-    s = std::make_unique<ScreensWorld>(setup, [this](platform::World& world) {
-      engine::InstallRenderingCommon(world);
-      engine::InstallGlRenderer(world, *context);
-    });
+    s = std::make_unique<ScreensWorld>(setup, context.get());
     platform::GameObject& camera = s->world.CreateGameObject("Camera");
     camera.SetTag(platform::Camera::kMainCameraTag);
     auto& view = camera.AddComponent<platform::Camera>();
@@ -57,9 +46,7 @@ class ScreensPicture : public ::testing::Test {
   engine::Screenshot Save(const std::string& name) {
     s->Frame();
     engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
-    const char* dir = std::getenv("ARCHERY_SCREENSHOT_DIR");
-    const std::string path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-    EXPECT_TRUE(shot.WritePng(path)) << path;
+    testsupport::SavePicture(shot, name);
     return shot;
   }
 

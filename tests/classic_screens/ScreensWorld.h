@@ -7,13 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,21 +24,15 @@
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "engine/audio/synth/SoundBank.h"
-#include "engine/audio/InstallAudio.h"
-#include "engine/haptics/InstallHaptics.h"
-#include "engine/host/EngineSetup.h"
-#include "engine/input/InstallInput.h"
-#include "engine/ui/InstallUi.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessLaunch.h"
+#include "support/LogCapture.h"
 
 namespace screenstest {
-
-using TempFolder = testsupport::TempFolder;
 
 // The level in play when the screens start.
 struct LevelSetup {
@@ -61,17 +49,11 @@ class ScreensWorld {
  public:
   static constexpr float kFrame = 0.05f;
 
-  // Puts the renderer into the world; without one the headless engine's null renderer draws.
-  using RendererInstall = std::function<void(platform::World&)>;
-
-  explicit ScreensWorld(const LevelSetup& setup = {}, const RendererInstall& installRenderer = nullptr) {
-    world.log().AddSink([this](std::string_view line) { log.emplace_back(line); });
-    platform::DeviceSettings device;
-    device.systemMemoryMB = 4096;
-    device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
-    InstallEngine({.saveDir = folder.path(), .device = device}, installRenderer);
+  // Draws with OpenGL in `drawWith`, which must outlive the world; without it the null renderer draws.
+  explicit ScreensWorld(const LevelSetup& setup = {}, engine::GlContext* drawWith = nullptr)
+      : launch({.frameTime = kFrame, .device = Device(), .drawWith = drawWith}) {
     engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
-    app::InstallServices(world, {.saveDir = folder.path(), .forcedReachability = device.reachability});
+    app::InstallServices(world, {.saveDir = launch.saveDir(), .forcedReachability = Device().reachability});
     data = &content::ProvideGameData(world);
     store = &world.Get<platform::KeyValueStore>();
     store->SetInt(StringsScript::Level, setup.isCurrent ? setup.levelIndex : kLevelCount);
@@ -84,7 +66,7 @@ class ScreensWorld {
     Frame();
   }
 
-  void Frame() { world.RunFrame(kFrame); }
+  void Frame() { launch.host().RunFrames(1); }
   void RunSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
   }
@@ -101,7 +83,7 @@ class ScreensWorld {
   // The stand-in analytics lines that contain every one of `parts`.
   std::vector<std::string> AnalyticsLines(const std::vector<std::string>& parts) const {
     std::vector<std::string> found;
-    std::ifstream file(folder.path() / "analytics.jsonl");
+    std::ifstream file(launch.saveDir() / "analytics.jsonl");
     for (std::string line; std::getline(file, line);) {
       bool all = true;
       for (const auto& part : parts) all = all && line.find(part) != std::string::npos;
@@ -110,20 +92,13 @@ class ScreensWorld {
     return found;
   }
 
-  bool Logged(std::string_view line) const {
-    for (const auto& written : log) {
-      if (written == line) return true;
-    }
-    return false;
-  }
-
   LevelManager& levels() const { return *levelManager; }
 
-  TempFolder folder;
-  std::vector<std::string> log;
-  platform::World world;
-  engine::ScriptedInput* input = nullptr;
-  engine::HapticRecorder* haptics = nullptr;
+  testsupport::HeadlessLaunch launch;
+  platform::World& world = launch.world();
+  testsupport::LogCapture log{world};
+  engine::ScriptedInput* input = &launch.input();
+  engine::HapticRecorder* haptics = &launch.haptics();
   content::GameData* data = nullptr;
   platform::KeyValueStore* store = nullptr;
   LevelDataScriptable levelList;
@@ -131,21 +106,11 @@ class ScreensWorld {
   GamePlayUI* ui = nullptr;
 
  private:
-  // The headless engine's systems in its order, with the renderer last.
-  void InstallEngine(const engine::EngineOptions& options, const RendererInstall& installRenderer) {
-    if (!installRenderer) {
-      const engine::HeadlessEngine headless = engine::InstallHeadlessEngine(world, options);
-      input = &headless.input;
-      haptics = &headless.haptics;
-      return;
-    }
-    engine::InstallStoreAndDevice(world, options);
-    input = &engine::InstallScriptedInput(world);
-    engine::InstallUi(world);
-    engine::InstallSimulation(world);
-    engine::InstallHeadlessAudio(world);
-    haptics = &engine::InstallHeadlessHaptics(world);
-    installRenderer(world);
+  static platform::DeviceSettings Device() {
+    platform::DeviceSettings device;
+    device.systemMemoryMB = 4096;
+    device.reachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    return device;
   }
 
   void BuildLevelList() {

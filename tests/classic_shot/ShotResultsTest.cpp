@@ -5,20 +5,16 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "support/LogCapture.h"
 
 namespace classic_shot {
 namespace {
 
 class ShotResultsTest : public ClassicShotWorld {
  protected:
-  void SetUp() override {
-    ClassicShotWorld::SetUp();
-    world().log().AddSink([this](std::string_view line) { log_.emplace_back(line); });
-  }
-  bool Logged(std::string_view line) const { return std::find(log_.begin(), log_.end(), line) != log_.end(); }
   int Stored(std::string_view key) { return world().Get<platform::KeyValueStore>().GetInt(key, 0); }
 
-  std::vector<std::string> log_;
+  testsupport::LogCapture log_{world()};
 };
 
 TEST_F(ShotResultsTest, HitReachingTheStagePointsWinsAtOnceAndAdvancesTheCurrentLevel) {
@@ -51,7 +47,7 @@ TEST_F(ShotResultsTest, NinetyOfAHundredWinsAfterTheLastArrowWithoutAdvancingACh
   EXPECT_TRUE(controller_->rewardButton->gameObject().activeSelf()) << "one arrow left";
   EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
   Shoot();
-  EXPECT_TRUE(Logged("levelPassed"));
+  EXPECT_TRUE(log_.Has("levelPassed"));
   EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Won);
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Win"), 1);
@@ -80,7 +76,7 @@ TEST_F(ShotResultsTest, BelowHalfOffersOneReviveThenLosesAtTheRewardSupplysLastA
   EXPECT_EQ(controller_->arrowIndex, 0);
   EXPECT_FALSE(controller_->rewardButton->gameObject().activeSelf());
   for (int shot = 0; shot < content::kClassicRewardArrows; ++shot) Shoot();
-  EXPECT_TRUE(Logged("LevelFailed"));
+  EXPECT_TRUE(log_.Has("LevelFailed"));
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Loose"), 1);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Revive"), 1);

@@ -27,6 +27,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/World.h"
 #include "services/ServicesContext.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace coretest {
@@ -46,7 +47,6 @@ class ShellWorld {
   static constexpr const char* kVersion = "1.4.2";
 
   explicit ShellWorld(const std::filesystem::path& saveDir, const Launch& launch = {}) {
-    world.log().AddSink([this](std::string_view line) { log.emplace_back(line); });
     store = &engine::ProvideKeyValueStore(world, saveDir);
     for (const auto& [key, value] : launch.storedInts) store->SetInt(key, value);
     for (const auto& [key, value] : launch.storedStrings) store->SetString(key, value);
@@ -89,22 +89,16 @@ class ShellWorld {
   }
   SceneNames ActiveScene() const { return static_cast<SceneNames>(world.activeScene()->buildIndex()); }
 
-  bool Logged(std::string_view line) const {
-    for (const auto& written : log) {
-      if (written == line) return true;
-    }
-    return false;
-  }
   std::vector<std::string> SceneLoads() const {
     std::vector<std::string> loads;
-    for (const auto& line : log) {
+    for (const auto& line : log.lines()) {
       if (line.rfind("scene loaded: ", 0) == 0) loads.push_back(line);
     }
     return loads;
   }
 
-  std::vector<std::string> log;
   platform::World world;
+  testsupport::LogCapture log{world};
   platform::KeyValueStore* store = nullptr;
   engine::HapticRecorder* haptics = nullptr;
   engine::RemoteConfigStandIn* remote = nullptr;

@@ -20,7 +20,7 @@ class AtTheMenu : public testing::Test {
     launch.storedInts.emplace("TutorialComplete", 1);
     game = std::make_unique<ShellWorld>(save.path(), launch);
     ASSERT_TRUE(game->RunUntilActive(SceneNames::MainMenu));
-    game->log.clear();
+    game->log.Clear();
   }
   platform::GameObject& loadingScreen() const { return *GameplayManager::loadingScreen; }
 
@@ -92,7 +92,7 @@ TEST_F(AtTheMenu, ChosenLevelIsCurrentOnlyWhenItIsTheDisplayedFrontier) {
   GameplayManager::LoadGamePlayIndex(3);
   EXPECT_FALSE(LevelManager::instance->isCurrentLevel);
   EXPECT_EQ(LevelManager::instance->CurrLevel, 3);
-  EXPECT_TRUE(game->Logged("Level no: 3"));
+  EXPECT_TRUE(game->log.Has("Level no: 3"));
   GameplayManager::LoadGamePlayIndex(5);
   EXPECT_TRUE(LevelManager::instance->isCurrentLevel);
   EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 5);
@@ -103,7 +103,7 @@ TEST_F(AtTheMenu, IndexBeyondTheListLoadsTheStoredCurrentLevel) {
   GameplayManager::LoadGamePlayIndex(99);
   game->Frame();
   EXPECT_EQ(LevelManager::instance->CurrLevel, 4);
-  EXPECT_TRUE(game->Logged("Level no: 4"));
+  EXPECT_TRUE(game->log.Has("Level no: 4"));
   const SceneNames scene = game->data->levelDataScriptable.GetLevelScene(4);
   EXPECT_EQ(game->SceneLoads().front(), "scene loaded: " + std::string(NameOf(scene)) + " (" +
                                             std::to_string(static_cast<int>(scene)) + ", single)");
@@ -120,7 +120,7 @@ TEST_F(AtTheMenu, IndexBeyondTheListAfterTheListIsWonLoadsARandomLevel) {
   EXPECT_NE(picked, 7);
   EXPECT_EQ(game->store->GetInt("RandomLevel"), picked);
   EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 36) << "a random level keeps its stars under \"DummyLevel\"";
-  EXPECT_TRUE(game->Logged("Level no: " + std::to_string(picked)));
+  EXPECT_TRUE(game->log.Has("Level no: " + std::to_string(picked)));
 }
 
 }  // namespace

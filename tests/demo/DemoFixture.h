@@ -3,70 +3,43 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "content/demo/DemoScene.h"
-#include "engine/host/EngineSetup.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/audio/synth/SoundNames.h"
-#include "engine/host/HeadlessHost.h"
+#include "engine/render/NullRenderer.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "support/HeadlessLaunch.h"
 
 namespace demo_test {
 
 using namespace platform;
 
-class SaveFolder {
- public:
-  SaveFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "archery-demo-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-  }
-  ~SaveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  SaveFolder(const SaveFolder&) = delete;
-  SaveFolder& operator=(const SaveFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 class DemoTest : public ::testing::Test {
  protected:
   static constexpr int kSceneIndex = 100;
 
-  DemoTest() : engine(engine::InstallHeadlessEngine(world, Options(save.path()))) {
+  DemoTest() {
     // The click the buttons play, as the app's start-up puts it in the library.
     world.Get<AudioClipLibrary>().Add(engine::SynthesizeSound(engine::SoundNames::kButtonClick));
     host.RegisterScene(kSceneIndex, "Demo", content::BuildDemoScene);
     host.LoadFirstScene(kSceneIndex);
   }
 
-  static engine::EngineOptions Options(const std::filesystem::path& saveDir) {
-    engine::EngineOptions options;
-    options.saveDir = saveDir;
-    return options;
-  }
-
   void Run(double seconds) { host.RunSeconds(seconds); }
 
   // Presses and lifts at `point`, and runs until the lift has been seen.
   void Tap(Vec2 point) {
-    engine.input.Press(0, point);
-    engine.input.Release(0);
-    while (!engine.input.idle()) host.RunFrames(1);
+    input.Press(0, point);
+    input.Release(0);
+    while (!input.idle()) host.RunFrames(1);
     host.RunFrames(1);
   }
 
@@ -84,10 +57,12 @@ class DemoTest : public ::testing::Test {
   // Where the main camera shows a point of the stage, in pixels.
   Vec2 OnScreen(const Vec3& point) const { return Vec2(Camera::Main(world)->WorldToScreenPoint(point)); }
 
-  SaveFolder save;
-  engine::HeadlessHost host;
-  World& world = host.world();
-  engine::HeadlessEngine engine;
+  testsupport::HeadlessLaunch launch;
+  engine::HeadlessHost& host = launch.host();
+  World& world = launch.world();
+  engine::ScriptedInput& input = launch.input();
+  engine::HapticRecorder& haptics = launch.haptics();
+  engine::NullRenderer& renderer = world.Get<engine::NullRenderer>();
 };
 
 }  // namespace demo_test

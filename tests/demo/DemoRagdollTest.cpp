@@ -72,12 +72,12 @@ TEST_F(DemoRagdollTest, ToppleOntoTheGroundInOnePiece) {
 TEST_F(DemoRagdollTest, DropAgainStandsItUpAndTopplesItOnceMore) {
   Run(3);
   ASSERT_LT(ragdoll.head()->position().y, 0.5f);
-  engine.haptics.Clear();
+  haptics.Clear();
   Tap(CentreOf(content::demo_names::kDropAgain));
   EXPECT_NEAR(ragdoll.head()->position().y, headStart.y, 0.05f);
   EXPECT_LT(WorstSeparation(), 0.02f);
   EXPECT_EQ(Named("LastPressed").GetComponentInChildren<Text>()->text(), "Last: Drop again");
-  EXPECT_EQ(engine.haptics.presets(), std::vector<HapticPreset>{HapticPreset::Selection});
+  EXPECT_EQ(haptics.presets(), std::vector<HapticPreset>{HapticPreset::Selection});
   EXPECT_TRUE(ClickPlaying());
   Run(3);
   EXPECT_LT(ragdoll.head()->position().y, 0.5f);

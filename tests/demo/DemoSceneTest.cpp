@@ -23,7 +23,7 @@ constexpr const char* kPrimitives[] = {"Box", "Sphere", "Cylinder", "Capsule", "
 
 TEST_F(DemoTest, RendererSeesEveryPrimitiveAndEffectAboveThePanel) {
   Run(0.3);  // the first spark burst is still in the air
-  const engine::RenderStats& stats = engine.renderer.lastFrame();
+  const engine::RenderStats& stats = renderer.lastFrame();
   std::set<std::string> meshes;
   int renderers = 0;
   for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
@@ -89,7 +89,7 @@ TEST_F(DemoTest, DisabledButtonIgnoresPressesAndTheFrameLabelCounts) {
   Run(0.1);
   Tap(CentreOf(content::demo_names::kDisabled));
   EXPECT_EQ(Named("LastPressed").GetComponentInChildren<Text>()->text(), "Last: none");
-  EXPECT_TRUE(engine.haptics.presets().empty());
+  EXPECT_TRUE(haptics.presets().empty());
   EXPECT_FALSE(ClickPlaying());
   EXPECT_EQ(Named("FrameCount").GetComponentInChildren<Text>()->text(),
             "Frame " + std::to_string(world.time().frameCount));
@@ -100,7 +100,7 @@ TEST_F(DemoTest, NameFieldTakesTypedText) {
   auto& field = *Named(content::demo_names::kNameField).GetComponent<InputField>();
   Tap(CentreOf(content::demo_names::kNameField));
   ASSERT_TRUE(field.isFocused());
-  engine.input.Type("Robin");
+  input.Type("Robin");
   host.RunFrames(2);
   EXPECT_EQ(field.text(), "Robin");
   EXPECT_EQ(field.textComponent->text(), "Robin");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GlWorld.h"
+#include "support/Pictures.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -86,7 +87,7 @@ class GlScene : public GlTest {
 TEST_F(GlScene, DrawsSkyLitPrimitivesAndFogAndWritesAScreenshot) {
   Frames(30);
   const engine::Screenshot shot = Shoot();
-  const std::string path = Save(shot, "gl_scene.png");
+  const std::string path = testsupport::SavePicture(shot, "gl_scene.png");
   std::printf("screenshot: %s\n", path.c_str());
 
   // The top row shows the sky gradient along that pixel's view direction.

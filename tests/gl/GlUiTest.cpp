@@ -2,6 +2,7 @@
 // clipping, a disabled button's tint and outlined SDF text, checked at known pixels, with the
 // whole canvas batched into one draw per clip rectangle.
 #include "GlWorld.h"
+#include "support/Pictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -74,7 +75,7 @@ TEST_F(GlUi, RoundedCornersAndFillsCoverTheirShapes) {
   dial.SetFillAmount(0.25f);
   Frames(2);
   const engine::Screenshot shot = Shoot();
-  Save(shot, "gl_ui_shapes.png");
+  testsupport::SavePicture(shot, "gl_ui_shapes.png");
 
   EXPECT_TRUE(Coloured(shot, 150, 850, kBlue));
   EXPECT_TRUE(Coloured(shot, 150 - 95, 850, kBlue));  // the straight part of an edge
@@ -125,7 +126,7 @@ TEST_F(GlUi, TextDrawsOutlinedGlyphsInsideItsBox) {
   text.outlineColor = Color::Hex(0x10203a);
   Frames(2);
   const engine::Screenshot shot = Shoot();
-  Save(shot, "gl_ui_text.png");
+  testsupport::SavePicture(shot, "gl_ui_text.png");
 
   int white = 0, dark = 0, panelBlue = 0;
   for (int y = 400; y < 560; ++y) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/World.h"
+#include "support/Pictures.h"
 
 namespace gltest {
 
@@ -31,14 +31,8 @@ constexpr int kHeight = 960;
 class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    engine::GlContextOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.visible = false;
-    options.vsync = false;
-    context_ = engine::GlContext::Create(options, &error);
+    context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
     world_ = std::make_unique<World>();
     world_->Provide(std::make_unique<Screen>(kWidth, kHeight));
@@ -60,13 +54,6 @@ class GlTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) world_->RunFrame(1.0f / 60.0f);
   }
   engine::Screenshot Shoot() { return engine::Screenshot::Capture(kWidth, kHeight); }
-  // Writes the picture where a person can look at it: $ARCHERY_SCREENSHOT_DIR or the temp dir.
-  std::string Save(const engine::Screenshot& shot, const std::string& name) {
-    const char* dir = std::getenv("ARCHERY_SCREENSHOT_DIR");
-    const std::string path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-    EXPECT_TRUE(shot.WritePng(path)) << path;
-    return path;
-  }
 
   Camera& AddCamera(const Vec3& position, const Vec3& lookAt, float depth = 0) {
     GameObject& object = world_->CreateGameObject("Camera");

@@ -3,8 +3,6 @@
 // written as PNGs ($ARCHERY_SCREENSHOT_DIR, else the test's temp folder). Skips without GL 3.3.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "content/GameData.h"
 #include "content/menu/MainMenuScene.h"
 #include "core/LevelManager.h"
@@ -23,6 +21,7 @@
 #include "engine/ui/InstallUi.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/RectTransform.h"
+#include "support/Pictures.h"
 
 namespace menutest {
 namespace {
@@ -33,9 +32,8 @@ constexpr int kHeight = 960;
 class MenuScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    context_ = engine::GlContext::Create({.width = kWidth, .height = kHeight, .visible = false, .vsync = false}, &error);
+    context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
     world_ = std::make_unique<platform::World>();
     platform::World& world = *world_;
@@ -83,10 +81,7 @@ class MenuScreenshotTest : public ::testing::Test {
     Frames(40);
   }
   void Save(const std::string& name) {
-    const engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
-    const char* dir = std::getenv("ARCHERY_SCREENSHOT_DIR");
-    const std::string path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-    EXPECT_TRUE(shot.WritePng(path)) << path;
+    testsupport::SavePicture(engine::Screenshot::Capture(kWidth, kHeight), name);
   }
 
   coretest::TempFolder save_;

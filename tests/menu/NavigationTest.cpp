@@ -60,7 +60,7 @@ TEST_F(MenuTest, NextReopensTheClassicMapWithoutMarkingItPlayed) {
   StringsScript::onButtonClickNext = true;
   menu.world().LoadScene(static_cast<int>(SceneNames::MainMenu));
   menu.Settle();
-  EXPECT_TRUE(menu.shell->Logged("OnButtonClickedNext"));
+  EXPECT_TRUE(menu.shell->log.Has("OnButtonClickedNext"));
   EXPECT_TRUE(menu.Shown("LevelScreen"));
   EXPECT_TRUE(menu.Shown("ClassicContent"));
   EXPECT_EQ(menu.store().GetInt("VADAZIZEVUVOD_Played", 0), 0);
@@ -79,7 +79,7 @@ TEST_F(MenuTest, NextOnTheClashUnlockingLevelLandsOnTheHomeScreen) {
   menu.Settle();
   EXPECT_FALSE(StringsScript::onButtonClickNext);
   EXPECT_FALSE(menu.Shown("LevelScreen"));
-  EXPECT_FALSE(menu.shell->Logged("OnButtonClickedNext"));
+  EXPECT_FALSE(menu.shell->log.Has("OnButtonClickedNext"));
 }
 
 TEST_F(MenuTest, CountersFollowEveryCurrencyChange) {

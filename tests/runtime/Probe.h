@@ -10,6 +10,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/runtime/World.h"
+#include "support/LogCapture.h"
 
 namespace runtime_test {
 
@@ -66,27 +67,7 @@ class Probe : public platform::Component {
   std::string label_;
 };
 
-// Every line the world logs while this lives.
-class LogCapture {
- public:
-  explicit LogCapture(platform::World& world) : log_(world.log()) {
-    id_ = log_.AddSink([this](std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~LogCapture() { log_.RemoveSink(id_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<std::string>& lines() const { return lines_; }
-  bool Contains(std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-
- private:
-  platform::Log& log_;
-  int id_ = 0;
-  std::vector<std::string> lines_;
-};
+using LogCapture = testsupport::LogCapture;
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 

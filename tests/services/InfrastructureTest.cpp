@@ -16,13 +16,13 @@ TEST(Print, SilentUnlessTestingModeOrShowVerbose) {
   ServicesWorld launch(save.path());
   const Print& print = launch.context->print();
   print.Message(Print::Tag::AdsCall, "Interstitial Placement", "Level_End");
-  EXPECT_TRUE(launch.log.empty());
+  EXPECT_TRUE(launch.log.lines().empty());
 
   launch.flags().SHOW_VERBOSE = true;
   print.Message(Print::Tag::AdsCall, "Interstitial Placement", "Level_End");
   print.Message(Print::Tag::SDKInitialization, "Session Number", 3, "Ready", true, 0.5);
   print.DisplayMessage({"", "first part without separator", "x"});
-  EXPECT_EQ(launch.log, (std::vector<std::string>{"Ads Call : Interstitial Placement : Level_End",
+  EXPECT_EQ(launch.log.lines(), (std::vector<std::string>{"Ads Call : Interstitial Placement : Level_End",
                                                   "SDK Initialization : Session Number : 3 : Ready : True : 0.5",
                                                   "first part without separator : x"}));
 
@@ -35,13 +35,13 @@ TEST(Print, RemoteShowVerboseTurnsLoggingOnAfterActivation) {
   TempFolder save;
   ServicesWorld launch(save.path(), {.remoteConfig = nlohmann::json{{"ShowVerbose", true}}});
   launch.sdk->StartMediationPlugin();
-  EXPECT_FALSE(launch.Logged("SDK Initialization : Initializing......."));
+  EXPECT_FALSE(launch.log.Has("SDK Initialization : Initializing......."));
   launch.RunSeconds(8);
   // The activation line itself is written before the fetched value switches logging on.
-  EXPECT_FALSE(launch.Logged("FirebaseTag : Remote data loaded and ready in"));
-  EXPECT_TRUE(launch.Logged("FirebaseTag : ShowVerbose : true"));
-  EXPECT_TRUE(launch.Logged("SDK Initialization : All Plugins : True"));
-  EXPECT_TRUE(launch.Logged("SDK Initialization : DeviceConfigs => Memory => 4GB"));
+  EXPECT_FALSE(launch.log.Has("FirebaseTag : Remote data loaded and ready in"));
+  EXPECT_TRUE(launch.log.Has("FirebaseTag : ShowVerbose : true"));
+  EXPECT_TRUE(launch.log.Has("SDK Initialization : All Plugins : True"));
+  EXPECT_TRUE(launch.log.Has("SDK Initialization : DeviceConfigs => Memory => 4GB"));
   EXPECT_TRUE(launch.ads.TimeOf("SetMaxVerbose true"));
   EXPECT_EQ(launch.remote->logLevel(), platform::FirebaseLogLevel::Verbose);
   EXPECT_EQ(launch.Analytics("GameAnalytics", "SetLogSettings").at(0)["verboseLogBuild"], true);
@@ -106,7 +106,7 @@ TEST(LoadingScript, FillsSlowlyUntilEveryStepRanThenQuicklyAndAddsARealSecond) {
 }
 
 TEST(ServicesSettings, TheShippedFileLoadsAndAFaultNamesFileFieldAndExpectation) {
-  const KestrowMediation::ServicesSettings shipped = ShippedSettings();
+  const KestrowMediation::ServicesSettings shipped = ShippedServicesSettings();
   EXPECT_FALSE(shipped.adjustAppToken.empty());
   EXPECT_EQ(shipped.gameAnalytics.platforms.at(0), "Android");
   nlohmann::json broken = nlohmann::json::parse(R"({"inTestingMode": false, "adjust": {"appToken": 7}})");

@@ -125,11 +125,8 @@ TEST(RemoteValues, GarbageFileIsLoggedAsAFailedFetchWhenVerbose) {
   TempFolder save;
   ServicesWorld launch(save.path(), {.remoteConfigText = "not json", .inTestingMode = true});
   StartAndSettle(launch);
-  EXPECT_TRUE(launch.Logged("Fetch failed for unknown reason"));
-  const bool failedLine = std::any_of(launch.log.begin(), launch.log.end(), [](const std::string& line) {
-    return line.starts_with("FirebaseTag : Fetch Failed : ");
-  });
-  EXPECT_TRUE(failedLine);
+  EXPECT_TRUE(launch.log.Has("Fetch failed for unknown reason"));
+  EXPECT_TRUE(launch.log.HasStarting("FirebaseTag : Fetch Failed : "));
 }
 
 TEST(RemoteValues, ARegisteredKeyCannotBeRegisteredTwice) {

@@ -107,7 +107,7 @@ TEST(StartUp, TestingModeChoosesTheAdjustSandbox) {
   launch.RunSeconds(7);
   EXPECT_EQ(launch.store->GetInt("InTestingMode", 0), 1);
   EXPECT_EQ(launch.Analytics("Adjust", "Start").at(0)["environment"], "Sandbox");
-  EXPECT_EQ(launch.Analytics("Adjust", "Start").at(0)["appToken"], ShippedSettings().adjustAppToken);
+  EXPECT_EQ(launch.Analytics("Adjust", "Start").at(0)["appToken"], ShippedServicesSettings().adjustAppToken);
 }
 
 struct DeviceCase {

@@ -87,8 +87,8 @@ TEST(Banners, BothWithOnlyAdmobLoadedPutsTheBannerBelowAndTheMrecAbove) {
   launch.RunUntilStrategyDone();
   EXPECT_TRUE(VisibleBanners(launch).empty());  // loaded banners stay hidden until shown
   launch.facade->ShowBanner(BannerType::Both, BannerPosition::BottomCenter, BannerPosition::TopCenter);
-  EXPECT_TRUE(launch.Logged("Ads Call : Admob Banner : True : Position : Bottom"));
-  EXPECT_TRUE(launch.Logged("Ads Call : Admob SqaureBanner : True : Position : Top"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Admob Banner : True : Position : Bottom"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Admob SqaureBanner : True : Position : Top"));
   const std::vector<platform::Vec2> placed = VisibleBanners(launch);
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_NE(std::find(placed.begin(), placed.end(), platform::Vec2(0.5f, 0)), placed.end());
@@ -104,8 +104,8 @@ TEST(Banners, TheLoadingScreenBannerUsesMaxAtTheTopWhenMaxHasOne) {
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   launch.facade->ShowBanner(BannerType::SimpleBanner, BannerPosition::TopCenter, BannerPosition::BottomCenter);
-  EXPECT_TRUE(launch.Logged("Ads Call : Max Banner : True : Position : TopCenter"));
-  EXPECT_FALSE(launch.Logged("Ads Call : Admob Banner : True : Position : Top"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Max Banner : True : Position : TopCenter"));
+  EXPECT_FALSE(launch.log.Has("Ads Call : Admob Banner : True : Position : Top"));
   EXPECT_EQ(VisibleBanners(launch), std::vector<platform::Vec2>{platform::Vec2(0.5f, 1)});
   // The banner's impression was paid and reported.
   launch.RunSeconds(1);

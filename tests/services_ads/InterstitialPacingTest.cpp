@@ -9,10 +9,7 @@ using KestrowMediation::AdsManager;
 using KestrowMediation::InterstitialType;
 
 int Shown(const AdsWorld& launch, std::string_view adName) {
-  int shown = 0;
-  const std::string line = "Ads Call : " + std::string(adName) + " : True";
-  for (const auto& written : launch.log) shown += written == line;
-  return shown;
+  return launch.log.Count("Ads Call : " + std::string(adName) + " : True");
 }
 
 struct PacingCase {
@@ -97,8 +94,8 @@ TEST_F(Pacing, ReviewModeShowsNothingAtAll) {
   launch->facade->ShowBanner(KestrowMediation::BannerType::Both, KestrowMediation::BannerPosition::TopCenter,
                              KestrowMediation::BannerPosition::BottomCenter);
   EXPECT_FALSE(AdsManager::IsAdShowing);
-  EXPECT_FALSE(launch->Logged("Ads Call : Interstitial Placement : LevelComplete"));
-  EXPECT_FALSE(launch->Logged("Ads Call : Video Placement : Revive"));
+  EXPECT_FALSE(launch->log.Has("Ads Call : Interstitial Placement : LevelComplete"));
+  EXPECT_FALSE(launch->log.Has("Ads Call : Video Placement : Revive"));
 }
 
 TEST(RandomAds, TheUnsolicitedInterstitialComesEveryPeriodWithItsNotice) {
@@ -114,7 +111,7 @@ TEST(RandomAds, TheUnsolicitedInterstitialComesEveryPeriodWithItsNotice) {
   };
   EXPECT_TRUE(launch.RunUntil(loadingShown, 40));
   EXPECT_TRUE(launch.RunUntil([] { return AdsManager::IsAdShowing; }, 3));
-  EXPECT_TRUE(launch.Logged("Ads Call : Interstitial Placement : RandomAds"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Interstitial Placement : RandomAds"));
 }
 
 }  // namespace

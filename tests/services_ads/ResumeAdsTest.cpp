@@ -17,7 +17,7 @@ void ReturnFromBackground(AdsWorld& launch) {
 }
 
 int Count(const AdsWorld& launch, std::string_view line) {
-  return static_cast<int>(std::count(launch.log.begin(), launch.log.end(), line));
+  return launch.log.Count(line);
 }
 
 const nlohmann::json kResumeRewards = {{"RewardedInterTimer", 120}, {"EnableMaxApplicationAds", true}};
@@ -34,7 +34,7 @@ TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
   EXPECT_NE(launch.world.Find("BeforeRIPanel"), nullptr);
   launch.RunSeconds(2.5);
   EXPECT_EQ(launch.world.Find("BeforeRIPanel"), nullptr);
-  EXPECT_TRUE(launch.Logged("Ads Call : Video Placement : OnAppPauseMaxReward"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Video Placement : OnAppPauseMaxReward"));
   // Watched to the end: the thank-you panel shows for two seconds.
   EXPECT_TRUE(launch.RunUntil([&] { return launch.world.Find("AfterRIPanel") != nullptr; }, 10));
   launch.RunUntil([] { return !AdsManager::IsAdShowing; });
@@ -43,7 +43,7 @@ TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
   launch.RunSeconds(30);
   ReturnFromBackground(launch);
   EXPECT_EQ(Count(launch, "Ads Call : Video Placement : OnAppPauseMaxReward"), 1);
-  EXPECT_TRUE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Admob SplashInterstitial : True"));
 }
 
 TEST(ResumeAds, FirstSessionAndALockedScreenOfferNoResumeRewardAd) {
@@ -57,13 +57,13 @@ TEST(ResumeAds, FirstSessionAndALockedScreenOfferNoResumeRewardAd) {
   launch.RunUntil([&] { return launch.networks->max.screen() == nullptr; });
   ASSERT_TRUE(AdsManager::IsAdShowing);
   ReturnFromBackground(launch);
-  EXPECT_FALSE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+  EXPECT_FALSE(launch.log.Has("Ads Call : Admob SplashInterstitial : True"));
 
   launch.RunUntil([] { return !AdsManager::IsAdShowing; });
   ReturnFromBackground(launch);
   EXPECT_EQ(launch.world.Find("BeforeRIPanel"), nullptr);
-  EXPECT_FALSE(launch.Logged("Ads Call : Video Placement : OnAppPauseMaxReward"));
-  EXPECT_TRUE(launch.Logged("Ads Call : Admob SplashInterstitial : True"));
+  EXPECT_FALSE(launch.log.Has("Ads Call : Video Placement : OnAppPauseMaxReward"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Admob SplashInterstitial : True"));
 }
 
 TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
@@ -75,7 +75,7 @@ TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   ReturnFromBackground(launch);
-  EXPECT_TRUE(launch.Logged("Ads Call : Admob AppOpen shown"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Admob AppOpen shown"));
   EXPECT_TRUE(AdsManager::IsAdShowing);
 }
 

@@ -103,7 +103,7 @@ TEST(Rewarded, NothingLoadedShowsTheToastAndNeverPays) {
   launch.RunSeconds(10);
   EXPECT_EQ(paid, 0);
   EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing);
-  EXPECT_TRUE(launch.Logged("Ads Call : Video Placement : Revive"));
+  EXPECT_TRUE(launch.log.Has("Ads Call : Video Placement : Revive"));
 }
 
 TEST(Rewarded, ANewShowReplacesTheCallbackOfAnEarlierShowThatNeverPaid) {

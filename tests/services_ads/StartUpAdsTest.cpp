@@ -29,7 +29,7 @@ TEST(AdsStartUp, LaterLaunchShowsTheLoadedAppOpenAdAndWaitsOneSecondMore) {
   ASSERT_TRUE(readyAt);
   EXPECT_EQ(second.sdk->SeassionNumber(), 2);
   EXPECT_NEAR(*readyAt, 7.5, AdsWorld::kFrame);
-  EXPECT_TRUE(second.Logged("Ads Call : Admob AppOpen shown"));
+  EXPECT_TRUE(second.log.Has("Ads Call : Admob AppOpen shown"));
   EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing);
 }
 
@@ -39,8 +39,8 @@ TEST(AdsStartUp, SplashInterstitialWhenTheRemoteSwitchIsOn) {
   { AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = remote}); first.StartAndWait(); }
   AdsWorld second(save.path(), {.settings = Reliable, .remoteConfig = remote});
   ASSERT_TRUE(second.StartAndWait());
-  EXPECT_TRUE(second.Logged("Ads Call : Admob SplashInterstitial : True"));
-  EXPECT_FALSE(second.Logged("Ads Call : Admob AppOpen shown"));
+  EXPECT_TRUE(second.log.Has("Ads Call : Admob SplashInterstitial : True"));
+  EXPECT_FALSE(second.log.Has("Ads Call : Admob AppOpen shown"));
 }
 
 TEST(AdsStartUp, StrategyRequestsEachFormatOnlyAfterThePreviousAnswered) {
@@ -52,9 +52,9 @@ TEST(AdsStartUp, StrategyRequestsEachFormatOnlyAfterThePreviousAnswered) {
                                 }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
-  EXPECT_TRUE(launch.Logged("Ads Status : Ads Loading Started With Strategy waituntill Delay"));
-  EXPECT_TRUE(launch.Logged("Ads Status : AdmobBanner CallBack : True : TimedOut : False"));
-  EXPECT_TRUE(launch.Logged("Ads Status : MaxRewardedVideo : True : TimedOut : False"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : Ads Loading Started With Strategy waituntill Delay"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : AdmobBanner CallBack : True : TimedOut : False"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : MaxRewardedVideo : True : TimedOut : False"));
   // The strategy's loads: all but the splash interstitial and app-open ad, which AdMob's start
   // requests on its own before the strategy's first (banner) request.
   std::vector<double> times;
@@ -82,8 +82,8 @@ TEST(AdsStartUp, AFormatThatNeverAnswersTimesOutAndTheNextOneIsRequested) {
   launch.StartAndWait();
   launch.RunSeconds(8);
   // An AdMob banner counts as loaded once its view exists, answered or not.
-  EXPECT_TRUE(launch.Logged("Ads Status : AdmobBanner CallBack : True : TimedOut : True"));
-  EXPECT_TRUE(launch.Logged("Ads Status : MaxBanner : True : TimedOut : False"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : AdmobBanner CallBack : True : TimedOut : True"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : MaxBanner : True : TimedOut : False"));
 }
 
 TEST(AdsStartUp, SmallDeviceSkipsTheMaxEntriesAndNeverStartsMax) {
@@ -92,9 +92,9 @@ TEST(AdsStartUp, SmallDeviceSkipsTheMaxEntriesAndNeverStartsMax) {
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   EXPECT_FALSE(launch.context->flags().MaxMediationIsInitialized);
-  EXPECT_TRUE(launch.Logged("Ads Status : MaxBanner : IsUsing : True"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : MaxBanner : IsUsing : True"));
   EXPECT_TRUE(launch.networks->max.loads().empty());
-  EXPECT_TRUE(launch.Logged("Ads Status : AdmobRewardedVideo : True : TimedOut : False"));
+  EXPECT_TRUE(launch.log.Has("Ads Status : AdmobRewardedVideo : True : TimedOut : False"));
 }
 
 TEST(AdsStartUp, TestingModeRequestsTheNetworksPublishedTestUnits) {

@@ -55,8 +55,8 @@ TEST(ConsentFlow, DecisionFromThePurposeConsents) {
     } else {
       EXPECT_FALSE(run.store->HasKey("IABTCF_PurposeConsents"));
     }
-    EXPECT_TRUE(run.Logged("Show"));
-    EXPECT_TRUE(run.Logged("Consent Status : Obtained"));
+    EXPECT_TRUE(run.log.Has("Show"));
+    EXPECT_TRUE(run.log.Has("Consent Status : Obtained"));
   }
 }
 
@@ -74,15 +74,15 @@ TEST(ConsentFlow, LogsTheFlowAndTheDecision) {
       "Show",                         "Consent Status : Obtained",    "GDPRTAG : purposeConsents values : 0 : 1",
   };
   std::vector<std::string> flow;
-  for (const std::string& line : run.log) {
+  for (const std::string& line : run.log.lines()) {
     if (flow.size() < expected.size() && std::find(expected.begin(), expected.end(), line) != expected.end()) {
       flow.push_back(line);
     }
   }
   EXPECT_EQ(flow, expected);
-  EXPECT_TRUE(run.Logged("GDPRTAG : purposeConsents values : 9 : 1"));
-  EXPECT_FALSE(run.LoggedStarting("GDPRTAG : purposeConsents values : 10"));
-  EXPECT_TRUE(run.Logged("GDPRTAG : GdprApplies : 1 : purposeConsents : 1100001011 : ispersonalized ads : 0"));
+  EXPECT_TRUE(run.log.Has("GDPRTAG : purposeConsents values : 9 : 1"));
+  EXPECT_FALSE(run.log.HasStarting("GDPRTAG : purposeConsents values : 10"));
+  EXPECT_TRUE(run.log.Has("GDPRTAG : GdprApplies : 1 : purposeConsents : 1100001011 : ispersonalized ads : 0"));
 }
 
 TEST(ConsentFlow, TestingModeAsksForTheEEAWhateverTheRegion) {
@@ -102,7 +102,7 @@ TEST(ConsentFlow, TestingModeAsksForTheEEAWhateverTheRegion) {
   quiet.consent->StartGDPRConsentInitialization();
   ASSERT_TRUE(quiet.RunUntilConsentInitialized());
   EXPECT_EQ(quiet.store->GetInt("KestrowISGDPRAPPLIES", -1), 0);
-  EXPECT_FALSE(quiet.LoggedStarting("GDPRTAG"));  // Print stays silent outside testing mode
+  EXPECT_FALSE(quiet.log.HasStarting("GDPRTAG"));  // Print stays silent outside testing mode
 }
 
 // A purpose string that the position test cannot read stops the decision: an error event goes
@@ -121,7 +121,7 @@ TEST(ConsentFlow, UnreadablePurposeStringKeepsTheEarlierDecision) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["name"], "Extras");
   EXPECT_TRUE(errors[0].dump().find("On OnShowForm : ") != std::string::npos) << errors[0].dump();
-  EXPECT_FALSE(run.LoggedStarting("GDPRTAG : GdprApplies"));
+  EXPECT_FALSE(run.log.HasStarting("GDPRTAG : GdprApplies"));
 }
 
 TEST(ConsentFlow, NoDecisionWhenTheFormIsNotRequiredOrNotAvailable) {
@@ -140,8 +140,8 @@ TEST(ConsentFlow, NoDecisionWhenTheFormIsNotRequiredOrNotAvailable) {
     ConsentWorld run(save.path(), launch);
     run.consent->StartGDPRConsentInitialization();
     ASSERT_TRUE(run.RunUntilConsentInitialized());
-    EXPECT_TRUE(run.Logged(c.line));
-    EXPECT_FALSE(run.Logged("Show"));
+    EXPECT_TRUE(run.log.Has(c.line));
+    EXPECT_FALSE(run.log.Has("Show"));
     EXPECT_EQ(run.store->GetInt("IABTCF_gdprApplies", -1), 0);
     EXPECT_FALSE(run.store->HasKey("KestrowISGDPRAPPLIES"));
     EXPECT_FALSE(run.store->HasKey("KestrowISPERSONALIZEDADS"));
@@ -167,8 +167,8 @@ TEST(ConsentFlow, AnsweredOnceAskedAgainOnlyAfterAReset) {
     ConsentWorld second(save.path(), launch);
     second.consent->StartGDPRConsentInitialization();
     ASSERT_TRUE(second.RunUntilConsentInitialized());
-    EXPECT_FALSE(second.Logged("Show"));
-    EXPECT_TRUE(second.Logged("Consent Status : Obtained"));
+    EXPECT_FALSE(second.log.Has("Show"));
+    EXPECT_TRUE(second.log.Has("Consent Status : Obtained"));
     EXPECT_EQ(second.store->GetInt("KestrowISPERSONALIZEDADS", -1), 0);
     second.consent->ResetConsentInformation();
     EXPECT_FALSE(second.store->HasKey("IABTCF_PurposeConsents"));
@@ -177,7 +177,7 @@ TEST(ConsentFlow, AnsweredOnceAskedAgainOnlyAfterAReset) {
   ConsentWorld third(save.path(), launch);
   third.consent->StartGDPRConsentInitialization();
   ASSERT_TRUE(third.RunUntilConsentInitialized());
-  EXPECT_TRUE(third.Logged("Show"));
+  EXPECT_TRUE(third.log.Has("Show"));
   EXPECT_EQ(third.store->GetInt("KestrowISPERSONALIZEDADS", -1), 1);
 }
 
@@ -199,7 +199,7 @@ TEST(ConsentFlow, StartUpPushesTheConsentOnceOrNotAtAllOffline) {
     const auto sharing = run.Analytics("Adjust", "TrackThirdPartySharing");
     EXPECT_EQ(sharing.size(), online ? 1u : 0u);
     if (online) {
-      EXPECT_TRUE(run.Logged("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
+      EXPECT_TRUE(run.log.Has("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
                              "ISPERSONALIZEDADS : False"));
       EXPECT_EQ(run.ads.TimeOf("SetMaxConsent 01").has_value(), true);
     }

@@ -7,28 +7,29 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/device/InstallDevice.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InstallInput.h"
-#include "engine/sdk/ServiceStandIns.h"
 #include "engine/sdk/consent/ProvideConsentStandIns.h"
 #include "engine/sdk/overlay/ProvideOverlays.h"
-#include "engine/store/ProvideKeyValueStore.h"
 #include "engine/ui/InstallUi.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "services/GDPRConsentHandler.h"
 #include "services/InternetChecker.h"
-#include "services/ServicesTestWorld.h"
+#include "support/PackageWorld.h"
+#include "support/RecordingAds.h"
+#include "support/TempFolder.h"
 
 namespace consenttest {
 
-using servicestest::TempFolder;
+using TempFolder = testsupport::TempFolder;
 
 struct ConsentLaunch {
   bool online = true;
@@ -42,29 +43,23 @@ struct ConsentLaunch {
   std::optional<std::string> pingAddress{};
 };
 
-class ConsentWorld {
+class ConsentWorld final : public testsupport::PackageWorld {
  public:
-  static constexpr float kFrame = 0.125f;
-
-  ConsentWorld(const std::filesystem::path& saveDir, const ConsentLaunch& launch = {}) : ads(world.time()) {
-    if (launch.remoteConfig) std::ofstream(saveDir / "remote-config.json") << launch.remoteConfig->dump();
-    world.log().AddSink([this](std::string_view line) { log.emplace_back(line); });
+  ConsentWorld(const std::filesystem::path& saveDir, const ConsentLaunch& launch = {})
+      : PackageWorld(saveDir, testsupport::Dumped(launch.remoteConfig)), ads(world.time()) {
     world.Provide(std::make_unique<platform::Screen>(1080, 1920));
     script = &engine::InstallScriptedInput(world);
     engine::InstallUi(world);
-    store = &engine::ProvideKeyValueStore(world, saveDir);
     platform::DeviceSettings device;
     device.systemMemoryMB = 4096;
     device.reachability = launch.online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
                                         : platform::NetworkReachability::NotReachable;
     device.deviceUniqueIdentifier = launch.deviceId;
-    deviceInfo = &engine::InstallDeviceInfo(world, device);
-    auto standIns = engine::ProvideServiceStandIns(world, {saveDir, {}, platform::FirebaseDependencyStatus::Available});
-    remote = &standIns.remoteConfig;
-    analyticsFile = standIns.analyticsLog.path();
+    InstallStoreAndDevice(device);
+    InstallStandIns(platform::FirebaseDependencyStatus::Available);
     overlays.emplace(engine::ProvideOverlays(world));
 
-    KestrowMediation::ServicesSettings settings = servicestest::ShippedSettings();
+    KestrowMediation::ServicesSettings settings = testsupport::ShippedServicesSettings();
     settings.inTestingMode = launch.inTestingMode;
     settings.consent.standIn = launch.consent;
     if (launch.pingAddress) settings.consent.connectivity.pingAddress = *launch.pingAddress;
@@ -77,32 +72,18 @@ class ConsentWorld {
     if (launch.realPingPort) ping = {.port = *launch.realPingPort, .forcedReachability = std::nullopt};
     kits.emplace(engine::ProvideConsentStandIns(world, consentOptions, ping));
 
-    context = &KestrowMediation::ServicesContext::Install(world, settings);
+    InstallContext(std::move(settings));
     context->SetAdsSide(&ads);
-    platform::GameObject& persistent = world.CreateGameObject("Kestrow Mediation");
-    world.DontDestroyOnLoad(persistent);
-    sdk = &persistent.AddComponent<KestrowMediation::SDKManager>();
-    remoteValues = &persistent.AddComponent<KestrowMediation::RemoteValuesScript>();
+    platform::GameObject& persistent = BuildPersistentObject();
     consent = &persistent.AddComponent<KestrowMediation::GDPRConsentHandler>();
     checker = &persistent.AddComponent<KestrowMediation::InternetChecker>();
-    sdk->remotevaluesManager = remoteValues;
-    remoteValues->sDKManager = sdk;
     checker->sDKManager = sdk;
     sdk->InitializeStaticValues();  // testing mode is stored before anything logs
     context->flags().SHOW_VERBOSE = launch.verbose;
   }
 
-  ~ConsentWorld() { context->SetAdsSide(nullptr); }
+  ~ConsentWorld() override { context->SetAdsSide(nullptr); }
 
-  // A frame after the kits have answered everything asked so far, so runs are deterministic.
-  void Frame() {
-    remote->WaitUntilIdle();
-    kits->consent.WaitUntilIdle();
-    world.RunFrame(kFrame);
-  }
-  void RunSeconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
-  }
   // Runs frames until the consent flow finished or a few seconds passed.
   bool RunUntilConsentInitialized() {
     for (int i = 0; i < 40 && !consent->initialized; ++i) Frame();
@@ -120,50 +101,30 @@ class ConsentWorld {
     Frame();
   }
   platform::GameObject* FindOverlayObject(std::string_view name) const {
-    for (platform::RectTransform* rect : world.FindObjectsOfType<platform::RectTransform>()) {
-      if (rect->gameObject().name() == name && !rect->gameObject().IsDestroyed()) return &rect->gameObject();
-    }
-    return nullptr;
+    const std::vector<platform::GameObject*> showing = OverlayObjects(name);
+    return showing.empty() ? nullptr : showing.front();
   }
-  int CountOverlayObjects(std::string_view name) const {
-    int count = 0;
-    for (platform::RectTransform* rect : world.FindObjectsOfType<platform::RectTransform>()) {
-      if (rect->gameObject().name() == name && !rect->gameObject().IsDestroyed()) ++count;
-    }
-    return count;
-  }
+  int CountOverlayObjects(std::string_view name) const { return static_cast<int>(OverlayObjects(name).size()); }
 
-  KestrowMediation::AnalyticsManager& analytics() { return context->analytics(); }
-
-  bool Logged(std::string_view line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
-  bool LoggedStarting(std::string_view prefix) const {
-    return std::any_of(log.begin(), log.end(), [prefix](const std::string& l) { return l.starts_with(prefix); });
-  }
-  std::vector<nlohmann::json> Analytics(std::string_view service, std::string_view call) const {
-    std::vector<nlohmann::json> matching;
-    std::ifstream in(analyticsFile);
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-      if (parsed["service"] == service && parsed["call"] == call) matching.push_back(std::move(parsed));
-    }
-    return matching;
-  }
-
-  std::vector<std::string> log;
-  platform::World world;
-  servicestest::RecordingAds ads;
+  testsupport::RecordingAds ads;
   engine::ScriptedInput* script = nullptr;
-  platform::KeyValueStore* store = nullptr;
-  platform::DeviceInfo* deviceInfo = nullptr;
-  engine::RemoteConfigStandIn* remote = nullptr;
   std::optional<engine::Overlays> overlays;
   std::optional<engine::ConsentStandIns> kits;
-  std::filesystem::path analyticsFile;
-  KestrowMediation::ServicesContext* context = nullptr;
-  KestrowMediation::SDKManager* sdk = nullptr;
-  KestrowMediation::RemoteValuesScript* remoteValues = nullptr;
   KestrowMediation::GDPRConsentHandler* consent = nullptr;
   KestrowMediation::InternetChecker* checker = nullptr;
+
+ private:
+  std::vector<platform::GameObject*> OverlayObjects(std::string_view name) const {
+    std::vector<platform::GameObject*> showing;
+    for (platform::RectTransform* rect : world.FindObjectsOfType<platform::RectTransform>()) {
+      if (rect->gameObject().name() == name && !rect->gameObject().IsDestroyed()) showing.push_back(&rect->gameObject());
+    }
+    return showing;
+  }
+  void WaitForKits() override {
+    remote->WaitUntilIdle();
+    kits->consent.WaitUntilIdle();
+  }
 };
 
 }  // namespace consenttest

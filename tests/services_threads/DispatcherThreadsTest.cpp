@@ -72,7 +72,7 @@ TEST(DispatcherThreads, RevenueReportsAndLogLinesFromManyThreadsStayWhole) {
   const auto lines = launch.Analytics();  // each line parsed
   const auto revenue = launch.Analytics("Adjust", "TrackAdRevenue");
   EXPECT_EQ(revenue.size(), static_cast<std::size_t>(kThreads * kReports * 2));
-  const auto paidLines = std::count(launch.log.begin(), launch.log.end(), "OnPaidCallbacks : Max Interstitial On Paid Event Sent");
+  const int paidLines = launch.log.Count("OnPaidCallbacks : Max Interstitial On Paid Event Sent");
   EXPECT_EQ(paidLines, kThreads * kReports);
 }
 

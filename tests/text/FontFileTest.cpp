@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,32 +7,18 @@
 
 #include "engine/render/text/FontFile.h"
 #include "engine/render/text/FontSet.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "archery-text-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    root_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  fs::path Path(const std::string& name) const { return root_ / name; }
-  fs::path Write(const std::string& name, const std::vector<char>& bytes) const {
-    const fs::path path = Path(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
-
- private:
-  fs::path root_;
-};
+// Writes `bytes` as the file `name` in `folder`.
+fs::path Write(const testsupport::TempFolder& folder, const std::string& name, const std::vector<char>& bytes) {
+  const fs::path path = folder.path() / name;
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
 
 std::vector<char> DejaVuBytes() {
   std::ifstream in(engine::kDejaVuSansPath, std::ios::binary);
@@ -50,7 +35,7 @@ std::string LoadError(const fs::path& path) {
 }
 
 TEST(FontFile, ErrorsNameThePathAndTheReason) {
-  const TempFolder folder;
+  const testsupport::TempFolder folder;
   const std::vector<char> font = DejaVuBytes();
   const std::vector<char> truncated(font.begin(), font.begin() + 4096);
   std::vector<char> corruptDirectory = font;
@@ -60,12 +45,12 @@ TEST(FontFile, ErrorsNameThePathAndTheReason) {
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {folder.Path("missing.ttf"), "cannot open (No such file or directory)"},
-      {folder.Path(""), "is a directory"},
-      {folder.Write("empty.ttf", {}), "file is empty"},
-      {folder.Write("notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}), "not a TrueType font"},
-      {folder.Write("truncated.ttf", truncated), "malformed font"},
-      {folder.Write("corrupt.ttf", corruptDirectory), "malformed font: table"},
+      {folder.path() / "missing.ttf", "cannot open (No such file or directory)"},
+      {folder.path() / "", "is a directory"},
+      {Write(folder, "empty.ttf", {}), "file is empty"},
+      {Write(folder, "notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}), "not a TrueType font"},
+      {Write(folder, "truncated.ttf", truncated), "malformed font"},
+      {Write(folder, "corrupt.ttf", corruptDirectory), "malformed font: table"},
   };
   for (const Case& c : cases) {
     const std::string message = LoadError(c.path);
