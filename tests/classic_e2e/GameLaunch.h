@@ -19,13 +19,13 @@
 #include "core/StringsScript.h"
 #include "engine/audio/synth/SoundBank.h"
 #include "engine/render/gl/Screenshot.h"
-#include "engine/sdk/ServiceStandIns.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/HeadlessLaunch.h"
 #include "support/Pictures.h"
+#include "support/StandInsIdle.h"
 
 namespace classic_e2e {
 
@@ -50,13 +50,12 @@ class GameLaunch {
     app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
                                  .forcedReachability = world.Get<platform::DeviceInfo>().reachability()});
-    remote_ = &static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>());
     content::ProvideGameData(world);
     content::RegisterGameScenes(world);
     launch_.host().LoadFirstScene(static_cast<int>(SceneNames::Splash));
-    // Each frame after the remote-config stand-in has answered, so that every run is the same.
+    // Each frame after the service stand-ins have answered, so that every run is the same.
     launch_.host().SetBeforeFrame([this](platform::World&) {
-      remote_->WaitUntilIdle();
+      testsupport::WaitForStandIns(world);
       if (useBot_ && InClassicLevel()) bot_.BeforeFrame(world);
     });
   }
@@ -96,7 +95,6 @@ class GameLaunch {
   platform::World& world = launch_.world();
 
  private:
-  engine::RemoteConfigStandIn* remote_ = nullptr;
   app::ClassicBot bot_;
   bool useBot_;
 };

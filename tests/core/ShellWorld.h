@@ -20,7 +20,6 @@
 #include "engine/device/InstallDevice.h"
 #include "engine/haptics/InstallHaptics.h"
 #include "engine/input/InstallInput.h"
-#include "engine/sdk/ServiceStandIns.h"
 #include "engine/store/ProvideKeyValueStore.h"
 #include "engine/tween/InstallTweens.h"
 #include "engine/ui/InstallUi.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/World.h"
 #include "services/ServicesContext.h"
 #include "support/LogCapture.h"
+#include "support/StandInsIdle.h"
 #include "support/TempFolder.h"
 
 namespace coretest {
@@ -64,7 +64,6 @@ class ShellWorld {
     engine::InstallScriptedInput(world);
     engine::InstallUi(world);
     app::InstallServices(world, {.saveDir = saveDir, .forcedReachability = device.reachability});
-    remote = &static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>());
     data = &content::ProvideGameData(world);
     content::RegisterGameScenes(world);
     world.LoadScene(static_cast<int>(SceneNames::Splash));
@@ -73,7 +72,7 @@ class ShellWorld {
 
   // A frame after the stand-in kits have answered, so every run is the same.
   void Frame() {
-    remote->WaitUntilIdle();
+    testsupport::WaitForStandIns(world);
     world.RunFrame(kFrame);
   }
   void RunSeconds(float seconds) {
@@ -101,7 +100,6 @@ class ShellWorld {
   testsupport::LogCapture log{world};
   platform::KeyValueStore* store = nullptr;
   engine::HapticRecorder* haptics = nullptr;
-  engine::RemoteConfigStandIn* remote = nullptr;
   content::GameData* data = nullptr;
 };
 
