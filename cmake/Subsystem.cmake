@@ -17,6 +17,7 @@ function(archery_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  archery_precompile(${name})
   set_property(GLOBAL APPEND PROPERTY ARCHERY_LIBRARIES ${name})
 endfunction()
 
