@@ -120,8 +120,12 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
           darkSand);
   }
   const Vec3 dunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
+  // A sphere collider would take the dune's widest half as its radius and stand as an invisible
+  // bubble over the targets in front; a box inside the mound catches shots at it instead.
+  const Vec3 duneSize{14, 5, 8};
   for (const Vec3& dune : dunes) {
-    Catcher(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = {14, 5, 8}}, darkSand);
+    Shape(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = duneSize}, darkSand);
+    InvisibleCatcher(world, at, "DuneCore", dune, duneSize * Vec3(0.6f, 0.48f, 0.6f));
   }
   const Vec3 rocks[] = {{-7, 0.4f, 18}, {6.5f, 0.5f, 17}, {-10, 0.6f, 6}, {11, 0.3f, 12}};
   for (const Vec3& stone : rocks) {

@@ -386,6 +386,7 @@ namespace {
 constexpr float kCoverHeight = 1.2f;
 constexpr float kSlotDown = -0.1f;  // board centre hidden behind the cover
 constexpr float kSlotUp = 1.75f;
+constexpr float kLintelHeight = 2.45f;  // above a raised board's top edge
 
 std::shared_ptr<const platform::AnimatorController> PopUpController() {
   auto pose = [](const char* name, float from, float to, float length) {
@@ -411,8 +412,17 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
   Catcher(world, parent, "GalleryCover", PrimitiveType::Box,
           {.position = spec.position + Vec3(0, kCoverHeight * 0.5f, 0), .scale = {width, kCoverHeight, 0.3f}},
           Paint(Color::Hex(0x8c6a43)));
-  Catcher(world, parent, "GalleryBack", PrimitiveType::Box,
-          {.position = spec.position + Vec3(0, 1.4f, 1.1f), .scale = {width, 2.8f, 0.15f}}, Paint(Color::Hex(0x4c3a28)));
+  // An open booth: end posts and a lintel just above the raised boards, so that what stands
+  // behind the gallery stays in sight over the cover.
+  const auto frame = Paint(Color::Hex(0x4c3a28));
+  for (float side : {-1.0f, 1.0f}) {
+    Catcher(world, parent, "GalleryPost", PrimitiveType::Box,
+            {.position = spec.position + Vec3(side * (width * 0.5f - 0.06f), kLintelHeight * 0.5f, 0.5f),
+             .scale = {0.12f, kLintelHeight, 0.12f}},
+            frame);
+  }
+  Catcher(world, parent, "GalleryLintel", PrimitiveType::Box,
+          {.position = spec.position + Vec3(0, kLintelHeight, 0.5f), .scale = {width, 0.12f, 0.12f}}, frame);
   const auto controller = PopUpController();
   std::vector<platform::Ref<PopUpObject>> shootable;
   for (int i = 0; i < spec.slots; ++i) {

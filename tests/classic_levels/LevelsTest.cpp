@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "classic/Breakables.h"
@@ -16,6 +17,8 @@
 #include "classic/Target.h"
 #include "classic/TargetExtended.h"
 #include "classic/TargetStatic.h"
+#include "classic/PopUpObject.h"
+#include "content/classic/ClassicControllerScene.h"
 #include "content/classic/Environments.h"
 #include "content/classic/Levels.h"
 #include "core/LevelManager.h"
@@ -149,6 +152,77 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
   EXPECT_GT(moving, 0);
   EXPECT_GT(finals, 0);
   EXPECT_GT(extended, 0);
+}
+
+// The opening view: the gameplay camera at the shooting position looking along +Z, on a portrait
+// 9:16 screen, its upper and lower edges covered by the head-up display and the banner.
+constexpr float kViewHalfWidthDegrees = 18.0f;  // atan(tan(60 / 2) * 9 / 16)
+constexpr float kViewHalfHeightDegrees = 15.0f;
+
+// What a ray from the shooting position towards `subject` meets first, breakables on the way
+// left aside as the release passes through them: `subject` itself when it is in sight.
+const platform::Collider* FirstMet(platform::Physics& physics, const platform::Collider& subject) {
+  const platform::Vec3 aim = subject.bounds().center - content::kShootingPosition;
+  std::vector<platform::Collider*> passed;
+  platform::RaycastHit hit;
+  const platform::Collider* met = nullptr;
+  while (physics.Raycast(content::kShootingPosition, aim, hit, kShootRange)) {
+    met = hit.collider.get();
+    if (met == &subject || !GetComponentInterface<IBreakable>(hit.collider->gameObject())) break;
+    hit.collider->SetEnabled(false);
+    passed.push_back(hit.collider.get());
+  }
+  for (platform::Collider* collider : passed) collider->SetEnabled(true);
+  return met;
+}
+
+// A pop-up slot counts only while it is up; the rest of the time its cover hides it on purpose.
+bool ShowingItself(const platform::GameObject& object) {
+  const platform::Transform* slot = object.transform().parent();
+  if (!slot || !slot->gameObject().GetComponent<PopUpObject>()) return true;
+  return object.transform().position().y > 1.7f;
+}
+
+// What a player looks for before turning: every target and fruit, wherever its motion takes it,
+// lies whole inside the opening view and is not hidden behind scenery or another target. A
+// moving one may pass behind a post now and then, but is in sight most of the time.
+TEST_F(Levels, EveryTargetAndFruitStaysInTheOpeningViewAndInSightThroughoutItsMotion) {
+  for (int level = -1; level < levels.GetTotalLevelCounts(); ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    const platform::GameObject& root = Play(std::max(level, 0), level < 0).gameObject();
+    constexpr int kSamples = 60;
+    std::set<std::pair<const platform::Collider*, std::string>> reported;  // one failure per object and fault
+    std::map<const platform::Collider*, int> hiddenSamples;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      w.RunSeconds(0.1f);
+      for (platform::Collider* collider : root.GetComponentsInChildren<platform::Collider>()) {
+        const platform::GameObject& object = collider->gameObject();
+        const bool scores = GetComponentInterface<IHittable>(object) || GetComponentInterface<IBreakable>(object);
+        if (!scores || !collider->enabled() || !ShowingItself(object)) continue;
+        const platform::Bounds bounds = collider->bounds();
+        const platform::Vec3 to = bounds.center - content::kShootingPosition;
+        const float distance = glm::length(to);
+        const float radius = std::atan(std::max(bounds.extents.x, bounds.extents.y) / distance) * platform::math::kRad2Deg;
+        const float yaw = std::atan2(to.x, to.z) * platform::math::kRad2Deg;
+        const float pitch = std::asin(to.y / distance) * platform::math::kRad2Deg;
+        const std::string where = object.name() + " at x " + std::to_string(bounds.center.x) + " z " +
+                                  std::to_string(bounds.center.z) + ", " + std::to_string(sample * 0.1f) + " s";
+        const auto fault = [&](bool failed, const std::string& what) {
+          if (failed && reported.insert({collider, what}).second) ADD_FAILURE() << where << ": " << what;
+        };
+        fault(std::abs(yaw) + radius > kViewHalfWidthDegrees, "leaves the view sideways");
+        fault(std::abs(pitch) + radius > kViewHalfHeightDegrees, "leaves the view upwards or downwards");
+        const platform::Collider* met = FirstMet(w.physics(), *collider);
+        if (met == collider) continue;
+        const Target* target = object.GetComponent<Target>();
+        const Breakables* breakable = object.GetComponent<Breakables>();
+        const bool moves = (target && target->canStopAndPlay) || (breakable && breakable->canStop);
+        const int hidden = ++hiddenSamples[collider];
+        fault(!moves || hidden > kSamples / 4,
+              "hidden behind " + (met ? met->gameObject().name() : std::string("nothing")));
+      }
+    }
+  }
 }
 
 TEST_F(Levels, PointsAreCountedOnTheTemplateAndResetWhenTheLevelIsActivated) {
