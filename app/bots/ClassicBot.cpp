@@ -21,6 +21,8 @@ using platform::Vec3;
 namespace {
 
 constexpr int kSteadyFramesToRelease = 4;
+constexpr float kMovedMetres = 0.001f;
+constexpr float kMoverReleaseMetres = 0.25f;
 constexpr float kReachDegrees = 95;  // the bow's and the camera's turning limits together, less a margin
 
 // Yaw and pitch of a direction, in degrees.
@@ -75,11 +77,12 @@ void ClassicBot::Steer(BowArrowControllerHandler& aim) {
     phase_ = Phase::Idle;
     return;
   }
+  FollowPick();
   const platform::Transform& origin = aim.ShootOrigin->transform();
   const Vec2 error = Angles(aimPoint_ - origin.position()) - Angles(origin.forward());
   const bool onTarget = std::abs(error.x) < kAimToleranceDegrees && std::abs(error.y) < kAimToleranceDegrees;
   steadyFrames_ = onTarget ? steadyFrames_ + 1 : 0;
-  if (steadyFrames_ >= kSteadyFramesToRelease) {
+  if (steadyFrames_ >= kSteadyFramesToRelease || (pickMoves_ && SightMeetsPick(aim))) {
     input_.Release(0);
     ++shotsFired_;
     phase_ = Phase::Idle;
@@ -90,6 +93,25 @@ void ClassicBot::Steer(BowArrowControllerHandler& aim) {
   if (glm::distance(wanted, finger_) < 0.5f) return;
   finger_ = wanted;
   input_.MoveTo(0, finger_);
+}
+
+// A moving pick is aimed at where it is now; a target stops where it is when the arrow leaves.
+void ClassicBot::FollowPick() {
+  const platform::Collider* collider = picked_.get();
+  if (!collider || !collider->enabled()) return;
+  const Vec3 centre = collider->bounds().center;
+  if (glm::distance(centre, aimPoint_) > kMovedMetres) pickMoves_ = true;
+  aimPoint_ = centre;
+}
+
+// The bow cannot settle on a mover: it lets go as soon as the line of sight crosses the pick near
+// its centre.
+bool ClassicBot::SightMeetsPick(const BowArrowControllerHandler& aim) const {
+  const platform::Transform& origin = aim.ShootOrigin->transform();
+  platform::RaycastHit hit;
+  auto& physics = aim.world().Get<platform::Physics>();
+  if (!physics.Raycast(origin.position(), origin.forward(), hit, aim.shootRange, aim.DetectableLayersForArrow)) return false;
+  return hit.collider.get() == picked_.get() && glm::distance(hit.point, aimPoint_) < kMoverReleaseMetres;
 }
 
 // The most valuable target or fruit whose centre the line of sight can reach first.
@@ -112,7 +134,9 @@ bool ClassicBot::PickTarget(platform::World& world, const BowArrowControllerHand
     if (hit.collider.get() != collider) continue;
     best = value;
     aimPoint_ = centre;
+    picked_ = platform::Ref<platform::Collider>(*collider);
   }
+  pickMoves_ = false;
   return best >= 0;
 }
 

@@ -1,7 +1,7 @@
 // Plays a classic level through the real touch path, for end-to-end tests and --autoplay. Each
 // shot it picks the most valuable target or fruit of the loaded level that the line of sight can
 // reach, presses in the aiming area, waits for the full draw, drags until the bow points at the
-// pick, and lifts the finger. Call BeforeFrame before every frame.
+// pick (following it while it moves), and lifts the finger. Call BeforeFrame before every frame.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -36,10 +36,14 @@ class ClassicBot {
   void StartShot(platform::World& world, BowArrowControllerHandler& aim);
   void Steer(BowArrowControllerHandler& aim);
   void CancelShot();
+  void FollowPick();
+  bool SightMeetsPick(const BowArrowControllerHandler& aim) const;
   bool PickTarget(platform::World& world, const BowArrowControllerHandler& aim);
 
   engine::ScriptedInput& input_;
   Phase phase_ = Phase::Idle;
+  platform::Ref<platform::Collider> picked_;
+  bool pickMoves_ = false;
   platform::Vec3 aimPoint_{0, 0, 0};
   platform::Vec2 finger_{0, 0};
   int steadyFrames_ = 0;

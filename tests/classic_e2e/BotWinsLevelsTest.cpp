@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "classic/Arrow.h"
 #include "classic/Target.h"
@@ -74,11 +75,22 @@ TEST_P(BotWinsLevel, FromTheMenuThroughTouchToTheStoredWin) {
   EXPECT_GT(stuck.points, 0);
 }
 
+std::string LevelName(const ::testing::TestParamInfo<FrontierLevel>& info) {
+  return "Level" + std::to_string(info.param.level + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstThree, BotWinsLevel,
                          ::testing::Values(FrontierLevel{0, SceneNames::ClassicModeDesert},
                                            FrontierLevel{1, SceneNames::ClassicModeDesert},
                                            FrontierLevel{2, SceneNames::ClassicModeInterior}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level + 1); });
+                         LevelName);
+
+// Sliding and bobbing targets and pop-up waves: the bot follows a moving pick and lets go when
+// its line of sight crosses it.
+INSTANTIATE_TEST_SUITE_P(MovingTargets, BotWinsLevel,
+                         ::testing::Values(FrontierLevel{9, SceneNames::ClassicModeDockyard},
+                                           FrontierLevel{29, SceneNames::ClassicModeInterior}),
+                         LevelName);
 
 }  // namespace
 }  // namespace classic_e2e
