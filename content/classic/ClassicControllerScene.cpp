@@ -58,10 +58,11 @@ constexpr Vec3 kNockRest{-0.04f, 0.07f, 0};
 constexpr Vec3 kNockDrawn{-0.04f, 0.07f, -0.55f};
 constexpr float kNockedArrowLength = 0.9f;
 constexpr Vec3 kEye{0, 1.6f, 0};
-// The bow is held out low on the right and canted, far enough ahead of the eye that the whole
-// of it shows in the portrait view; its arrow points at the view's centre line kAimConvergence
-// ahead, about where the nearest targets stand.
-constexpr Vec3 kBowOffset{0.3f, -0.46f, 1.8f};
+// The bow is held out low on the right and canted, far enough ahead of the eye that its grip and
+// the nocked arrow show in the portrait view while its upper limb stays below and right of where
+// the targets stand; its arrow points at the view's centre line kAimConvergence ahead, about where
+// the nearest targets stand.
+constexpr Vec3 kBowOffset{0.42f, -0.6f, 1.8f};
 constexpr float kAimConvergence = 12;
 constexpr Vec3 kBowCant{0, 0, -10};
 
