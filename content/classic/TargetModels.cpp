@@ -75,11 +75,14 @@ std::shared_ptr<const platform::AnimationClip> HitClip() {
   return clip;
 }
 
-// The final target falls over backwards.
+// The final target falls over backwards; once it is down, nothing is left standing to shoot.
+constexpr const char* kFallenEvent = "Fallen";
+
 std::shared_ptr<const platform::AnimationClip> FallClip() {
   auto clip = std::make_shared<platform::AnimationClip>("Target2");
   clip->Rotation("Board", 0, platform::math::Identity())
       .Rotation("Board", 0.45f, platform::math::Euler(88, 0, 0))
+      .Event(0.45f, kFallenEvent)
       .Rotation("Board", 0.55f, platform::math::Euler(80, 0, 0))
       .Rotation("Board", 0.65f, platform::math::Euler(86, 0, 0));
   return clip;
@@ -150,7 +153,8 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
         {.scale = {spec.diameter * 1.08f, kBackingHalf, spec.diameter * 1.08f}, .euler = {90, 0, 0}},
         Paint(Color::Hex(steel ? 0x8a9199 : 0xa0703f)));
   platform::MeshRenderer& outerRing = PaintRings(world, face.transform(), spec.diameter);
-  root.AddComponent<platform::BoxCollider>().SetSize({spec.diameter, spec.diameter, 0.2f});
+  auto& collider = root.AddComponent<platform::BoxCollider>();
+  collider.SetSize({spec.diameter, spec.diameter, 0.2f});
 
   Target& target = spec.isExtended ? root.AddComponent<TargetExtended>() : root.AddComponent<Target>();
   target.value = spec.value;
@@ -173,6 +177,9 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   }
   animation.AddClip(HitClip());
   animation.AddClip(FallClip());
+  animation.SetEventHandler(kFallenEvent, [fallen = platform::Ref<platform::BoxCollider>(collider)] {
+    if (platform::BoxCollider* board = fallen.get()) board->SetEnabled(false);
+  });
   target._animation = animation;
   target.isStaticTarget = false;
 

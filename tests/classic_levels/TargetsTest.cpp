@@ -8,6 +8,8 @@
 #include "classic/TargetStatic.h"
 #include "content/classic/SceneryKit.h"
 #include "content/classic/TargetModels.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/classic_levels/LevelWorld.h"
 #include "tests/classic_levels/ShotRecorder.h"
@@ -73,13 +75,20 @@ TEST_F(Targets, MovingTargetFreezesAtReleaseResumesFromTheSameTimeAndCarriesTheA
   EXPECT_NE(arrow.arrow->transform().position(), arrowBefore) << "the stuck arrow moves with the target";
 }
 
-TEST_F(Targets, FinalTargetPlaysTarget2WhateverItsHitAnimation) {
+TEST_F(Targets, FinalTargetPlaysTarget2WhateverItsHitAnimationAndCannotBeShotOnceDown) {
   Target& target = Ring({.position = {0, 1.6f, 12}, .isFinal = true});
   target.animName = "Wobble";
   Settle();
-  w.Fire(arrow, target.transform().position());
+  const Vec3 standing = target.transform().position();
+  w.Fire(arrow, standing);
   w.RunSeconds(1.5f);
   EXPECT_TRUE(target._animation->IsPlaying("Target2"));
+
+  w.RunSeconds(1);  // the board is down
+  platform::RaycastHit hit;
+  const Vec3 eye{0, 1.6f, 0};
+  ASSERT_TRUE(w.world.Get<platform::Physics>().Raycast(eye, standing - eye, hit, 100));
+  EXPECT_EQ(hit.collider->gameObject().name(), "BackDrop") << "the spot where it stood scores no more";
 }
 
 TEST_F(Targets, StillTargetWobblesAndShowsItsMaterialsEffectAtTheShotPoint) {
