@@ -77,6 +77,8 @@ void ClassicBot::Steer(BowArrowControllerHandler& aim) {
     phase_ = Phase::Idle;
     return;
   }
+  // A pick that went down or behind scenery is swapped for the best one in sight now.
+  if (!InSight(aim, picked_.get())) PickTarget(aim.world(), aim);
   FollowPick();
   const platform::Transform& origin = aim.ShootOrigin->transform();
   const Vec2 error = Angles(aimPoint_ - origin.position()) - Angles(origin.forward());
@@ -114,24 +116,30 @@ bool ClassicBot::SightMeetsPick(const BowArrowControllerHandler& aim) const {
   return hit.collider.get() == picked_.get() && glm::distance(hit.point, aimPoint_) < kMoverReleaseMetres;
 }
 
+// Whether the line from the bow to the collider's centre meets that collider first.
+bool ClassicBot::InSight(const BowArrowControllerHandler& aim, const platform::Collider* collider) const {
+  if (!collider || !collider->enabled()) return false;
+  const Vec3 origin = aim.ShootOrigin->transform().position();
+  platform::RaycastHit hit;
+  auto& physics = aim.world().Get<platform::Physics>();
+  return physics.Raycast(origin, collider->bounds().center - origin, hit, aim.shootRange, aim.DetectableLayersForArrow) &&
+         hit.collider.get() == collider;
+}
+
 // The most valuable target or fruit whose centre the line of sight can reach first.
 bool ClassicBot::PickTarget(platform::World& world, const BowArrowControllerHandler& aim) {
   const platform::GameObject* originObject = aim.ShootOrigin.get();
   if (!originObject) return false;
   const Vec3 origin = originObject->transform().position();
-  auto& physics = world.Get<platform::Physics>();
   int best = -1;
   for (platform::Collider* collider : world.FindObjectsOfType<platform::Collider>()) {
-    if (!collider->enabled()) continue;
     const platform::GameObject& object = collider->gameObject();
     const int value = ValueOf(object);
     if (value <= best) continue;
     const Vec3 centre = collider->bounds().center;
     const Vec2 turn = Angles(centre - origin) - Angles(originObject->transform().forward());
     if (std::abs(turn.x) > kReachDegrees || std::abs(turn.y) > kReachDegrees) continue;
-    platform::RaycastHit hit;
-    if (!physics.Raycast(origin, centre - origin, hit, aim.shootRange, aim.DetectableLayersForArrow)) continue;
-    if (hit.collider.get() != collider) continue;
+    if (!InSight(aim, collider)) continue;
     best = value;
     aimPoint_ = centre;
     picked_ = platform::Ref<platform::Collider>(*collider);

@@ -38,6 +38,7 @@ class ClassicBot {
   void CancelShot();
   void FollowPick();
   bool SightMeetsPick(const BowArrowControllerHandler& aim) const;
+  bool InSight(const BowArrowControllerHandler& aim, const platform::Collider* collider) const;
   bool PickTarget(platform::World& world, const BowArrowControllerHandler& aim);
 
   engine::ScriptedInput& input_;
