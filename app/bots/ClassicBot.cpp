@@ -56,8 +56,10 @@ void ClassicBot::BeforeFrame(platform::World& world) {
   }
 }
 
+// With nothing in sight (pop-up targets all down) the bow is drawn anyway, to be ready when one
+// rises: the draw timer gives seconds, a rising target stays up for less than a draw takes.
 void ClassicBot::StartShot(platform::World& world, BowArrowControllerHandler& aim) {
-  if (!PickTarget(world, aim)) return;
+  if (!PickTarget(world, aim)) picked_ = {};
   finger_ = kPressPoint;
   input_.Press(0, finger_);
   phase_ = Phase::Drawing;
@@ -77,8 +79,12 @@ void ClassicBot::Steer(BowArrowControllerHandler& aim) {
     phase_ = Phase::Idle;
     return;
   }
-  // A pick that went down or behind scenery is swapped for the best one in sight now.
-  if (!InSight(aim, picked_.get())) PickTarget(aim.world(), aim);
+  // A pick that went down or behind scenery is swapped for the best one in sight now; with
+  // none in sight the bow is held where it is.
+  if (!InSight(aim, picked_.get()) && !PickTarget(aim.world(), aim)) {
+    steadyFrames_ = 0;
+    return;
+  }
   FollowPick();
   const platform::Transform& origin = aim.ShootOrigin->transform();
   const Vec2 error = Angles(aimPoint_ - origin.position()) - Angles(origin.forward());

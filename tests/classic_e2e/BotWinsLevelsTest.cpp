@@ -1,10 +1,9 @@
 // The game launched as a returning player whose tutorial is done and whose frontier is level n:
 // from the menu the frontier level loads in its environment, the classic bot plays it through
-// the real touch path, its arrows stick in scored targets, and the win advances the stored
-// progress.
+// the real touch path (following moving targets), its arrows stick in scored targets, and the
+// win advances the stored progress. Every shipped level is played.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "classic/Arrow.h"
@@ -17,16 +16,9 @@
 namespace classic_e2e {
 namespace {
 
-struct FrontierLevel {
-  int level;
-  SceneNames environment;
-};
+constexpr int kShippedLevels = 30;
 
-void PrintTo(const FrontierLevel& frontier, std::ostream* out) {
-  *out << "level index " << frontier.level << " in " << NameOf(frontier.environment);
-}
-
-class BotWinsLevel : public ::testing::TestWithParam<FrontierLevel> {};
+class BotWinsLevel : public ::testing::TestWithParam<int> {};
 
 // Arrows whose visual has been taken in by a target, with the points of those targets.
 struct StuckArrows {
@@ -48,49 +40,55 @@ StuckArrows ArrowsInTargets(platform::World& world) {
   return stuck;
 }
 
-TEST_P(BotWinsLevel, FromTheMenuThroughTouchToTheStoredWin) {
-  const FrontierLevel frontier = GetParam();
-  GameLaunch game({.storedInts = {{std::string(StringsScript::TutorialComplete), 1},
-                                  {std::string(StringsScript::Level), frontier.level},
-                                  {std::string(StringsScript::DummyLevel), frontier.level}}});
+LaunchOptions AtTheFrontier(int level) {
+  return {.storedInts = {{std::string(StringsScript::TutorialComplete), 1},
+                         {std::string(StringsScript::Level), level},
+                         {std::string(StringsScript::DummyLevel), level}}};
+}
+
+// From the menu into the frontier level and on until the bot has won it.
+void PlayToTheWin(GameLaunch& game, int level) {
   ASSERT_TRUE(game.RunUntil([&] { return game.InScene(SceneNames::MainMenu); }, 30));
 
   GameplayManager::LoadGamePlayCurrent();
   ASSERT_TRUE(game.RunUntil([&] { return game.InClassicLevel(); }, 5));
-  EXPECT_TRUE(game.InScene(frontier.environment));
   ASSERT_NE(LevelManager::instance, nullptr);
-  EXPECT_EQ(LevelManager::instance->CurrLevel, frontier.level);
+  EXPECT_TRUE(game.InScene(LevelManager::instance->levelDataScriptable->GetLevelScene(level)));
+  EXPECT_EQ(LevelManager::instance->CurrLevel, level);
   EXPECT_TRUE(LevelManager::instance->isCurrentLevel);
 
   ASSERT_TRUE(game.RunUntil([] { return StringsScript::classicModeState == ClassicModeState::Won; }, 90))
       << "shots fired: " << game.bot().shotsFired();
-  const int stagePoints = LevelManager::instance->GetLevelTotalPoints();
-  EXPECT_GE(LevelManager::instance->GetCurrLevelScore(), stagePoints);
-  EXPECT_EQ(game.Stored(StringsScript::Level), frontier.level + 1);
-  EXPECT_EQ(game.Stored(StringsScript::DummyLevel), frontier.level + 1);
+  EXPECT_GE(LevelManager::instance->GetCurrLevelScore(), LevelManager::instance->GetLevelTotalPoints());
+  EXPECT_EQ(game.Stored(StringsScript::Level), level + 1);
+  EXPECT_EQ(game.Stored(StringsScript::DummyLevel), level + 1);
+}
 
+std::string LevelName(const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param + 1); }
+
+TEST_P(BotWinsLevel, FromTheMenuThroughTouchToTheStoredWin) {
+  GameLaunch game(AtTheFrontier(GetParam()));
+  PlayToTheWin(game, GetParam());
+}
+
+// Every shipped level, still, moving, pop-up and windy: its stage points can be collected with
+// the arrows it gives, from what the bow can see.
+INSTANTIATE_TEST_SUITE_P(Shipped, BotWinsLevel, ::testing::Range(0, kShippedLevels), LevelName);
+
+// On the first levels, all ring targets, the won points are arrows that stuck in them.
+class BotLandsArrows : public ::testing::TestWithParam<int> {};
+
+TEST_P(BotLandsArrows, InTheScoredTargets) {
+  GameLaunch game(AtTheFrontier(GetParam()));
+  PlayToTheWin(game, GetParam());
+  if (HasFatalFailure()) return;
   const StuckArrows stuck = ArrowsInTargets(game.world);
   EXPECT_GE(stuck.count, 1);
   EXPECT_GE(stuck.count, game.bot().shotsFired() - 1) << "the bot missed more than one shot";
   EXPECT_GT(stuck.points, 0);
 }
 
-std::string LevelName(const ::testing::TestParamInfo<FrontierLevel>& info) {
-  return "Level" + std::to_string(info.param.level + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(FirstThree, BotWinsLevel,
-                         ::testing::Values(FrontierLevel{0, SceneNames::ClassicModeDesert},
-                                           FrontierLevel{1, SceneNames::ClassicModeDesert},
-                                           FrontierLevel{2, SceneNames::ClassicModeInterior}),
-                         LevelName);
-
-// Sliding and bobbing targets and pop-up waves: the bot follows a moving pick and lets go when
-// its line of sight crosses it.
-INSTANTIATE_TEST_SUITE_P(MovingTargets, BotWinsLevel,
-                         ::testing::Values(FrontierLevel{9, SceneNames::ClassicModeDockyard},
-                                           FrontierLevel{29, SceneNames::ClassicModeInterior}),
-                         LevelName);
+INSTANTIATE_TEST_SUITE_P(FirstThree, BotLandsArrows, ::testing::Range(0, 3), LevelName);
 
 }  // namespace
 }  // namespace classic_e2e
