@@ -104,32 +104,40 @@ void ClassicBot::Steer(BowArrowControllerHandler& aim) {
 }
 
 // A moving pick is aimed at where it is now; a target stops where it is when the arrow leaves.
+// Called with a pick in sight.
 void ClassicBot::FollowPick() {
-  const platform::Collider* collider = picked_.get();
-  if (!collider || !collider->enabled()) return;
-  const Vec3 centre = collider->bounds().center;
+  const Vec3 centre = picked_->bounds().center;
   if (glm::distance(centre, aimPoint_) > kMovedMetres) pickMoves_ = true;
   aimPoint_ = centre;
+}
+
+// The collider that the line from the bow along `direction` meets first, as the release's ray
+// walk sees it; none when the line meets nothing.
+const platform::Collider* ClassicBot::FirstAlong(const BowArrowControllerHandler& aim, const Vec3& direction,
+                                                 Vec3& point) const {
+  platform::RaycastHit hit;
+  auto& physics = aim.world().Get<platform::Physics>();
+  if (!physics.Raycast(aim.ShootOrigin->transform().position(), direction, hit, aim.shootRange,
+                       aim.DetectableLayersForArrow)) {
+    return nullptr;
+  }
+  point = hit.point;
+  return hit.collider.get();
 }
 
 // The bow cannot settle on a mover: it lets go as soon as the line of sight crosses the pick near
 // its centre.
 bool ClassicBot::SightMeetsPick(const BowArrowControllerHandler& aim) const {
-  const platform::Transform& origin = aim.ShootOrigin->transform();
-  platform::RaycastHit hit;
-  auto& physics = aim.world().Get<platform::Physics>();
-  if (!physics.Raycast(origin.position(), origin.forward(), hit, aim.shootRange, aim.DetectableLayersForArrow)) return false;
-  return hit.collider.get() == picked_.get() && glm::distance(hit.point, aimPoint_) < kMoverReleaseMetres;
+  Vec3 point;
+  return FirstAlong(aim, aim.ShootOrigin->transform().forward(), point) == picked_.get() &&
+         glm::distance(point, aimPoint_) < kMoverReleaseMetres;
 }
 
 // Whether the line from the bow to the collider's centre meets that collider first.
 bool ClassicBot::InSight(const BowArrowControllerHandler& aim, const platform::Collider* collider) const {
   if (!collider || !collider->enabled()) return false;
-  const Vec3 origin = aim.ShootOrigin->transform().position();
-  platform::RaycastHit hit;
-  auto& physics = aim.world().Get<platform::Physics>();
-  return physics.Raycast(origin, collider->bounds().center - origin, hit, aim.shootRange, aim.DetectableLayersForArrow) &&
-         hit.collider.get() == collider;
+  Vec3 point;
+  return FirstAlong(aim, collider->bounds().center - aim.ShootOrigin->transform().position(), point) == collider;
 }
 
 // The most valuable target or fruit whose centre the line of sight can reach first.

@@ -37,6 +37,8 @@ class ClassicBot {
   void Steer(BowArrowControllerHandler& aim);
   void CancelShot();
   void FollowPick();
+  const platform::Collider* FirstAlong(const BowArrowControllerHandler& aim, const platform::Vec3& direction,
+                                       platform::Vec3& point) const;
   bool SightMeetsPick(const BowArrowControllerHandler& aim) const;
   bool InSight(const BowArrowControllerHandler& aim, const platform::Collider* collider) const;
   bool PickTarget(platform::World& world, const BowArrowControllerHandler& aim);
