@@ -53,14 +53,14 @@ void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& c
                 SplashSounds& splash) {
   const JsonField root = JsonField::Load(file);
   const JsonField system = root.Field("soundSystem");
-  sounds.gameBGSound = SoundBankClip(system.Field("gameBGSound"), &clips);
-  sounds.gameBGMusic = SoundBankClip(system.Field("gameBGMusic"), &clips);
-  sounds.hitTargetSound = SoundBankClip(system.Field("hitTargetSound"), &clips);
-  sounds.drawBowSound = SoundBankClip(system.Field("drawBowSound"), &clips);
-  sounds.releaseBowSound = SoundBankClip(system.Field("releaseBowSound"), &clips);
-  sounds.buttonSound = SoundBankClip(system.Field("buttonSound"), &clips);
-  splash.music = SoundBankClip(root.Field("splash").Field("music"), &clips);
-  splash.effect = SoundBankClip(root.Field("splash").Field("effect"), &clips);
+  sounds.gameBGSound = SoundBankClip(system.Field("gameBGSound"), clips);
+  sounds.gameBGMusic = SoundBankClip(system.Field("gameBGMusic"), clips);
+  sounds.hitTargetSound = SoundBankClip(system.Field("hitTargetSound"), clips);
+  sounds.drawBowSound = SoundBankClip(system.Field("drawBowSound"), clips);
+  sounds.releaseBowSound = SoundBankClip(system.Field("releaseBowSound"), clips);
+  sounds.buttonSound = SoundBankClip(system.Field("buttonSound"), clips);
+  splash.music = SoundBankClip(root.Field("splash").Field("music"), clips);
+  splash.effect = SoundBankClip(root.Field("splash").Field("effect"), clips);
 }
 
 }  // namespace
@@ -86,7 +86,10 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();
-  LoadSounds(folder / "sounds.json", clips ? *clips : local, data->soundSystemScriptable, data->splashSounds);
+  platform::AudioClipLibrary& library = clips ? *clips : local;
+  LoadSounds(folder / "sounds.json", library, data->soundSystemScriptable, data->splashSounds);
+  data->bows = LoadBowData(folder / "bows.json", library);
+  data->arrows = LoadArrowData(folder / "arrows.json", library);
   return world.Provide(std::move(data));
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "content/SpriteCatalogue.h"
+#include "content/classic/ArrowModels.h"
+#include "content/classic/BowModels.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelStarsDataScriptable.h"
@@ -48,6 +50,9 @@ class GameData {
   SoundSystemScriptable soundSystemScriptable;
   ToastScriptable toastScriptable;
   SplashSounds splashSounds;
+  // The looks of classic mode's bows and arrows, built into the level rig and the armory.
+  BowData bows;
+  ArrowData arrows;
 };
 
 // The folder of the shipped data files.

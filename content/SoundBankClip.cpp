@@ -4,14 +4,12 @@
 
 namespace content {
 
-platform::AudioClipPtr SoundBankClip(const JsonField& field, platform::AudioClipLibrary* clips) {
+platform::AudioClipPtr SoundBankClip(const JsonField& field, platform::AudioClipLibrary& clips) {
   const std::string name = field.String();
-  if (clips) {
-    if (platform::AudioClipPtr clip = clips->Find(name)) return clip;
-  }
+  if (platform::AudioClipPtr clip = clips.Find(name)) return clip;
   platform::AudioClipPtr made = engine::SynthesizeSound(name);
   if (!made) field.Fail("the name of a clip of the sound bank");
-  if (clips) clips->Add(made);
+  clips.Add(made);
   return made;
 }
 

@@ -1,5 +1,5 @@
-// A clip of the engine's synthesised sound bank named by a data file. Taken from the world's
-// clip library when the host already made the bank, else synthesised now; an unknown name is a
+// A clip of the engine's synthesised sound bank named by a data file. Taken from the clip library
+// when the host already made the bank, else synthesised now and added to it; an unknown name is a
 // content error naming the file and field.
 #pragma once
 
@@ -9,6 +9,6 @@
 
 namespace content {
 
-platform::AudioClipPtr SoundBankClip(const JsonField& field, platform::AudioClipLibrary* clips = nullptr);
+platform::AudioClipPtr SoundBankClip(const JsonField& field, platform::AudioClipLibrary& clips);
 
 }  // namespace content

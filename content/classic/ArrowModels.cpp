@@ -43,7 +43,7 @@ GameObject& BuildArrowSkin(platform::World& world, const ArrowLook& look, platfo
 
 }  // namespace
 
-ArrowData LoadArrowData(const std::filesystem::path& file) {
+ArrowData LoadArrowData(const std::filesystem::path& file, platform::AudioClipLibrary& clips) {
   const JsonField root = JsonField::Load(file);
   ArrowData data;
   data.arrows = ReadLookList<ArrowLook>(root.Field("arrows"), "ArrowType", [](const JsonField& entry, ArrowLook& look) {
@@ -55,10 +55,10 @@ ArrowData LoadArrowData(const std::filesystem::path& file) {
     look.headShape = entry.Field("head_shape").String();
   });
   const JsonField sounds = root.Field("sounds");
-  data.shootSound = SoundBankClip(sounds.Field("shoot"));
-  data.hitSound = SoundBankClip(sounds.Field("hit"));
-  data.fruitSound = SoundBankClip(sounds.Field("fruit"));
-  data.missSound = SoundBankClip(sounds.Field("miss"));
+  data.shootSound = SoundBankClip(sounds.Field("shoot"), clips);
+  data.hitSound = SoundBankClip(sounds.Field("hit"), clips);
+  data.fruitSound = SoundBankClip(sounds.Field("fruit"), clips);
+  data.missSound = SoundBankClip(sounds.Field("miss"), clips);
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include "classic/ObjectTemplate.h"
 #include "core/ArrowType.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/math/Math.h"
 
 namespace content {
@@ -32,8 +33,9 @@ struct ArrowData {
   platform::AudioClipPtr missSound;
 };
 
-// arrows.json, no ArrowType listed twice; a malformed file throws ContentError.
-ArrowData LoadArrowData(const std::filesystem::path& file);
+// arrows.json, no ArrowType listed twice; the sounds come from `clips`. A malformed file throws
+// ContentError.
+ArrowData LoadArrowData(const std::filesystem::path& file, platform::AudioClipLibrary& clips);
 
 // The skin templates indexed by ArrowType, for the shot controller.
 std::vector<ObjectTemplate> ArrowSkinTemplates(const ArrowData& data);

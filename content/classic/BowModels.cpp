@@ -64,7 +64,7 @@ GameObject& Limb(platform::World& world, const BowLook& look, platform::Transfor
 
 }  // namespace
 
-BowData LoadBowData(const std::filesystem::path& file) {
+BowData LoadBowData(const std::filesystem::path& file, platform::AudioClipLibrary& clips) {
   const JsonField root = JsonField::Load(file);
   BowData data;
   data.bows = ReadLookList<BowLook>(root.Field("bows"), "BowType", [](const JsonField& entry, BowLook& look) {
@@ -78,10 +78,10 @@ BowData LoadBowData(const std::filesystem::path& file) {
     look.tips = entry.Field("tips").String();
   });
   const JsonField sounds = root.Field("sounds");
-  data.pullSound = SoundBankClip(sounds.Field("pull"));
-  data.readySound = SoundBankClip(sounds.Field("ready"));
-  data.moveSound = SoundBankClip(sounds.Field("move"));
-  data.aimingSound = SoundBankClip(sounds.Field("aiming"));
+  data.pullSound = SoundBankClip(sounds.Field("pull"), clips);
+  data.readySound = SoundBankClip(sounds.Field("ready"), clips);
+  data.moveSound = SoundBankClip(sounds.Field("move"), clips);
+  data.aimingSound = SoundBankClip(sounds.Field("aiming"), clips);
   return data;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/BowType.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -39,8 +40,9 @@ struct BowData {
   platform::AudioClipPtr aimingSound;
 };
 
-// bows.json, no BowType listed twice; a malformed file throws ContentError.
-BowData LoadBowData(const std::filesystem::path& file);
+// bows.json, no BowType listed twice; the sounds come from `clips`. A malformed file throws
+// ContentError.
+BowData LoadBowData(const std::filesystem::path& file, platform::AudioClipLibrary& clips);
 
 // A hidden model under `parent`, its braced string through the parent's origin and drawn
 // through `nock`. It carries an

@@ -374,8 +374,9 @@ void BuildScreens(platform::World& world, Rig& rig) {
 }
 
 void BuildClassicModeController(platform::World& world, platform::Scene& scene) {
-  const BowData bows = LoadBowData(DataFolder() / "bows.json");
-  const ArrowData arrows = LoadArrowData(DataFolder() / "arrows.json");
+  GameData& data = world.Get<GameData>();
+  const BowData& bows = data.bows;
+  const ArrowData& arrows = data.arrows;
 
   // Built inactive and woken at the end, so every component wakes with its scene values set.
   GameObject& root = world.CreateGameObject(scene.name());
@@ -398,7 +399,7 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   aim._audioClipMove = bows.moveSound;
   aim._audioClipAiming = bows.aimingSound;
 
-  if (auto* data = world.TryGet<GameData>()) shots.inventoryDataScriptable = &data->inventoryDataScriptable;
+  shots.inventoryDataScriptable = &data.inventoryDataScriptable;
   shots.finalCamFov = kClassicFullDrawFov;
   shots.arrowSkins = ArrowSkinTemplates(arrows);
 

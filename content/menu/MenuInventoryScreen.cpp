@@ -147,7 +147,7 @@ Button& ActionButton(platform::World& world, RectTransform& parent, const std::s
 
 // Classic mode's bows and arrow skins, which the previews show.
 struct ClassicLooks {
-  BowData bows;
+  const BowData& bows;
   std::vector<ObjectTemplate> arrowSkins;
 };
 
@@ -248,7 +248,7 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   shop.audioSource = *scene.sounds.effects;
   shop.clickClip = scene.sounds.click;
   shop.inventoryDataScriptable = &scene.data.inventoryDataScriptable;
-  const ClassicLooks looks{LoadBowData(DataFolder() / "bows.json"), ArrowSkinTemplates(LoadArrowData(DataFolder() / "arrows.json"))};
+  const ClassicLooks looks{scene.data.bows, ArrowSkinTemplates(scene.data.arrows)};
   const std::pair<ButtonType, const char*> tabs[] = {{ButtonType::Bow, "BOWS"}, {ButtonType::Arrow, "ARROWS"}, {ButtonType::Skins, "HEROES"}};
   float x = -350;
   for (const auto& [type, title] : tabs) {

@@ -42,8 +42,14 @@ TEST_P(MalformedModelList, StopsWithTheFileTheFieldAndWhatWasExpected) {
   }
 }
 
-const auto kLoadBows = [](const std::filesystem::path& file) { content::LoadBowData(file); };
-const auto kLoadArrows = [](const std::filesystem::path& file) { content::LoadArrowData(file); };
+const auto kLoadBows = [](const std::filesystem::path& file) {
+  platform::AudioClipLibrary clips;
+  content::LoadBowData(file, clips);
+};
+const auto kLoadArrows = [](const std::filesystem::path& file) {
+  platform::AudioClipLibrary clips;
+  content::LoadArrowData(file, clips);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedModelList,
