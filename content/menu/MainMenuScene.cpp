@@ -27,12 +27,7 @@ const InventoryCatalogue& Catalogue(platform::World& world) {
 
 platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
   auto* library = world.TryGet<platform::AudioClipLibrary>();
-  if (library) {
-    if (platform::AudioClipPtr clip = library->Find(name)) return clip;
-  }
-  platform::AudioClipPtr made = engine::SynthesizeSound(name);
-  if (library && made) library->Add(made);
-  return made;
+  return library ? engine::FindOrSynthesizeSound(*library, name) : engine::SynthesizeSound(name);
 }
 
 platform::AudioSource& Source(platform::World& world, std::string name, platform::Transform& parent) {

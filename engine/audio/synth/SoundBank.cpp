@@ -107,4 +107,11 @@ void SynthesizeGameSounds(platform::AudioClipLibrary& library) {
   for (platform::AudioClipPtr& clip : SynthesizeAllSounds()) library.Add(std::move(clip));
 }
 
+platform::AudioClipPtr FindOrSynthesizeSound(platform::AudioClipLibrary& library, std::string_view name) {
+  if (platform::AudioClipPtr clip = library.Find(name)) return clip;
+  platform::AudioClipPtr made = SynthesizeSound(name);
+  if (made) library.Add(made);
+  return made;
+}
+
 }  // namespace engine

@@ -21,4 +21,8 @@ std::vector<platform::AudioClipPtr> SynthesizeAllSounds();
 // Adds every clip to the library under its name.
 void SynthesizeGameSounds(platform::AudioClipLibrary& library);
 
+// The library's clip of this name, or one synthesised now and added, when the host did not make
+// the whole bank; null for a name that SoundNames does not list.
+platform::AudioClipPtr FindOrSynthesizeSound(platform::AudioClipLibrary& library, std::string_view name);
+
 }  // namespace engine
