@@ -1,14 +1,11 @@
-// The objects a component's clips animate, resolved once from their paths, and the pose buffers
-// that layers blend into before the result is written to the transforms. Everything is sized at
-// bind time, so sampling, blending and writing allocate nothing.
-//
-// One evaluation: Capture(); then per layer BeginLayer(), Sample() per playing clip (a weight
-// below 1 blends over what the layer holds), MergeLayer(weight); finally Write().
+// The engine's pose blender: targets and pose buffers are sized at bind time, so sampling,
+// blending and writing allocate nothing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/animation/PoseBlender.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
@@ -20,17 +17,16 @@ class Transform;
 
 namespace engine {
 
-class PoseBinding {
+class PoseBinding final : public platform::PoseBlender {
  public:
-  void Reset();
-  // Binds the clip's paths below `root`; returns the slot to sample the clip with.
-  int Add(platform::GameObject& root, const platform::AnimationClip& clip);
+  void Reset() override;
+  int Add(platform::GameObject& root, const platform::AnimationClip& clip) override;
 
-  void Capture();
-  void BeginLayer();
-  void Sample(int slot, const platform::AnimationClip& clip, float time, float weight);
-  void MergeLayer(float weight);
-  void Write() const;
+  void Capture() override;
+  void BeginLayer() override;
+  void Sample(int slot, const platform::AnimationClip& clip, float time, float weight) override;
+  void MergeLayer(float weight) override;
+  void Write() const override;
 
  private:
   struct Target {

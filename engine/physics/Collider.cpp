@@ -63,7 +63,10 @@ void Collider::GeometryChanged() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (proxy_) return proxy_->body ? proxy_->body->rigidbody : nullptr;
+  // The collider's record is the engine's own (PhysicsWorld hands out ColliderProxy records).
+  if (const auto* proxy = static_cast<const engine::ColliderProxy*>(record_)) {
+    return proxy->body ? proxy->body->rigidbody : nullptr;
+  }
   return gameObject().GetComponentInParent<Rigidbody>();
 }
 

@@ -1,5 +1,5 @@
 // The simulation-side records of the physics components: one per collider, rigid body and joint
-// in the simulation, owned by PhysicsWorld and named by the components through opaque handles.
+// in the simulation, owned by PhysicsWorld and named by the components through opaque handles (PhysicsRecord).
 // Every Bullet collision object carries its record in its user pointer, the kind in its user index.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "platform/math/Math.h"
+#include "platform/physics/PhysicsSimulation.h"
 
 namespace platform {
 class Collider;
@@ -26,7 +27,7 @@ struct RigidbodyProxy;
 
 enum class ObjectKind : int { Query = 0, Body = 1, Collider = 2 };
 
-struct ColliderProxy {
+struct ColliderProxy : platform::PhysicsRecord {
   platform::Collider* collider = nullptr;
   RigidbodyProxy* body = nullptr;  // the body it moves with; none for static geometry
   std::unique_ptr<btCollisionShape> shape;
@@ -42,7 +43,7 @@ struct ColliderProxy {
   bool trigger = false;
 };
 
-struct RigidbodyProxy {
+struct RigidbodyProxy : platform::PhysicsRecord {
   platform::Rigidbody* rigidbody = nullptr;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
@@ -65,7 +66,7 @@ struct RigidbodyProxy {
   }
 };
 
-struct JointProxy {
+struct JointProxy : platform::PhysicsRecord {
   platform::Joint* joint = nullptr;
   std::unique_ptr<btTypedConstraint> constraint;
   RigidbodyProxy* a = nullptr;

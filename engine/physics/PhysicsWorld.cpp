@@ -86,15 +86,15 @@ PhysicsWorld::PhysicsWorld(platform::World& world)
 PhysicsWorld::~PhysicsWorld() {
   for (auto& joint : joints_) {
     if (joint->constraint) dynamics_->removeConstraint(joint->constraint.get());
-    joint->joint->proxy_ = nullptr;
+    SetRecord(*joint->joint, nullptr);
   }
   for (auto& collider : colliders_) {
     if (collider->object) dynamics_->removeCollisionObject(collider->object.get());
-    collider->collider->proxy_ = nullptr;
+    SetRecord(*collider->collider, nullptr);
   }
   for (auto& body : bodies_) {
     if (body->inWorld) dynamics_->removeRigidBody(body->body.get());
-    body->rigidbody->proxy_ = nullptr;
+    SetRecord(*body->rigidbody, nullptr);
   }
   joints_.clear();
   colliders_.clear();
@@ -111,7 +111,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   EraseValue(pendingColliders_, &collider);
-  if (collider.proxy_) DestroyCollider(*collider.proxy_);
+  if (ProxyOf(collider)) DestroyCollider(*ProxyOf(collider));
 }
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
@@ -121,7 +121,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   EraseValue(pendingBodies_, &rigidbody);
-  if (rigidbody.proxy_) DestroyBody(*rigidbody.proxy_);
+  if (ProxyOf(rigidbody)) DestroyBody(*ProxyOf(rigidbody));
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -131,10 +131,10 @@ void PhysicsWorld::Add(Joint& joint) {
 
 void PhysicsWorld::Remove(Joint& joint) {
   EraseValue(pendingJoints_, &joint);
-  if (joint.proxy_) {
-    DestroyJoint(*joint.proxy_);
-    EraseOwned(joints_, joint.proxy_);
-    joint.proxy_ = nullptr;
+  if (ProxyOf(joint)) {
+    DestroyJoint(*ProxyOf(joint));
+    EraseOwned(joints_, ProxyOf(joint));
+    SetRecord(joint, nullptr);
   }
 }
 
@@ -179,24 +179,24 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::BuildBody(Rigidbody& rigidbody) {
-  if (rigidbody.proxy_ || !rigidbody.isActiveAndEnabled()) return;
+  if (ProxyOf(rigidbody) || !rigidbody.isActiveAndEnabled()) return;
   auto proxy = std::make_unique<RigidbodyProxy>();
   proxy->rigidbody = &rigidbody;
   btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &proxy->empty);
   proxy->body = std::make_unique<btRigidBody>(info);
   proxy->body->setUserPointer(proxy.get());
   proxy->body->setUserIndex(static_cast<int>(ObjectKind::Body));
-  proxy->body->setLinearVelocity(ToBullet(rigidbody.velocity_));
-  proxy->body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
-  rigidbody.proxy_ = proxy.get();
+  proxy->body->setLinearVelocity(ToBullet(KeptVelocity(rigidbody)));
+  proxy->body->setAngularVelocity(ToBullet(KeptAngularVelocity(rigidbody)));
+  SetRecord(rigidbody, proxy.get());
   bodies_.push_back(std::move(proxy));
   ReparentCollidersBelow(rigidbody);
 }
 
 void PhysicsWorld::ReparentCollidersBelow(Rigidbody& rigidbody) {
   for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
-    if (!collider->proxy_) continue;
-    DestroyCollider(*collider->proxy_);
+    if (!ProxyOf(*collider)) continue;
+    DestroyCollider(*ProxyOf(*collider));
     pendingColliders_.push_back(collider);
   }
 }
@@ -212,9 +212,9 @@ void PhysicsWorld::DestroyBody(RigidbodyProxy& proxy) {
   }
   if (proxy.inWorld) dynamics_->removeRigidBody(proxy.body.get());
   Rigidbody& rigidbody = *proxy.rigidbody;
-  rigidbody.velocity_ = ToVec3(proxy.body->getLinearVelocity());
-  rigidbody.angularVelocity_ = ToVec3(proxy.body->getAngularVelocity());
-  rigidbody.proxy_ = nullptr;
+  KeptVelocity(rigidbody) = ToVec3(proxy.body->getLinearVelocity());
+  KeptAngularVelocity(rigidbody) = ToVec3(proxy.body->getAngularVelocity());
+  SetRecord(rigidbody, nullptr);
   EraseOwned(bodies_, &proxy);
 }
 
@@ -236,13 +236,13 @@ void PhysicsWorld::ApplySettings(RigidbodyProxy& proxy) {
 
 RigidbodyProxy* PhysicsWorld::FindOwner(const Collider& collider) {
   for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
-    if (Rigidbody* rigidbody = o->GetComponent<Rigidbody>(); rigidbody && rigidbody->proxy_) return rigidbody->proxy_;
+    if (Rigidbody* rigidbody = o->GetComponent<Rigidbody>(); rigidbody && ProxyOf(*rigidbody)) return ProxyOf(*rigidbody);
   }
   return nullptr;
 }
 
 void PhysicsWorld::AttachCollider(Collider& collider) {
-  if (collider.proxy_ || !collider.isActiveAndEnabled()) return;
+  if (ProxyOf(collider) || !collider.isActiveAndEnabled()) return;
   auto proxy = std::make_unique<ColliderProxy>();
   ColliderProxy& p = *proxy;
   p.collider = &collider;
@@ -252,7 +252,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
   p.shape = std::move(built.shape);
   p.volume = built.volume;
   p.sweepThreshold = built.smallestHalfExtent * kSweepShare;
-  collider.proxy_ = &p;
+  SetRecord(collider, &p);
   colliders_.push_back(std::move(proxy));
   if (p.body && !p.trigger) {
     p.body->solids.push_back(&p);
@@ -302,7 +302,7 @@ void PhysicsWorld::DestroyCollider(ColliderProxy& proxy) {
       structureDirty_ = true;
     }
   }
-  proxy.collider->proxy_ = nullptr;
+  SetRecord(*proxy.collider, nullptr);
   EraseOwned(colliders_, &proxy);
 }
 
@@ -311,18 +311,18 @@ void PhysicsWorld::BuildJoint(Joint& joint, bool& ready) {
   if (!joint.isActiveAndEnabled()) return;
   Rigidbody* own = joint.GetComponent<Rigidbody>();
   Rigidbody* connected = joint.connectedBody();
-  if (!own || !own->proxy_ || (connected && !connected->proxy_)) {
+  if (!own || !ProxyOf(*own) || (connected && !ProxyOf(*connected))) {
     ready = own != nullptr;  // without a body of its own the joint can never act
     return;
   }
-  if (!joint.proxy_) {
+  if (!ProxyOf(joint)) {
     joints_.push_back(std::make_unique<JointProxy>());
-    joint.proxy_ = joints_.back().get();
-    joint.proxy_->joint = &joint;
+    SetRecord(joint, joints_.back().get());
+    joints_.back()->joint = &joint;
   }
-  JointProxy& proxy = *joint.proxy_;
-  proxy.a = own->proxy_;
-  proxy.b = connected ? connected->proxy_ : nullptr;
+  JointProxy& proxy = *ProxyOf(joint);
+  proxy.a = ProxyOf(*own);
+  proxy.b = connected ? ProxyOf(*connected) : nullptr;
   CaptureJointFrames(proxy);
   proxy.constraint = MakeConstraint(proxy);
   if (proxy.constraint) dynamics_->addConstraint(proxy.constraint.get(), !joint.enableCollision());

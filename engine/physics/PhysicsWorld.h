@@ -17,6 +17,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsProxies.h"
+#include "platform/physics/PhysicsSimulation.h"
 #include "platform/runtime/WorldSystem.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class World;
 
 namespace engine {
 
-class PhysicsWorld final : public platform::WorldSystem {
+class PhysicsWorld final : public platform::WorldSystem, public platform::PhysicsSimulation {
  public:
   explicit PhysicsWorld(platform::World& world);
   ~PhysicsWorld() override;
@@ -34,17 +35,15 @@ class PhysicsWorld final : public platform::WorldSystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // --- membership, called by the components ----------------------------------------------
-  void Add(platform::Collider& collider);
-  void Remove(platform::Collider& collider);
-  void Add(platform::Rigidbody& rigidbody);
-  void Remove(platform::Rigidbody& rigidbody);
-  void Add(platform::Joint& joint);
-  void Remove(platform::Joint& joint);
-  // A component being deleted: no record of it may stay behind.
-  void Forget(const platform::Component& component);
-  // Takes a collider out and back in, as after a change of its shape or trigger flag.
-  void Rebuild(platform::Collider& collider);
-  void Rebuild(platform::Joint& joint);
+  void Add(platform::Collider& collider) override;
+  void Remove(platform::Collider& collider) override;
+  void Add(platform::Rigidbody& rigidbody) override;
+  void Remove(platform::Rigidbody& rigidbody) override;
+  void Add(platform::Joint& joint) override;
+  void Remove(platform::Joint& joint) override;
+  void Forget(const platform::Component& component) override;
+  void Rebuild(platform::Collider& collider) override;
+  void Rebuild(platform::Joint& joint) override;
 
   // --- bodies ------------------------------------------------------------------------------
   // Pushes a rigid body's settings into its record.
@@ -53,7 +52,7 @@ class PhysicsWorld final : public platform::WorldSystem {
   void Teleport(RigidbodyProxy& proxy);
 
   // Carries out announced changes. Cheap when there are none.
-  void Sync();
+  void Sync() override;
   // Sync, and, once per frame, transforms into the simulation: what queries see.
   void SyncForQuery();
 
@@ -66,6 +65,14 @@ class PhysicsWorld final : public platform::WorldSystem {
   void OnPhysicsStep(float step) override;
 
  private:
+  // The records the components hold handles to.
+  static ColliderProxy* ProxyOf(const platform::Collider& collider) {
+    return static_cast<ColliderProxy*>(RecordOf(collider));
+  }
+  static RigidbodyProxy* ProxyOf(const platform::Rigidbody& rigidbody) {
+    return static_cast<RigidbodyProxy*>(RecordOf(rigidbody));
+  }
+  static JointProxy* ProxyOf(const platform::Joint& joint) { return static_cast<JointProxy*>(RecordOf(joint)); }
   static RigidbodyProxy* FindOwner(const platform::Collider& collider);
   void BuildBody(platform::Rigidbody& rigidbody);
   void DestroyBody(RigidbodyProxy& proxy);

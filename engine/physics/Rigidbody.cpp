@@ -11,6 +11,13 @@ namespace {
 using engine::ToBullet;
 using engine::ToVec3;
 
+// The handles a rigid body keeps are the engine's own: Awake finds the simulation as the engine's
+// PhysicsWorld, which hands out RigidbodyProxy records.
+engine::PhysicsWorld& Simulation(PhysicsSimulation* simulation) {
+  return static_cast<engine::PhysicsWorld&>(*simulation);
+}
+engine::RigidbodyProxy* Proxy(PhysicsRecord* record) { return static_cast<engine::RigidbodyProxy*>(record); }
+
 // Applies a force in one of the four modes at `offset` from the centre of mass (none: central).
 void Push(btRigidBody& body, float mass, const Vec3& amount, ForceMode mode, const btVector3* offset) {
   body.activate(true);
@@ -41,14 +48,14 @@ void Rigidbody::OnDisable() {
   if (physics_) physics_->Remove(*this);
 }
 
-engine::RigidbodyProxy* Rigidbody::Body() const {
+PhysicsRecord* Rigidbody::Body() const {
   if (!physics_) return nullptr;
   physics_->Sync();
-  return proxy_;
+  return record_;
 }
 
 void Rigidbody::PushSettings() {
-  if (proxy_) physics_->ApplySettings(*proxy_);
+  if (record_) Simulation(physics_).ApplySettings(*Proxy(record_));
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -59,15 +66,15 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
   if (isKinematic_ == kinematic) return;
   isKinematic_ = kinematic;
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy) return;
   btRigidBody& body = *proxy->body;
   // A switch starts from rest and from the transform's pose, as animation left it.
   body.setLinearVelocity(btVector3(0, 0, 0));
   body.setAngularVelocity(btVector3(0, 0, 0));
   body.clearForces();
-  physics_->ApplySettings(*proxy);
-  physics_->Teleport(*proxy);
+  Simulation(physics_).ApplySettings(*proxy);
+  Simulation(physics_).Teleport(*proxy);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -104,26 +111,26 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
 void Rigidbody::SetDetectCollisions(bool detect) { detectCollisions_ = detect; }
 
 Vec3 Rigidbody::velocity() const {
-  const engine::RigidbodyProxy* proxy = Body();
+  const engine::RigidbodyProxy* proxy = Proxy(Body());
   return proxy ? ToVec3(proxy->body->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const Vec3& velocity) {
   velocity_ = velocity;
-  if (engine::RigidbodyProxy* proxy = Body()) {
+  if (engine::RigidbodyProxy* proxy = Proxy(Body())) {
     proxy->body->setLinearVelocity(ToBullet(velocity));
     if (!isKinematic_) proxy->body->activate(true);
   }
 }
 
 Vec3 Rigidbody::angularVelocity() const {
-  const engine::RigidbodyProxy* proxy = Body();
+  const engine::RigidbodyProxy* proxy = Proxy(Body());
   return proxy ? ToVec3(proxy->body->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& radiansPerSecond) {
   angularVelocity_ = radiansPerSecond;
-  if (engine::RigidbodyProxy* proxy = Body()) {
+  if (engine::RigidbodyProxy* proxy = Proxy(Body())) {
     proxy->body->setAngularVelocity(ToBullet(radiansPerSecond));
     if (!isKinematic_) proxy->body->activate(true);
   }
@@ -135,12 +142,12 @@ Quat Rigidbody::rotation() const { return transform().rotation(); }
 
 void Rigidbody::SetPosition(const Vec3& position) {
   transform().SetPosition(position);
-  if (engine::RigidbodyProxy* proxy = Body()) physics_->Teleport(*proxy);
+  if (engine::RigidbodyProxy* proxy = Proxy(Body())) Simulation(physics_).Teleport(*proxy);
 }
 
 void Rigidbody::SetRotation(const Quat& rotation) {
   transform().SetRotation(rotation);
-  if (engine::RigidbodyProxy* proxy = Body()) physics_->Teleport(*proxy);
+  if (engine::RigidbodyProxy* proxy = Proxy(Body())) Simulation(physics_).Teleport(*proxy);
 }
 
 void Rigidbody::MovePosition(const Vec3& position) {
@@ -154,13 +161,13 @@ void Rigidbody::MoveRotation(const Quat& rotation) {
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
-  const engine::RigidbodyProxy* proxy = Body();
+  const engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy) return transform().position();
   return ToVec3(engine::BodyPose(*proxy, engine::TransformPose(*this)).getOrigin());
 }
 
 Vec3 Rigidbody::inertiaTensor() const {
-  const engine::RigidbodyProxy* proxy = Body();
+  const engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy) return Vec3(0);
   const btVector3 inverse = proxy->body->getInvInertiaDiagLocal();
   const auto invert = [](float v) { return v > 0 ? 1.0f / v : 0.0f; };
@@ -172,7 +179,7 @@ void Rigidbody::ResetInertiaTensor() {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy || isKinematic_) return;
   Push(*proxy->body, mass_, force, mode, nullptr);
 }
@@ -182,7 +189,7 @@ void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy || isKinematic_) return;
   btRigidBody& body = *proxy->body;
   body.activate(true);
@@ -199,7 +206,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy || isKinematic_) return;
   const btVector3 offset = ToBullet(position) - proxy->body->getCenterOfMassPosition();
   Push(*proxy->body, mass_, force, mode, &offset);
@@ -207,7 +214,7 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy || isKinematic_) return;
   const Vec3 center = ToVec3(proxy->body->getCenterOfMassPosition());
   Vec3 nearest = center;
@@ -227,12 +234,12 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radiu
 }
 
 bool Rigidbody::IsSleeping() const {
-  const engine::RigidbodyProxy* proxy = Body();
+  const engine::RigidbodyProxy* proxy = Proxy(Body());
   return proxy && proxy->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {
-  engine::RigidbodyProxy* proxy = Body();
+  engine::RigidbodyProxy* proxy = Proxy(Body());
   if (!proxy || isKinematic_) return;
   proxy->body->setLinearVelocity(btVector3(0, 0, 0));
   proxy->body->setAngularVelocity(btVector3(0, 0, 0));
@@ -240,7 +247,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-  if (engine::RigidbodyProxy* proxy = Body(); proxy && !isKinematic_) proxy->body->activate(true);
+  if (engine::RigidbodyProxy* proxy = Proxy(Body()); proxy && !isKinematic_) proxy->body->activate(true);
 }
 
 }  // namespace platform

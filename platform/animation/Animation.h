@@ -18,11 +18,9 @@
 #include "platform/animation/AnimationEventHandlers.h"
 #include "platform/animation/AnimationState.h"
 
-namespace engine {
-class PoseBinding;
-}
-
 namespace platform {
+
+class PoseBlender;
 
 class Animation : public AnimatedComponent {
  public:
@@ -74,7 +72,7 @@ class Animation : public AnimatedComponent {
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<int> slots_;  // binding slot per state
-  std::unique_ptr<engine::PoseBinding> binding_;
+  std::unique_ptr<PoseBlender> binding_;
   AnimationEventHandlers handlers_;
   int defaultState_ = -1;
   bool playAutomatically_ = true;

@@ -1,6 +1,6 @@
 // The world's animation system: evaluates every enabled Animator and Animation in the animation
-// phase of the frame (after tweens, before LateUpdate), in the order they were enabled. Install
-// it with engine::InstallAnimation(world).
+// phase of the frame (after tweens, before LateUpdate), in the order they were enabled. The host
+// installs it in every world.
 #pragma once
 
 #include <vector>

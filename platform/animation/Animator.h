@@ -21,11 +21,9 @@
 #include "platform/animation/AnimationHash.h"
 #include "platform/animation/AnimatorController.h"
 
-namespace engine {
-class PoseBinding;
-}
-
 namespace platform {
+
+class PoseBlender;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
@@ -149,7 +147,7 @@ class Animator : public AnimatedComponent {
   std::vector<Value> values_;
   std::vector<LayerRun> layers_;
   std::vector<std::vector<int>> slots_;  // binding slot per layer and state
-  std::unique_ptr<engine::PoseBinding> binding_;
+  std::unique_ptr<PoseBlender> binding_;
   AnimationEventHandlers handlers_;
   float speed_ = 1;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;

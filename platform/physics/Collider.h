@@ -12,13 +12,10 @@
 #include "platform/object/Component.h"
 #include "platform/physics/Bounds.h"
 
-namespace engine {
-class PhysicsWorld;
-struct ColliderProxy;
-}  // namespace engine
-
 namespace platform {
 
+class PhysicsRecord;
+class PhysicsSimulation;
 class Rigidbody;
 
 // A collider's shape in its object's local space, before the object's scale.
@@ -55,14 +52,14 @@ class Collider : public Component {
   }
 
  private:
-  friend class engine::PhysicsWorld;
+  friend class PhysicsSimulation;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  engine::PhysicsWorld* physics_ = nullptr;
-  engine::ColliderProxy* proxy_ = nullptr;  // set while the collider is in the simulation
+  PhysicsSimulation* physics_ = nullptr;
+  PhysicsRecord* record_ = nullptr;  // set while the collider is in the simulation
   bool isTrigger_ = false;
 };
 

@@ -10,13 +10,10 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
-namespace engine {
-class PhysicsWorld;
-struct JointProxy;
-}  // namespace engine
-
 namespace platform {
 
+class PhysicsRecord;
+class PhysicsSimulation;
 class Rigidbody;
 
 class Joint : public Component {
@@ -43,14 +40,14 @@ class Joint : public Component {
   }
 
  private:
-  friend class engine::PhysicsWorld;
+  friend class PhysicsSimulation;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  engine::PhysicsWorld* physics_ = nullptr;
-  engine::JointProxy* proxy_ = nullptr;
+  PhysicsSimulation* physics_ = nullptr;
+  PhysicsRecord* record_ = nullptr;  // set while the joint is in the simulation
   Ref<Rigidbody> connectedBody_;
   Vec3 anchor_{0, 0, 0};
   Vec3 axis_{1, 0, 0};

@@ -12,12 +12,10 @@
 #include "platform/object/Component.h"
 #include "platform/physics/ForceMode.h"
 
-namespace engine {
-class PhysicsWorld;
-struct RigidbodyProxy;
-}  // namespace engine
-
 namespace platform {
+
+class PhysicsRecord;
+class PhysicsSimulation;
 
 enum class RigidbodyConstraints : std::uint32_t {
   None = 0,
@@ -101,17 +99,17 @@ class Rigidbody final : public Component {
   void WakeUp();
 
  private:
-  friend class engine::PhysicsWorld;
+  friend class PhysicsSimulation;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   // The body in the simulation, built first if the scene changed since the last step.
-  engine::RigidbodyProxy* Body() const;
+  PhysicsRecord* Body() const;
   void PushSettings();
 
-  engine::PhysicsWorld* physics_ = nullptr;
-  engine::RigidbodyProxy* proxy_ = nullptr;  // set while the body is in the simulation
+  PhysicsSimulation* physics_ = nullptr;
+  PhysicsRecord* record_ = nullptr;  // set while the body is in the simulation
   float mass_ = 1;
   float drag_ = 0;
   float angularDrag_ = 0.05f;

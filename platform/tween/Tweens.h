@@ -1,6 +1,5 @@
 // The world's tween system: starts tweens and advances them once per frame, after routines and
-// before animation. Install it with engine::InstallTweens(world) and reach it with
-// world.Get<Tweens>().
+// before animation. The host installs it in every world; reach it with world.Get<Tweens>().
 //
 // Every tween may have a target object (a GameObject or a Component). The tween dies with its
 // target, and is killed when the target's GameObject is found inactive as tweens advance: hiding
