@@ -14,8 +14,8 @@
 #include "content/GameData.h"
 #include "content/demo/DemoScene.h"
 #include "content/scenes/GameScenes.h"
+#include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
-#include "engine/audio/synth/SoundBank.h"
 #include "engine/host/EngineSetup.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -67,7 +67,7 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, bool& headless, s
 
 // Everything the game adds on top of the engine; a malformed data file ends the run here.
 bool InstallGame(platform::World& world, const Options& options, bool headless, std::string& error) {
-  engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+  content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
   ServicesSetup services{.saveDir = options.saveDir,
                          .settingsFile = options.services,
                          .remoteConfigFile = options.remoteConfig,
@@ -89,7 +89,7 @@ bool InstallGame(platform::World& world, const Options& options, bool headless, 
 constexpr int kDemoSceneIndex = 100;  // beside the game's scenes, never loaded by them
 
 void InstallDemo(platform::World& world) {
-  engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+  content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
   world.sceneRegistry().Register(kDemoSceneIndex, "EngineDemo", content::BuildDemoScene);
   world.LoadScene(kDemoSceneIndex);
 }

@@ -1,3 +1,18 @@
+# Each library sees its own folder and those of the libraries it links, nothing else: its include
+# path is a folder of its own in the build tree holding a link named after each source folder it
+# owns, so `#include "engine/..."` from a game library finds no file.
+
+# archery_stage_includes(target SCOPE dir...)
+# Links the source folders into the target's include folder and puts that on its include path.
+function(archery_stage_includes target scope)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(dir ${ARGN})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # archery_library(name DIRS dir... [PUBLIC_LIBS lib...] [PRIVATE_LIBS lib...] [OPTIONAL])
 # Builds every .cpp under the given folders into a static library. OPTIONAL skips folders that
 # hold no sources yet, so that a subsystem joins the build by adding its first file.
@@ -15,7 +30,7 @@ function(archery_library name)
     message(FATAL_ERROR "library ${name} has no sources")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  archery_stage_includes(${name} PUBLIC ${ARG_DIRS})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   archery_precompile(${name})
   set_property(GLOBAL APPEND PROPERTY ARCHERY_LIBRARIES ${name})

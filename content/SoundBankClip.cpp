@@ -1,11 +1,11 @@
 #include "content/SoundBankClip.h"
 
-#include "engine/audio/synth/SoundBank.h"
+#include "content/sounds/GameSounds.h"
 
 namespace content {
 
 platform::AudioClipPtr SoundBankClip(const JsonField& field, platform::AudioClipLibrary& clips) {
-  platform::AudioClipPtr clip = engine::FindOrSynthesizeSound(clips, field.String());
+  platform::AudioClipPtr clip = GameSounds().FindOrSynthesize(clips, field.String());
   if (!clip) field.Fail("the name of a clip of the sound bank");
   return clip;
 }

@@ -1,4 +1,4 @@
-// A clip of the engine's synthesised sound bank named by a data file. Taken from the clip library
+// A clip of the game's sound bank named by a data file. Taken from the clip library
 // when the host already made the bank, else synthesised now and added to it; an unknown name is a
 // content error naming the file and field.
 #pragma once

@@ -11,7 +11,7 @@
 #include "content/CueSource.h"
 #include "content/GameData.h"
 #include "content/UiKit.h"
-#include "engine/audio/synth/SoundNames.h"
+#include "content/sounds/SoundNames.h"
 #include "menu/CurrencyAnimationManager.h"
 #include "menu/CurrencyIconBurst.h"
 #include "menu/CurrencyIconBurstHandler.h"
@@ -36,7 +36,7 @@ using platform::RectTransform;
 using platform::Text;
 using platform::Vec2;
 using platform::World;
-namespace Sound = engine::SoundNames;
+namespace Sound = SoundNames;
 
 // --- palette ---------------------------------------------------------------------------------
 const Color kInk = Color::Hex(0x1B2438);

@@ -12,7 +12,7 @@
 #include "content/demo/DemoRagdoll.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/FrameCounter.h"
-#include "engine/audio/synth/SoundNames.h"
+#include "content/sounds/SoundNames.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/runtime/World.h"
@@ -217,7 +217,7 @@ void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& cl
   AddCueSource(root);  // the button feedback clicks through it
   auto& feedback = root.AddComponent<ButtonFeedback>();
   if (const auto* clips = world.TryGet<platform::AudioClipLibrary>()) {
-    feedback.click = clips->Find(engine::SoundNames::kButtonClick);
+    feedback.click = clips->Find(SoundNames::kButtonClick);
   }
   feedback.lastPressedLabel = Status(world, canvas);
 

@@ -3,9 +3,9 @@
 #include "content/CueSource.h"
 #include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/sounds/GameSounds.h"
+#include "content/sounds/SoundNames.h"
 #include "core/StoredAudioSwitches.h"
-#include "engine/audio/synth/SoundBank.h"
-#include "engine/audio/synth/SoundNames.h"
 #include "menu/SafeAreaScript.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/Screen.h"
@@ -27,7 +27,7 @@ const InventoryCatalogue& Catalogue(platform::World& world) {
 
 platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
   auto* library = world.TryGet<platform::AudioClipLibrary>();
-  return library ? engine::FindOrSynthesizeSound(*library, name) : engine::SynthesizeSound(name);
+  return library ? GameSounds().FindOrSynthesize(*library, name) : GameSounds().Synthesize(name);
 }
 
 platform::AudioSource& Source(platform::World& world, std::string name, platform::Transform& parent) {
@@ -67,13 +67,13 @@ MenuSounds BuildSounds(platform::World& world, platform::Transform& parent) {
   sounds.effects = &Source(world, "Effects", parent);
   sounds.music = &Source(world, "MenuMusic", parent);
   sounds.shopMusic = &Source(world, "ShopMusic", parent);
-  sounds.click = Clip(world, engine::SoundNames::kButtonClick);
-  sounds.pop = Clip(world, engine::SoundNames::kUiPop);
-  sounds.whoosh = Clip(world, engine::SoundNames::kPanelWhoosh);
-  sounds.bought = Clip(world, engine::SoundNames::kCoinBurst);
-  sounds.coinTick = Clip(world, engine::SoundNames::kCoinTick);
-  for (auto [source, name, volume] : {std::tuple{sounds.music, engine::SoundNames::kMenuMusic, 0.5f},
-                                      std::tuple{sounds.shopMusic, engine::SoundNames::kShopMusic, 0.05f}}) {
+  sounds.click = Clip(world, SoundNames::kButtonClick);
+  sounds.pop = Clip(world, SoundNames::kUiPop);
+  sounds.whoosh = Clip(world, SoundNames::kPanelWhoosh);
+  sounds.bought = Clip(world, SoundNames::kCoinBurst);
+  sounds.coinTick = Clip(world, SoundNames::kCoinTick);
+  for (auto [source, name, volume] : {std::tuple{sounds.music, SoundNames::kMenuMusic, 0.5f},
+                                      std::tuple{sounds.shopMusic, SoundNames::kShopMusic, 0.05f}}) {
     source->SetClip(Clip(world, name));
     source->SetLoop(true);
     source->SetVolume(volume);

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/audio/synth/Filters.h"
-#include "engine/audio/synth/Mixing.h"
-#include "engine/audio/synth/Noise.h"
-#include "engine/audio/synth/Recipes.h"
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Mixing.h"
+#include "platform/audio/synth/Noise.h"
+#include "content/sounds/Recipes.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using namespace platform::synth;
+
 namespace {
 
 constexpr float kLoop = 12.0f;
@@ -51,4 +54,4 @@ Sound WindAmbience() {
   return sound;
 }
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

@@ -2,15 +2,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/synth/Envelope.h"
-#include "engine/audio/synth/Filters.h"
-#include "engine/audio/synth/Instruments.h"
-#include "engine/audio/synth/Mixing.h"
-#include "engine/audio/synth/Noise.h"
-#include "engine/audio/synth/Oscillator.h"
-#include "engine/audio/synth/Recipes.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Instruments.h"
+#include "platform/audio/synth/Mixing.h"
+#include "platform/audio/synth/Noise.h"
+#include "platform/audio/synth/Oscillator.h"
+#include "content/sounds/Recipes.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using namespace platform::synth;
 
 // Stick-slip creaks of the limbs (impulses ringing two wooden resonances, coming faster as
 // the draw goes on) over the faint rising hum of the string under tension.
@@ -110,4 +112,4 @@ Sound AxeThrow() {
   return sound;
 }
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

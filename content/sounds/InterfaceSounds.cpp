@@ -2,16 +2,19 @@
 // Short and bright, so they cut through music without being loud.
 #include <cmath>
 
-#include "engine/audio/synth/Envelope.h"
-#include "engine/audio/synth/Filters.h"
-#include "engine/audio/synth/Instruments.h"
-#include "engine/audio/synth/Mixing.h"
-#include "engine/audio/synth/Noise.h"
-#include "engine/audio/synth/Oscillator.h"
-#include "engine/audio/synth/Recipes.h"
-#include "engine/audio/synth/Reverb.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Instruments.h"
+#include "platform/audio/synth/Mixing.h"
+#include "platform/audio/synth/Noise.h"
+#include "platform/audio/synth/Oscillator.h"
+#include "content/sounds/Recipes.h"
+#include "platform/audio/synth/Reverb.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using namespace platform::synth;
+
 namespace {
 
 // A small bright ring: the shared voice of coins and of the score counter.
@@ -111,4 +114,4 @@ Sound StarDing1() { return StarDing(84.0f); }
 Sound StarDing2() { return StarDing(88.0f); }
 Sound StarDing3() { return StarDing(91.0f); }
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

@@ -5,12 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio/synth/Instruments.h"
-#include "engine/audio/synth/Mixing.h"
-#include "engine/audio/synth/Recipes.h"
-#include "engine/audio/synth/Reverb.h"
+#include "platform/audio/synth/Instruments.h"
+#include "platform/audio/synth/Mixing.h"
+#include "content/sounds/Recipes.h"
+#include "platform/audio/synth/Reverb.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using namespace platform::synth;
+
 namespace {
 
 struct Note {
@@ -191,4 +194,4 @@ Sound ShopMusic() {
   return music.Close(room);
 }
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

@@ -4,9 +4,11 @@
 // sound already closed on itself.
 #pragma once
 
-#include "engine/audio/synth/Sound.h"
+#include "platform/audio/synth/Sound.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using platform::synth::Sound;
 
 Sound BowDraw();
 Sound BowRelease();
@@ -43,4 +45,4 @@ Sound MenuMusic();
 Sound ShopMusic();
 Sound WindAmbience();
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

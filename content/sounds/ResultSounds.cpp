@@ -2,16 +2,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/synth/Envelope.h"
-#include "engine/audio/synth/Filters.h"
-#include "engine/audio/synth/Instruments.h"
-#include "engine/audio/synth/Mixing.h"
-#include "engine/audio/synth/Noise.h"
-#include "engine/audio/synth/Oscillator.h"
-#include "engine/audio/synth/Recipes.h"
-#include "engine/audio/synth/Reverb.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Instruments.h"
+#include "platform/audio/synth/Mixing.h"
+#include "platform/audio/synth/Noise.h"
+#include "platform/audio/synth/Oscillator.h"
+#include "content/sounds/Recipes.h"
+#include "platform/audio/synth/Reverb.h"
 
-namespace engine::recipes {
+namespace content::recipes {
+
+using namespace platform::synth;
+
 namespace {
 
 struct Cue {
@@ -132,4 +135,4 @@ Sound CrowdCheer() {
   return sound;
 }
 
-}  // namespace engine::recipes
+}  // namespace content::recipes

@@ -1,12 +1,11 @@
-// The name of every clip the sound bank synthesises at start, as the clip library knows it.
+// The name of every clip of the game's sound bank (GameSounds), as the clip library knows it.
 // Game content looks clips up by these constants, never by literal text. Clips marked as loops
 // wrap seamlessly and are meant for a looping source; all others are one-shots.
 #pragma once
 
-#include <array>
 #include <string_view>
 
-namespace engine::SoundNames {
+namespace content::SoundNames {
 
 // Bow and projectiles
 inline constexpr std::string_view kBowDraw = "bow_draw";            // ~0.8 s creak of the string under rising tension
@@ -50,22 +49,4 @@ inline constexpr std::string_view kMenuMusic = "menu_music";        // 16 bars, 
 inline constexpr std::string_view kShopMusic = "shop_music";        // 16 bars in three, marimba and plucked bass
 inline constexpr std::string_view kWindAmbience = "wind_ambience";  // splash and background wind
 
-struct SoundEntry {
-  std::string_view name;
-  bool loops;
-};
-
-inline constexpr std::array kAllSounds{
-    SoundEntry{kBowDraw, false},      SoundEntry{kBowRelease, false},   SoundEntry{kArrowWhistle, true},
-    SoundEntry{kSpearThrow, false},   SoundEntry{kAxeThrow, false},     SoundEntry{kHitWood, false},
-    SoundEntry{kHitSteel, false},     SoundEntry{kHitFruit, false},     SoundEntry{kHitGlass, false},
-    SoundEntry{kHitConcrete, false},  SoundEntry{kMiss, false},         SoundEntry{kBodyHit, false},
-    SoundEntry{kHeavyImpact, false},  SoundEntry{kButtonClick, false},  SoundEntry{kUiPop, false},
-    SoundEntry{kPanelWhoosh, false},  SoundEntry{kCountdownTick, false}, SoundEntry{kScoreTick, false},
-    SoundEntry{kCoinTick, false},     SoundEntry{kGemTick, false},      SoundEntry{kCoinBurst, false},
-    SoundEntry{kStarDing1, false},    SoundEntry{kStarDing2, false},    SoundEntry{kStarDing3, false},
-    SoundEntry{kWinSting, false},     SoundEntry{kLoseSting, false},    SoundEntry{kCrowdCheer, false},
-    SoundEntry{kMenuMusic, true},     SoundEntry{kShopMusic, true},     SoundEntry{kWindAmbience, true},
-};
-
-}  // namespace engine::SoundNames
+}  // namespace content::SoundNames

@@ -1,28 +1,46 @@
-// Every clip of the game, synthesised at start from its recipe and mastered alike: DC removed,
-// one-shots faded in and out so they never click, peaks normalised (effects at -3 dBFS, music
-// and ambience lower so they sit under the effects). Synthesis is deterministic: the same
-// bytes on every run. Clip names are those of SoundNames.h.
+// Clips synthesised at start from their recipes and mastered alike: DC removed, one-shots faded
+// in and out so they never click, peaks normalised to each recipe's level. Synthesis is
+// deterministic: the same bytes on every run. The game lists its clips and recipes; the engine
+// does the synthesis and mastering.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/synth/Sound.h"
 
-namespace engine {
+namespace platform {
 
-// The mastered clip of this name; null for a name that SoundNames does not list.
-platform::AudioClipPtr SynthesizeSound(std::string_view name);
+struct SoundRecipe {
+  std::string_view name;  // the clip's name in the library
+  synth::Sound (*make)();
+  float peakDb;  // level the mastered clip peaks at
+  bool loops;    // wraps seamlessly, for a looping source; its edges are kept as they are
+};
 
-// Every clip of SoundNames::kAllSounds, in its order. Recipes run on a few worker threads.
-std::vector<platform::AudioClipPtr> SynthesizeAllSounds();
+class SoundBank {
+ public:
+  constexpr explicit SoundBank(std::span<const SoundRecipe> recipes) : recipes_(recipes) {}
 
-// Adds every clip to the library under its name.
-void SynthesizeGameSounds(platform::AudioClipLibrary& library);
+  std::span<const SoundRecipe> recipes() const { return recipes_; }
 
-// The library's clip of this name, or one synthesised now and added, when the host did not make
-// the whole bank; null for a name that SoundNames does not list.
-platform::AudioClipPtr FindOrSynthesizeSound(platform::AudioClipLibrary& library, std::string_view name);
+  // The mastered clip of this name; null for a name the bank does not list.
+  AudioClipPtr Synthesize(std::string_view name) const;
+  // Every clip, in the order of the recipes. Recipes run on a few worker threads.
+  std::vector<AudioClipPtr> SynthesizeAll() const;
+  // Adds every clip to the library under its name.
+  void AddAllTo(AudioClipLibrary& library) const;
+  // The library's clip of this name, or one synthesised now and added, when the host did not
+  // make the whole bank; null for a name the bank does not list.
+  AudioClipPtr FindOrSynthesize(AudioClipLibrary& library, std::string_view name) const;
 
-}  // namespace engine
+ private:
+  const SoundRecipe* Find(std::string_view name) const;
+
+  std::span<const SoundRecipe> recipes_;
+};
+
+}  // namespace platform

@@ -15,9 +15,9 @@
 #include "app/bots/ClassicBot.h"
 #include "content/GameData.h"
 #include "content/scenes/GameScenes.h"
+#include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
-#include "engine/audio/synth/SoundBank.h"
 #include "engine/render/gl/Screenshot.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
@@ -46,7 +46,7 @@ class GameLaunch {
         bot_(launch_.input()),
         useBot_(options.bot) {
     StringsScript::ResetRunValues();
-    engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+    content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
                                  .forcedReachability = world.Get<platform::DeviceInfo>().reachability()});

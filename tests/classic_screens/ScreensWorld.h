@@ -17,13 +17,13 @@
 #include "content/GameData.h"
 #include "content/classic/ClassicScreensBuilder.h"
 #include "content/scenes/ServicesObject.h"
+#include "content/sounds/GameSounds.h"
 #include "core/GameplayManager.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
-#include "engine/audio/synth/SoundBank.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -52,7 +52,7 @@ class ScreensWorld {
   // Draws with OpenGL in `drawWith`, which must outlive the world; without it the null renderer draws.
   explicit ScreensWorld(const LevelSetup& setup = {}, engine::GlContext* drawWith = nullptr)
       : launch({.frameTime = kFrame, .device = Device(), .drawWith = drawWith}) {
-    engine::SynthesizeGameSounds(world.Get<platform::AudioClipLibrary>());
+    content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch.saveDir(), .forcedReachability = Device().reachability});
     data = &content::ProvideGameData(world);
     store = &world.Get<platform::KeyValueStore>();

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "content/demo/DemoScene.h"
-#include "engine/audio/synth/SoundBank.h"
-#include "engine/audio/synth/SoundNames.h"
+#include "content/sounds/GameSounds.h"
+#include "content/sounds/SoundNames.h"
 #include "engine/render/NullRenderer.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -28,7 +28,7 @@ class DemoTest : public ::testing::Test {
 
   DemoTest() {
     // The click the buttons play, as the app's start-up puts it in the library.
-    world.Get<AudioClipLibrary>().Add(engine::SynthesizeSound(engine::SoundNames::kButtonClick));
+    world.Get<AudioClipLibrary>().Add(content::GameSounds().Synthesize(content::SoundNames::kButtonClick));
     host.RegisterScene(kSceneIndex, "Demo", content::BuildDemoScene);
     host.LoadFirstScene(kSceneIndex);
   }

@@ -9,13 +9,12 @@
 #include <numbers>
 #include <string>
 
-#include "engine/audio/synth/SoundBank.h"
-#include "engine/audio/synth/SoundNames.h"
+#include "content/sounds/GameSounds.h"
+#include "content/sounds/SoundNames.h"
 #include "platform/audio/AudioClipLibrary.h"
 
 namespace {
 
-using engine::SoundNames::kAllSounds;
 using platform::AudioClip;
 
 float Sample(const AudioClip& clip, int frame, int channel) {
@@ -74,7 +73,7 @@ class SoundBankTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     library_ = new platform::AudioClipLibrary();
-    engine::SynthesizeGameSounds(*library_);
+    content::GameSounds().AddAllTo(*library_);
   }
   static void TearDownTestSuite() {
     delete library_;
@@ -92,8 +91,8 @@ class SoundBankTest : public ::testing::Test {
 platform::AudioClipLibrary* SoundBankTest::library_ = nullptr;
 
 TEST_F(SoundBankTest, EveryNamedClipIsFiniteInRangeAndFreeOfDc) {
-  EXPECT_EQ(library_->size(), kAllSounds.size());
-  for (const auto& entry : kAllSounds) {
+  EXPECT_EQ(library_->size(), content::GameSounds().recipes().size());
+  for (const auto& entry : content::GameSounds().recipes()) {
     SCOPED_TRACE(std::string(entry.name));
     const platform::AudioClipPtr clip = library_->Find(entry.name);
     ASSERT_NE(clip, nullptr);
@@ -111,8 +110,8 @@ TEST_F(SoundBankTest, EveryNamedClipIsFiniteInRangeAndFreeOfDc) {
 }
 
 TEST_F(SoundBankTest, EffectsPeakAtMinusThreeAndMusicAndAmbienceSitBelowThem) {
-  using namespace engine::SoundNames;
-  for (const auto& entry : kAllSounds) {
+  using namespace content::SoundNames;
+  for (const auto& entry : content::GameSounds().recipes()) {
     SCOPED_TRACE(std::string(entry.name));
     const bool background = entry.name == kMenuMusic || entry.name == kShopMusic || entry.name == kWindAmbience;
     if (background) {
@@ -124,7 +123,7 @@ TEST_F(SoundBankTest, EffectsPeakAtMinusThreeAndMusicAndAmbienceSitBelowThem) {
 }
 
 TEST_F(SoundBankTest, OneShotsStartAndEndInSilenceAndLoopsStartSoftly) {
-  for (const auto& entry : kAllSounds) {
+  for (const auto& entry : content::GameSounds().recipes()) {
     SCOPED_TRACE(std::string(entry.name));
     const AudioClip& clip = Clip(entry.name);
     const float limit = entry.loops ? 0.03f : 1e-3f;
@@ -139,7 +138,7 @@ TEST_F(SoundBankTest, OneShotsStartAndEndInSilenceAndLoopsStartSoftly) {
 
 // A cut that does not join shows as a step or a kink far beyond the signal's own motion.
 TEST_F(SoundBankTest, LoopsRunOnFromTheirLastSampleIntoTheirFirst) {
-  for (const auto& entry : kAllSounds) {
+  for (const auto& entry : content::GameSounds().recipes()) {
     if (!entry.loops) continue;
     SCOPED_TRACE(std::string(entry.name));
     const AudioClip& clip = Clip(entry.name);
@@ -155,12 +154,12 @@ TEST_F(SoundBankTest, LoopsRunOnFromTheirLastSampleIntoTheirFirst) {
 }
 
 TEST_F(SoundBankTest, MusicLoopsLastTwentyToThirtySeconds) {
-  EXPECT_NEAR(Clip(engine::SoundNames::kMenuMusic).length(), 26.667f, 0.01f);  // 16 bars at 144 BPM
-  EXPECT_NEAR(Clip(engine::SoundNames::kShopMusic).length(), 24.0f, 0.01f);    // 16 bars of three at 120 BPM
+  EXPECT_NEAR(Clip(content::SoundNames::kMenuMusic).length(), 26.667f, 0.01f);  // 16 bars at 144 BPM
+  EXPECT_NEAR(Clip(content::SoundNames::kShopMusic).length(), 24.0f, 0.01f);    // 16 bars of three at 120 BPM
 }
 
 TEST_F(SoundBankTest, StarDingsRiseThroughTheMajorChord) {
-  using namespace engine::SoundNames;
+  using namespace content::SoundNames;
   EXPECT_NEAR(DominantFrequency(Clip(kStarDing1), 900, 1700), 1046.5f, 4.0f);
   EXPECT_NEAR(DominantFrequency(Clip(kStarDing2), 900, 1700), 1318.5f, 4.0f);
   EXPECT_NEAR(DominantFrequency(Clip(kStarDing3), 900, 1700), 1568.0f, 4.0f);
@@ -168,10 +167,10 @@ TEST_F(SoundBankTest, StarDingsRiseThroughTheMajorChord) {
 
 // Threaded synthesis of the whole bank and one-by-one synthesis give the same bytes.
 TEST_F(SoundBankTest, SynthesisIsDeterministic) {
-  for (const auto& entry : kAllSounds) {
+  for (const auto& entry : content::GameSounds().recipes()) {
     SCOPED_TRACE(std::string(entry.name));
     const AudioClip& first = Clip(entry.name);
-    const platform::AudioClipPtr again = engine::SynthesizeSound(entry.name);
+    const platform::AudioClipPtr again = content::GameSounds().Synthesize(entry.name);
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->channels(), first.channels());
     ASSERT_EQ(again->samples().size(), first.samples().size());
@@ -179,6 +178,6 @@ TEST_F(SoundBankTest, SynthesisIsDeterministic) {
   }
 }
 
-TEST(SoundBank, UnknownNameGivesNoClip) { EXPECT_EQ(engine::SynthesizeSound("no_such_sound"), nullptr); }
+TEST(SoundBank, UnknownNameGivesNoClip) { EXPECT_EQ(content::GameSounds().Synthesize("no_such_sound"), nullptr); }
 
 }  // namespace

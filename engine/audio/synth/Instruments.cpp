@@ -1,16 +1,16 @@
-#include "engine/audio/synth/Instruments.h"
+#include "platform/audio/synth/Instruments.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "engine/audio/synth/Envelope.h"
-#include "engine/audio/synth/Filters.h"
-#include "engine/audio/synth/Noise.h"
-#include "engine/audio/synth/Oscillator.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Noise.h"
+#include "platform/audio/synth/Oscillator.h"
 
-namespace engine {
+namespace platform::synth {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -174,4 +174,4 @@ Sound Whoosh(float seconds, const Sweep& band, float q, float peakAt, std::uint3
   });
 }
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -1,10 +1,10 @@
-#include "engine/audio/synth/Mixing.h"
+#include "platform/audio/synth/Mixing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace engine {
+namespace platform::synth {
 namespace {
 
 float PanGain(float pan, int channel) {
@@ -118,4 +118,4 @@ void CrossfadeLoop(Sound& sound, int loopFrames) {
   sound.samples.resize(static_cast<std::size_t>(loopFrames) * sound.channels);
 }
 
-}  // namespace engine
+}  // namespace platform::synth

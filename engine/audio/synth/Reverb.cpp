@@ -1,10 +1,10 @@
-#include "engine/audio/synth/Reverb.h"
+#include "platform/audio/synth/Reverb.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-namespace engine {
+namespace platform::synth {
 namespace {
 
 // Line lengths tuned at 44.1 kHz, scaled to the synthesiser's rate.
@@ -117,4 +117,4 @@ void AddEcho(Sound& sound, float delaySeconds, float feedback, float wet) {
   }
 }
 
-}  // namespace engine
+}  // namespace platform::synth

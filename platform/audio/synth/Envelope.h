@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace platform::synth {
 
 // Attack to 1, decay to the sustain level, held until the gate closes, then released to 0.
 struct Adsr {
@@ -62,4 +62,4 @@ inline float Swell(float t, float start, float length) {
   return 0.5f - 0.5f * std::cos(6.28318530718f * x);
 }
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace engine {
+namespace platform::synth {
 
 class OnePoleLowPass {
  public:
@@ -75,4 +75,4 @@ class StateVariableFilter {
   float ic2_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/audio/synth/Envelope.h"
-#include "engine/audio/synth/Sound.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Sound.h"
 
-namespace engine {
+namespace platform::synth {
 
 // The frequency of a MIDI note number (69 is A4, 440 Hz).
 float NoteFrequency(float midi);
@@ -42,4 +42,4 @@ Sound Brass(float frequency, float seconds);       // saw with a swelling filter
 // swelling in and out over `seconds`, loudest at `peakAt` (0..1 of the length).
 Sound Whoosh(float seconds, const Sweep& band, float q, float peakAt, std::uint32_t seed);
 
-}  // namespace engine
+}  // namespace platform::synth

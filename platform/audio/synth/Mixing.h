@@ -3,9 +3,9 @@
 // its last sample runs on into its first.
 #pragma once
 
-#include "engine/audio/synth/Sound.h"
+#include "platform/audio/synth/Sound.h"
 
-namespace engine {
+namespace platform::synth {
 
 // Adds `sound` into `into` starting `atSeconds` in, cut at the end of `into`. A mono sound
 // mixed into a stereo one is panned at constant power (`pan` -1 left .. +1 right).
@@ -34,4 +34,4 @@ void FoldTail(Sound& sound, int loopFrames);
 // crossfaded (at constant power) into the start, so the cut is heard as the start itself.
 void CrossfadeLoop(Sound& sound, int loopFrames);
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace platform::synth {
 
 class Noise {
  public:
@@ -28,4 +28,4 @@ class Noise {
   std::uint32_t state_;
 };
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace engine {
+namespace platform::synth {
 
 enum class Waveform { Sine, Square, Saw, Triangle };
 
@@ -72,4 +72,4 @@ class Oscillator {
   float phase_;
 };
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/audio/synth/Sound.h"
+#include "platform/audio/synth/Sound.h"
 
-namespace engine {
+namespace platform::synth {
 
 struct ReverbSettings {
   float roomSize = 0.7f;  // 0..1, longer tails as it grows
@@ -24,4 +24,4 @@ void AddReverb(Sound& sound, const ReverbSettings& settings);
 // per channel; leave room at the end for the repeats.
 void AddEcho(Sound& sound, float delaySeconds, float feedback, float wet);
 
-}  // namespace engine
+}  // namespace platform::synth

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace engine {
+namespace platform::synth {
 
 inline constexpr int kSynthRate = 48000;
 inline constexpr float kSynthRateF = static_cast<float>(kSynthRate);
@@ -35,4 +35,4 @@ Sound Render(float seconds, F&& sample) {
   return sound;
 }
 
-}  // namespace engine
+}  // namespace platform::synth
