@@ -6,7 +6,7 @@
 #include "core/LevelManager.h"
 #include "core/LevelStarsDataScriptable.h"
 #include "core/PlayerDataScriptable.h"
-#include "menu/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyAnimationManager.h"
 #include "platform/runtime/World.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classic/LevelData.h"
+#include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/PlayerDataScriptable.h"
-#include "menu/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyAnimationManager.h"
 #include "menu/PopupManager.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "classic/LevelData.h"
 #include "content/JsonField.h"
 #include "content/classic/TargetModels.h"
+#include "core/LevelData.h"
 #include "platform/runtime/World.h"
 
 namespace content {

@@ -4,8 +4,8 @@
 #include "content/CueSource.h"
 #include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
-#include "menu/CurrencyIconBurst.h"
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 
 namespace content::menuscene {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "menu/CurrencyAnimationManager.h"
-#include "menu/CurrencyIconBurst.h"
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"

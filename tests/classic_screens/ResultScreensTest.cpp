@@ -7,9 +7,9 @@
 
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/RevivePanel.h"
-#include "menu/CurrencyAnimationManager.h"
-#include "menu/CurrencyIconBurst.h"
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ScreensWorld.h"

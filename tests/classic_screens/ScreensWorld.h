@@ -13,12 +13,12 @@
 
 #include "app/ServicesSetup.h"
 #include "classic/GamePlayUI.h"
-#include "classic/LevelData.h"
 #include "content/GameData.h"
 #include "content/classic/ClassicScreensBuilder.h"
 #include "content/scenes/ServicesObject.h"
 #include "content/sounds/GameSounds.h"
 #include "core/GameplayManager.h"
+#include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"

@@ -1,6 +1,6 @@
-#include "menu/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurst.h"
 
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"

@@ -1,9 +1,8 @@
 // The root of a classic level layout. A level's template is a detached LevelData held by its
 // LevelDataInfoScriptable: it counts the points collected in that level (the shot controller asks
 // the template, not the created layout) and knows how to create the layout's objects. Instantiate
-// creates the layout under a parent as an object with its own LevelData.
-//
-// Kept header-only: the level manager of core/ creates layouts, and core links below classic.
+// creates the layout under a parent as an object with its own LevelData. It lives in core/
+// because the level manager creates the layouts the classic mode plays in.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 
 #include "core/VibrationManager.h"
-#include "menu/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurst.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
-#include "menu/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyAnimationManager.h"
 
-#include "menu/CurrencyIconBurstHandler.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/ui/RectTransform.h"
 
 void CurrencyAnimationManager::ShowCoinBurstEffect(int value, platform::RectTransform* pos) {
