@@ -44,7 +44,10 @@ int StagePoints() { return LevelManager::instance() ? LevelManager::instance()->
 
 // --- analytics -----------------------------------------------------------------------------
 
-int GamePlayUI::LevelJustWon() { return LevelManager::instance() ? LevelManager::instance()->DummyClassicLevelNo() : 0; }
+int GamePlayUI::LevelJustWon() {
+  const LevelManager* levels = LevelManager::instance();
+  return levels ? levels->DummyClassicLevelNo() : 0;
+}
 
 int GamePlayUI::LevelBeingPlayed() { return LevelJustWon() + 1; }
 

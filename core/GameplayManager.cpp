@@ -10,7 +10,9 @@
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 
-platform::Ref<LevelManager>& GameplayManager::_levelManager() { return GameRunState::Current().transitionsLevelManager; }
+platform::Ref<LevelManager>& GameplayManager::_levelManager() {
+  return GameRunState::Current().transitionsLevelManager;
+}
 platform::Ref<platform::GameObject>& GameplayManager::loadingScreen() { return GameRunState::Current().loadingScreen; }
 
 void GameplayManager::Start() {

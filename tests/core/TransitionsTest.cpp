@@ -119,7 +119,8 @@ TEST_F(AtTheMenu, IndexBeyondTheListAfterTheListIsWonLoadsARandomLevel) {
   EXPECT_LT(picked, count);
   EXPECT_NE(picked, 7);
   EXPECT_EQ(game->store->GetInt("RandomLevel"), picked);
-  EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 36) << "a random level keeps its stars under \"DummyLevel\"";
+  EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 36)
+      << "a random level keeps its stars under \"DummyLevel\"";
   EXPECT_TRUE(game->log.Has("Level no: " + std::to_string(picked)));
 }
 
