@@ -87,7 +87,7 @@ void BowArrowControllerHandler::OnDisable() {
 }
 
 void BowArrowControllerHandler::Update() {
-  if (StringsScript::classicModeState != ClassicModeState::Play) return;
+  if (StringsScript::classicModeState() != ClassicModeState::Play) return;
   isTimeRemaining = CheckTimer();
   moveSoundTimer -= world().time().deltaTime;
   TouchCall();
@@ -258,7 +258,7 @@ void BowArrowControllerHandler::OnFullDraw() {
     source->SetLoop(true);
     source->PlayDelayed(kAimingLoopDelay);
   }
-  if (VibrationManager::instance) VibrationManager::instance->VibrateOnImpact();
+  if (VibrationManager::instance()) VibrationManager::instance()->VibrateOnImpact();
 }
 
 // The bow keeps turning while the finger is held away from where the filtered point has caught

@@ -57,7 +57,7 @@ platform::Routine ClassicModeUiHelper::FillGameProgress() {
 // Marks are tested in order, so the highest star reached sets the reward.
 void ClassicModeUiHelper::OnGameProgressStep() {
   const float marks[] = {gamePlayData.star1Value, gamePlayData.star2Value, gamePlayData.star3Value};
-  const int level = LevelManager::instance ? LevelManager::instance->CurrLevel : 0;
+  const int level = LevelManager::instance() ? LevelManager::instance()->CurrLevel : 0;
   for (int i = 0; i < 3; ++i) {
     if (!Reached(gamePlayData.fillImage, marks[i])) continue;
     Show(gamePlayData.stars[static_cast<std::size_t>(i)]);
@@ -80,8 +80,8 @@ platform::Routine ClassicModeUiHelper::FillWinScreen() {
     co_await platform::NextFrame{};
   }
   // The stored stars are replaced, also by a lower count.
-  if (levelStarsDataScriptable && LevelManager::instance) {
-    levelStarsDataScriptable->SetLevelStarsData(LevelManager::instance->SelectedLevelIndex(), StarCounted);
+  if (levelStarsDataScriptable && LevelManager::instance()) {
+    levelStarsDataScriptable->SetLevelStarsData(LevelManager::instance()->SelectedLevelIndex(), StarCounted);
   }
 }
 

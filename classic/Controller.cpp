@@ -23,7 +23,7 @@ using VadazizEvuvod::Arrow;
 
 namespace {
 
-bool InTutorial() { return LevelManager::instance && LevelManager::instance->isTutorial; }
+bool InTutorial() { return LevelManager::instance() && LevelManager::instance()->isTutorial; }
 
 // The stored item name without its kind's suffix ("ForestCabinBow" -> "ForestCabin").
 std::string WithoutWord(std::string text, std::string_view word) {
@@ -197,7 +197,7 @@ void Controller::IncrementArrow() {
   if (remainingArrowsCount <= 1 && !isArrowRewarded) {
     if (platform::Button* button = rewardButton.get()) button->gameObject().SetActive(true);
   }
-  if (VibrationManager::instance) VibrationManager::instance->HapticFeedback(platform::HapticPreset::RigidImpact);
+  if (VibrationManager::instance()) VibrationManager::instance()->HapticFeedback(platform::HapticPreset::RigidImpact);
 }
 
 void Controller::UpdateArrowText() {
@@ -218,7 +218,7 @@ void Controller::ShowLevelScore(int value) {
 }
 
 void Controller::CallLevelPassed(int value) {
-  LevelManager* levels = LevelManager::instance;
+  LevelManager* levels = LevelManager::instance();
   if (!levels) return;
   if (levels->isTutorial) {
     if (value < 3 || isGameOver) return;
@@ -236,7 +236,7 @@ void Controller::CallLevelPassed(int value) {
 }
 
 void Controller::CallLevelLost() {
-  LevelManager* levels = LevelManager::instance;
+  LevelManager* levels = LevelManager::instance();
   if (!levels || levels->isTutorial) return;
   if (arrowIndex < static_cast<int>(availableArrows.size()) - 1 || isGameOver) return;
   const float ratio = static_cast<float>(levels->GetCurrLevelScore()) / static_cast<float>(levels->GetLevelTotalPoints());
@@ -249,15 +249,15 @@ void Controller::CallLevelLost() {
     if (ClassicScreens* screens = gamePlayUi.get()) screens->CallRevivePanel();
     return;
   }
-  if (StringsScript::classicModeState == ClassicModeState::Won) return;
+  if (StringsScript::classicModeState() == ClassicModeState::Won) return;
   world().log().Write("LevelFailed");
   if (ClassicScreens* screens = gamePlayUi.get()) screens->CallLoosePanel();
   isGameOver = true;
 }
 
 void Controller::WinLevel() {
-  StringsScript::classicModeState = ClassicModeState::Won;
-  if (LevelManager::instance && LevelManager::instance->isCurrentLevel) {
+  StringsScript::classicModeState() = ClassicModeState::Won;
+  if (LevelManager::instance() && LevelManager::instance()->isCurrentLevel) {
     auto& store = world().Get<platform::KeyValueStore>();
     store.SetInt(StringsScript::Level, store.GetInt(StringsScript::Level, 0) + 1);
     store.SetInt(StringsScript::DummyLevel, store.GetInt(StringsScript::DummyLevel, 0) + 1);
@@ -269,7 +269,7 @@ void Controller::WinLevel() {
 // --- the free arrows -------------------------------------------------------------------------
 
 void Controller::OnArrowRewardButtonClick() {
-  KestrowMediation::CustomAdsScript* ads = KestrowMediation::CustomAdsScript::Instance.get();
+  KestrowMediation::CustomAdsScript* ads = KestrowMediation::CustomAdsScript::Instance().get();
   if (!ads) return;
   ads->ShowRewardedVideo("ClassicMode_GetFreeArrows", [self = platform::Ref<Controller>(this)] {
     if (self) self->RewardArrows();
@@ -289,8 +289,8 @@ void Controller::RewardArrows() {
 }
 
 void Controller::CalculateWindFactor() {
-  if (!LevelManager::instance) return;
-  const platform::Vec3 wind = LevelManager::instance->GetWindFactorByLevel();
+  if (!LevelManager::instance()) return;
+  const platform::Vec3 wind = LevelManager::instance()->GetWindFactorByLevel();
   if (platform::GameObject* icon = arrowImage.get()) {
     icon->transform().SetLocalRotation(platform::math::Euler(0, 0, std::atan2(wind.y, wind.x) * platform::math::kRad2Deg));
   }

@@ -1,8 +1,8 @@
-// The ambience of a classic environment. At start its sound player becomes the process-wide
-// environment sound, which the classic screens mute when a level is won, lost or its tutorial
-// ends.
+// The ambience of a classic environment. At start its sound player becomes the run's environment
+// sound, which the classic screens mute when a level is won, lost or its tutorial ends.
 #pragma once
 
+#include "classic/ClassicRunState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"
@@ -13,13 +13,9 @@ class EnvironmentSound final : public platform::Component {
 
   // Mutes the registered environment sound, if there is one.
   static void MuteAudioSource() {
-    if (current_) current_->SetMute(true);
+    if (platform::AudioSource* current = ClassicRunState::Current().environmentSound.get()) current->SetMute(true);
   }
 
  protected:
-  void Start() override { current_ = _audioSource; }
-
- private:
-  // The registration reads as none once its scene is gone.
-  static inline platform::Ref<platform::AudioSource> current_;
+  void Start() override { ClassicRunState::Current().environmentSound = _audioSource; }
 };

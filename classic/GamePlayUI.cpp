@@ -34,22 +34,25 @@ void SetActive(const platform::Ref<T>& component, bool active) {
 }
 
 void Haptic(platform::HapticPreset preset) {
-  if (VibrationManager::instance) VibrationManager::instance->HapticFeedback(preset);
+  if (VibrationManager::instance()) VibrationManager::instance()->HapticFeedback(preset);
 }
 
-int CollectedPoints() { return LevelManager::instance ? LevelManager::instance->GetCurrLevelScore() : 0; }
-int StagePoints() { return LevelManager::instance ? LevelManager::instance->GetLevelTotalPoints() : 0; }
+int CollectedPoints() { return LevelManager::instance() ? LevelManager::instance()->GetCurrLevelScore() : 0; }
+int StagePoints() { return LevelManager::instance() ? LevelManager::instance()->GetLevelTotalPoints() : 0; }
 
 }  // namespace
 
 // --- analytics -----------------------------------------------------------------------------
 
-int GamePlayUI::LevelJustWon() { return LevelManager::instance ? LevelManager::instance->DummyClassicLevelNo() : 0; }
+int GamePlayUI::LevelJustWon() {
+  const LevelManager* levels = LevelManager::instance();
+  return levels ? levels->DummyClassicLevelNo() : 0;
+}
 
 int GamePlayUI::LevelBeingPlayed() { return LevelJustWon() + 1; }
 
 void GamePlayUI::SendLevelAction(std::string_view screen, std::string_view action, int level) {
-  if (!CustomAdsScript::Instance) return;
+  if (!CustomAdsScript::Instance()) return;
   CustomAdsScript::SendLevelActions(kLevelType, std::to_string(level), {std::string(screen), std::string(action)});
 }
 
@@ -58,10 +61,10 @@ int GamePlayUI::ScoreCountSfxIndex(int value, int count) { return std::min(value
 // --- set-up --------------------------------------------------------------------------------
 
 void GamePlayUI::Start() {
-  if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
+  if (CustomAdsScript* ads = CustomAdsScript::Instance().get()) {
     ads->ShowBanner(BannerType::SimpleBanner, BannerPosition::BottomCenter, BannerPosition::BottomCenter);
   }
-  const bool tutorial = LevelManager::instance && LevelManager::instance->isTutorial;
+  const bool tutorial = LevelManager::instance() && LevelManager::instance()->isTutorial;
   if (tutorial) {
     SetUpTutorial();
   } else {
@@ -87,7 +90,7 @@ void GamePlayUI::SetUpLevel() {
   const int stagePoints = StagePoints();
   if (levelTotalPoints) levelTotalPoints->SetText("/" + std::to_string(stagePoints));
   if (animTotalPoints) animTotalPoints->SetText(std::to_string(stagePoints));
-  const LevelManager* manager = LevelManager::instance;
+  const LevelManager* manager = LevelManager::instance();
   const int stage = manager && !manager->isCurrentLevel ? manager->CurrLevel + 1 : LevelBeingPlayed();
   if (targetScore) targetScore->SetText("STAGE: " + std::to_string(stage));
   SetActive(onFreeRetryIcon, true);
@@ -219,7 +222,7 @@ void GamePlayUI::CallRevivePanel() {
 void GamePlayUI::Get2XMoney() {
   SetActive(get2XMoney, false);
   PlaySound(clickSound);
-  CustomAdsScript* ads = CustomAdsScript::Instance.get();
+  CustomAdsScript* ads = CustomAdsScript::Instance().get();
   if (!ads) return;
   ads->ShowRewardedVideo("VsMode_2xReward", [self = platform::Ref<GamePlayUI>(this)] {
     if (self) self->Reward2XCoins();
@@ -259,7 +262,7 @@ void GamePlayUI::Home(bool fromPauseScreen) {
 
 void GamePlayUI::RestartGame() {
   SendLevelAction("FailScreen", "ClickedRestartBtn", LevelBeingPlayed());
-  if (LevelManager::instance) GameplayManager::LoadGamePlayIndex(LevelManager::instance->CurrLevel);
+  if (LevelManager::instance()) GameplayManager::LoadGamePlayIndex(LevelManager::instance()->CurrLevel);
 }
 
 void GamePlayUI::OnclickHomeLossScreen() {
@@ -335,13 +338,13 @@ void GamePlayUI::PlaySound(const platform::AudioClipPtr& clip) const {
 }
 
 void GamePlayUI::ShowResultBanner() const {
-  if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
+  if (CustomAdsScript* ads = CustomAdsScript::Instance().get()) {
     ads->ShowBanner(BannerType::SimpleBanner, BannerPosition::TopCenter, BannerPosition::BottomCenter);
   }
 }
 
 void GamePlayUI::ShowInterstitial(std::string_view placement) const {
-  if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
+  if (CustomAdsScript* ads = CustomAdsScript::Instance().get()) {
     ads->ShowIntersitial(placement, KestrowMediation::InterstitialType::Mediation, true, true);
   }
 }

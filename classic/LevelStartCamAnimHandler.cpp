@@ -6,7 +6,7 @@
 
 void LevelStartCamAnimHandler::Start() {
   canStartGame = false;
-  StringsScript::classicModeState = ClassicModeState::Hold;
+  StringsScript::classicModeState() = ClassicModeState::Hold;
   AnimateCamera();
 }
 
@@ -22,7 +22,7 @@ bool LevelStartCamAnimHandler::Landed() const {
 }
 
 bool LevelStartCamAnimHandler::LoadingScreenShown() {
-  const platform::GameObject* screen = GameplayManager::loadingScreen.get();
+  const platform::GameObject* screen = GameplayManager::loadingScreen().get();
   return screen && screen->activeInHierarchy();
 }
 
@@ -58,6 +58,6 @@ void LevelStartCamAnimHandler::StartGamePlay() {
     cameraBaseToMove->transform().SetLocalRotation(platform::math::Identity());
   }
   canStartGame = true;
-  StringsScript::classicModeState = ClassicModeState::Play;
+  StringsScript::classicModeState() = ClassicModeState::Play;
   onStartGame.Invoke();
 }

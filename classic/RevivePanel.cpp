@@ -33,7 +33,7 @@ void RevivePanel::StartCountdown() {
 }
 
 void RevivePanel::OnClickedRevive() {
-  if (KestrowMediation::CustomAdsScript* ads = KestrowMediation::CustomAdsScript::Instance.get()) {
+  if (KestrowMediation::CustomAdsScript* ads = KestrowMediation::CustomAdsScript::Instance().get()) {
     ads->ShowRewardedVideo("ClassicMode_OnRevive", [self = platform::Ref<RevivePanel>(this)] {
       if (self) self->OnRevive();
     });

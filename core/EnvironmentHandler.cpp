@@ -5,8 +5,8 @@
 #include "platform/runtime/World.h"
 
 void EnvironmentHandler::Start() {
-  if (LevelManager::instance && levelParentParentObj) {
-    LevelManager::instance->ActivateCurrLevel(levelParentParentObj->transform());
+  if (LevelManager::instance() && levelParentParentObj) {
+    LevelManager::instance()->ActivateCurrLevel(levelParentParentObj->transform());
   }
   world().LoadScene(static_cast<int>(SceneNames::ClassicModeController), platform::LoadSceneMode::Additive);
 }

@@ -35,8 +35,8 @@ platform::Routine GameStarter::SplashSequence() {
     const auto* device = world().TryGet<platform::DeviceInfo>();
     text->SetText("V " + (device ? device->applicationVersion() : std::string()));
   }
-  StringsScript::onButtonClickNext = false;
-  StringsScript::onButtonClickHomeRoundMode = false;
+  StringsScript::onButtonClickNext() = false;
+  StringsScript::onButtonClickHomeRoundMode() = false;
   isLoading = true;
   co_await platform::WaitForSeconds{startLoadingDelay};
   StartCoroutine(StartServices());
@@ -51,9 +51,9 @@ void GameStarter::ApplyAudioSettings() {
 // No time-out: the services facade is part of the start-up scene, and the game cannot go on
 // without the package's start-up.
 platform::Routine GameStarter::StartServices() {
-  co_await platform::WaitUntil{[] { return static_cast<bool>(CustomAdsScript::Instance); }};
-  CustomAdsScript::Instance->StartMediationPlugin();
-  const CustomAdsScript::Predicate initialized = CustomAdsScript::Instance->IsPluginInitialized();
+  co_await platform::WaitUntil{[] { return static_cast<bool>(CustomAdsScript::Instance()); }};
+  CustomAdsScript::Instance()->StartMediationPlugin();
+  const CustomAdsScript::Predicate initialized = CustomAdsScript::Instance()->IsPluginInitialized();
   co_await platform::WaitUntil{[&initialized] { return initialized(); }};
   CustomAdsScript::GameStartEvent();
   GameplayManager::StartGame();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameRunState.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
@@ -9,35 +10,32 @@
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 
+platform::Ref<LevelManager>& GameplayManager::_levelManager() {
+  return GameRunState::Current().transitionsLevelManager;
+}
+platform::Ref<platform::GameObject>& GameplayManager::loadingScreen() { return GameRunState::Current().loadingScreen; }
+
 void GameplayManager::Start() {
-  _levelManager = levelManager;
+  _levelManager() = levelManager;
   if (roundModeDataScriptable) roundModeDataScriptable->Init();
-  loadingScreen = LoadingCanvas;
+  loadingScreen() = LoadingCanvas;
   if (!inventoryDataScriptable) return;
   inventoryDataScriptable->SaveDefaultCharacter();
   inventoryDataScriptable->SaveDefaultBow();
   inventoryDataScriptable->SaveDefaultArrow();
 }
 
-// The run ends with its manager: the next world of this process starts from fresh values.
-void GameplayManager::OnDestroy() {
-  if (loadingScreen != LoadingCanvas) return;
-  _levelManager.reset();
-  loadingScreen.reset();
-  StringsScript::ResetRunValues();
-}
-
 // Scene loads go through the world of the level manager, the one object every transition has.
 void GameplayManager::Load(SceneNames scene) {
-  if (LevelManager* manager = _levelManager.get()) manager->world().LoadScene(static_cast<int>(scene));
+  if (LevelManager* manager = _levelManager().get()) manager->world().LoadScene(static_cast<int>(scene));
 }
 
 void GameplayManager::ShowLoadingScreen() {
-  if (platform::GameObject* screen = loadingScreen.get()) screen->SetActive(true);
+  if (platform::GameObject* screen = loadingScreen().get()) screen->SetActive(true);
 }
 
 void GameplayManager::StartGame() {
-  LevelManager* manager = _levelManager.get();
+  LevelManager* manager = _levelManager().get();
   if (manager && manager->IsTutorialLevel() != 0) {
     LoadMainMenu();
     return;
@@ -46,7 +44,7 @@ void GameplayManager::StartGame() {
 }
 
 void GameplayManager::LoadTutorial() {
-  if (LevelManager* manager = _levelManager.get()) Load(manager->GetTutorialScene());
+  if (LevelManager* manager = _levelManager().get()) Load(manager->GetTutorialScene());
 }
 
 void GameplayManager::LoadMainMenu() { Load(SceneNames::MainMenu); }
@@ -58,18 +56,18 @@ void GameplayManager::LoadMainMenuFromGamePlay() {
 
 void GameplayManager::OnButtonClickNext() {
   ShowLoadingScreen();
-  StringsScript::onButtonClickNext = true;
+  StringsScript::onButtonClickNext() = true;
   Load(SceneNames::MainMenu);
 }
 
 void GameplayManager::OnButtonClickHomeRoundMode() {
   ShowLoadingScreen();
-  StringsScript::onButtonClickHomeRoundMode = true;
+  StringsScript::onButtonClickHomeRoundMode() = true;
   Load(SceneNames::MainMenu);
 }
 
 void GameplayManager::LoadGamePlayCurrent() {
-  LevelManager* manager = _levelManager.get();
+  LevelManager* manager = _levelManager().get();
   if (!manager) return;
   manager->isCurrentLevel = true;
   const int index = manager->GetCurrLevel();
@@ -78,7 +76,7 @@ void GameplayManager::LoadGamePlayCurrent() {
 }
 
 void GameplayManager::LoadGamePlayIndex(int value) {
-  LevelManager* manager = _levelManager.get();
+  LevelManager* manager = _levelManager().get();
   if (!manager) return;
   manager->SetSelectedLevelIndex(value);
   manager->isCurrentLevel = value == manager->DummyClassicLevelNo();

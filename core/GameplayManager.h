@@ -1,9 +1,9 @@
 // The scene transitions every subsystem uses, for the whole run: to the menu (plainly, from a
 // gameplay scene behind the loading screen, or asking the menu to reopen a screen), to the
-// tutorial, and to a classic level chosen by the level manager. The transitions are process-wide
-// and act through `_levelManager` and `loadingScreen`, which the manager sets when it first
-// starts in the start-up scene; it also loads the arena counters and writes the default
-// equipped items then.
+// tutorial, and to a classic level chosen by the level manager. The transitions need no instance:
+// they act through the current world's `_levelManager()` and `loadingScreen()`, which the manager
+// sets when it first starts in the start-up scene; it also loads the arena counters and writes the
+// default equipped items then.
 #pragma once
 
 #include "core/SceneNames.h"
@@ -22,9 +22,9 @@ class GameplayManager final : public platform::Component {
   InventoryDataScriptable* inventoryDataScriptable = nullptr;
   platform::Ref<platform::GameObject> LoadingCanvas;
 
-  // --- process-wide ----------------------------------------------------------------------
-  static inline platform::Ref<LevelManager> _levelManager;
-  static inline platform::Ref<platform::GameObject> loadingScreen;
+  // --- the run's: the current world's (core/GameRunState.h) --------------------------------
+  static platform::Ref<LevelManager>& _levelManager();
+  static platform::Ref<platform::GameObject>& loadingScreen();
 
   static void StartGame();
   static void LoadTutorial();
@@ -38,7 +38,6 @@ class GameplayManager final : public platform::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   static void Load(SceneNames scene);

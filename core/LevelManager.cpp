@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "core/GameRunState.h"
 #include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 
+LevelManager*& LevelManager::instance() { return GameRunState::Current().levelManagerInstance; }
+bool& LevelManager::IsInTestingMode() { return GameRunState::Current().IsInTestingMode; }
+
 void LevelManager::Awake() {
-  if (!instance) instance = this;
+  if (!instance()) instance() = this;
 }
 
 void LevelManager::Start() {
@@ -18,9 +22,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  IsInTestingMode = false;
+  if (instance() == this) instance() = nullptr;
 }
 
 platform::KeyValueStore& LevelManager::store() const { return world().Get<platform::KeyValueStore>(); }
@@ -31,7 +33,7 @@ int LevelManager::RandomLevelNo() const { return store().GetInt(StringsScript::R
 void LevelManager::SetRandomLevelNo(int value) { store().SetInt(StringsScript::RandomLevel, value); }
 
 void LevelManager::Init() {
-  IsInTestingMode = IsTesting;
+  IsInTestingMode() = IsTesting;
   CurrLevel = IsTesting ? TestLevel : store().GetInt(StringsScript::Level, 0);
 }
 
@@ -46,12 +48,12 @@ SceneNames LevelManager::GetSceneByLevelIndex(int index) const { return levelDat
 int LevelManager::GetCurrLevel() {
   if (isCurrentLevel) CurrLevel = store().GetInt(StringsScript::Level, 0);
   if (CurrLevel < levelDataScriptable->GetTotalLevelCounts()) {
-    instance->SetSelectedLevelIndex(CurrLevel);
+    instance()->SetSelectedLevelIndex(CurrLevel);
     return CurrLevel;
   }
   CurrLevel = PickRandomLevel();
   SetRandomLevelNo(CurrLevel);
-  instance->SetSelectedLevelIndex(DummyClassicLevelNo());
+  instance()->SetSelectedLevelIndex(DummyClassicLevelNo());
   return CurrLevel;
 }
 

@@ -3,7 +3,7 @@
 // of the list has been won, a random earlier level (never 0 or 1, never the same twice running)
 // while the displayed counter "DummyLevel" goes on counting. It creates the chosen level's target
 // layout in its environment scene and counts the points collected there on the level's template.
-// The first one created is `instance`.
+// The first one created in a world is that world's `instance()`.
 #pragma once
 
 #include "core/SceneNames.h"
@@ -22,8 +22,9 @@ class Transform;
 
 class LevelManager final : public platform::Component {
  public:
-  static inline LevelManager* instance = nullptr;
-  static inline bool IsInTestingMode = false;
+  // The current world's (core/GameRunState.h).
+  static LevelManager*& instance();
+  static bool& IsInTestingMode();
 
   // --- scene-set -------------------------------------------------------------------------
   const LevelDataScriptable* levelDataScriptable = nullptr;
@@ -50,7 +51,7 @@ class LevelManager final : public platform::Component {
   int GetCurrLevel();
   int IsTutorialLevel() const;
   void IsTutorialCompleted();
-  bool ISGameINTestingMode() const { return IsInTestingMode; }
+  bool ISGameINTestingMode() const { return IsInTestingMode(); }
   int GetCurrentUnlockedLevel();
 
   // --- the level in play: its points and wind -----------------------------------------------

@@ -14,7 +14,7 @@ using KestrowMediation::BannerType;
 using KestrowMediation::CustomAdsScript;
 
 void Loading::OnEnable() {
-  if (CustomAdsScript* ads = CustomAdsScript::Instance.get()) {
+  if (CustomAdsScript* ads = CustomAdsScript::Instance().get()) {
     ads->ShowBanner(BannerType::SimpleBanner, BannerPosition::TopCenter, BannerPosition::BottomCenter);
   }
   progress = 0;

@@ -1,6 +1,7 @@
 // The game's stored keys, the animation clip names the menu plays, and the values that live for
 // the whole run without being stored: the classic level's state, the clash arena and opponent
-// chosen by matchmaking, and the two flags that tell the menu which screen to reopen.
+// chosen by matchmaking, and the two flags that tell the menu which screen to reopen. The run
+// values belong to the current world, so every world starts from their defaults.
 #pragma once
 
 #include <string_view>
@@ -54,20 +55,10 @@ struct StringsScript {
   static constexpr std::string_view BottomBarActive = "BottomBar(BTNICON_Active)";
   static constexpr std::string_view BottomBarInActive = "BottomBar(BTNICON_InActive)";
 
-  // --- values of the run, never stored ----------------------------------------------------
-  static inline ClassicModeState classicModeState = ClassicModeState::Play;
-  static inline SceneNames activeEnvironment = SceneNames::Splash;
-  static inline ShuffleData selectedProfileData;
-  static inline bool onButtonClickNext = false;
-  static inline bool onButtonClickHomeRoundMode = false;
-
-  // Back to the values a run starts with; the run's GameplayManager calls it when it ends, so
-  // the next world in this process starts clean.
-  static void ResetRunValues() {
-    classicModeState = ClassicModeState::Play;
-    activeEnvironment = SceneNames::Splash;
-    selectedProfileData = {};
-    onButtonClickNext = false;
-    onButtonClickHomeRoundMode = false;
-  }
+  // --- values of the run, never stored: the current world's (core/GameRunState.h) ------------
+  static ClassicModeState& classicModeState();
+  static SceneNames& activeEnvironment();
+  static ShuffleData& selectedProfileData();
+  static bool& onButtonClickNext();
+  static bool& onButtonClickHomeRoundMode();
 };

@@ -1,12 +1,15 @@
 #include "core/VibrationManager.h"
 
+#include "core/GameRunState.h"
 #include "core/StringsScript.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 
+VibrationManager*& VibrationManager::instance() { return GameRunState::Current().vibrationManagerInstance; }
+
 void VibrationManager::Awake() {
-  if (!instance) instance = this;
+  if (!instance()) instance() = this;
 }
 
 void VibrationManager::Start() {
@@ -16,7 +19,7 @@ void VibrationManager::Start() {
 }
 
 void VibrationManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 void VibrationManager::HapticFeedback(platform::HapticPreset preset) {

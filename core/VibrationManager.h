@@ -1,6 +1,7 @@
 // The one way the game plays haptics: a preset by meaning, or the heavy impact that may also
 // rumble a game pad, behind the player's "CanVibrate" switch (absent means on, and is written
-// as 1 the first time). The first one created is `instance`; callers skip haptics without one.
+// as 1 the first time). The first one created in a world is that world's `instance()`; callers
+// skip haptics without one.
 #pragma once
 
 #include "platform/haptics/HapticPreset.h"
@@ -8,7 +9,8 @@
 
 class VibrationManager final : public platform::Component {
  public:
-  static inline VibrationManager* instance = nullptr;
+  // The current world's (core/GameRunState.h).
+  static VibrationManager*& instance();
 
   bool CanVibrate = true;
 

@@ -24,7 +24,7 @@ void BottomBar::Init() {
     const BottomButtonActionType type = tab->type;
     tab->button->onClick.Subscribe([this, type] { ActivateScreen(type, false); });
   }
-  if (StringsScript::onButtonClickNext) return;
+  if (StringsScript::onButtonClickNext()) return;
   MenuAnimHandler* anim = animHandler.get();
   if (!anim) return;
   anim->activeScreentype = BottomButtonActionType::Home;
@@ -33,7 +33,7 @@ void BottomBar::Init() {
 }
 
 void BottomBar::ApplyTapEffects(BottomButtonActionType type) {
-  if (auto* ads = KestrowMediation::CustomAdsScript::Instance.get()) {
+  if (auto* ads = KestrowMediation::CustomAdsScript::Instance().get()) {
     if (type == BottomButtonActionType::Inventory) {
       ads->ShowBanner(BannerType::NONE, BannerPosition::BottomCenter, BannerPosition::BottomCenter);
     } else {

@@ -21,7 +21,7 @@ void LevelMenuHandler::Start() {
 }
 
 int LevelMenuHandler::DummyLevel() const {
-  if (LevelManager::instance) return LevelManager::instance->DummyClassicLevelNo();
+  if (LevelManager::instance()) return LevelManager::instance()->DummyClassicLevelNo();
   return world().Get<platform::KeyValueStore>().GetInt(StringsScript::DummyLevel, 0);
 }
 
@@ -111,8 +111,8 @@ void LevelMenuHandler::StartGame(LevelButton& button) {
 
 void LevelMenuHandler::StartMatch() {
   menu::PlayOneShot(clickSource, clickClip);
-  StringsScript::onButtonClickNext = false;
-  StringsScript::onButtonClickHomeRoundMode = false;
+  StringsScript::onButtonClickNext() = false;
+  StringsScript::onButtonClickHomeRoundMode() = false;
   GameplayManager::LoadGamePlayCurrent();
   menu::Haptic(platform::HapticPreset::MediumImpact);
 }

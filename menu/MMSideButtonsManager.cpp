@@ -14,7 +14,7 @@ void MMSideButtonsManager::Start() {
 }
 
 void MMSideButtonsManager::FreeCoins() {
-  auto* ads = KestrowMediation::CustomAdsScript::Instance.get();
+  auto* ads = KestrowMediation::CustomAdsScript::Instance().get();
   if (!ads) return;
   PlayerDataScriptable* player = playerDataScriptable;
   platform::Ref<CurrencyAnimationManager> flyIn = currAnimManager;
@@ -25,7 +25,7 @@ void MMSideButtonsManager::FreeCoins() {
 }
 
 void MMSideButtonsManager::FreeGems() {
-  auto* ads = KestrowMediation::CustomAdsScript::Instance.get();
+  auto* ads = KestrowMediation::CustomAdsScript::Instance().get();
   if (!ads) return;
   PlayerDataScriptable* player = playerDataScriptable;
   platform::Ref<CurrencyAnimationManager> flyIn = currAnimManager;

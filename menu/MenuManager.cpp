@@ -18,7 +18,7 @@ constexpr const char* kUnlocksAt = "UNLOCKS AT LVL ";
 platform::KeyValueStore& MenuManager::store() const { return world().Get<platform::KeyValueStore>(); }
 
 int MenuManager::DummyLevel() const {
-  if (LevelManager::instance) return LevelManager::instance->DummyClassicLevelNo();
+  if (LevelManager::instance()) return LevelManager::instance()->DummyClassicLevelNo();
   return store().GetInt(StringsScript::DummyLevel, 0);
 }
 
@@ -33,7 +33,7 @@ void MenuManager::OnEnable() {
     buttonSubscriptions_.push_back(
         {i, entry.levelButton->onClick.Subscribe([this, i] { LevelButtonsActions(mainScreenButtons[i]); })});
   }
-  if (auto* ads = KestrowMediation::CustomAdsScript::Instance.get()) {
+  if (auto* ads = KestrowMediation::CustomAdsScript::Instance().get()) {
     ads->ShowBanner(KestrowMediation::BannerType::SimpleBanner, KestrowMediation::BannerPosition::TopCenter,
                     KestrowMediation::BannerPosition::BottomCenter);
   }
@@ -51,10 +51,10 @@ void MenuManager::ReopenRequestedScreen() {
   if (mainScreenButtons.size() <= kClashEntry) return;
   LevelButtonsData& clash = mainScreenButtons[kClashEntry];
   if (DummyLevel() == clash.unlockingLevel && Played(GameMode::DADEREDODIDA) <= 0) {
-    StringsScript::onButtonClickNext = false;  // the player sees the newly unlocked clash mode first
+    StringsScript::onButtonClickNext() = false;  // the player sees the newly unlocked clash mode first
     return;
   }
-  if (StringsScript::onButtonClickNext) {
+  if (StringsScript::onButtonClickNext()) {
     world().log().Write("OnButtonClickedNext");
     MenuAnimHandler* anim = menuAnimHandler.get();
     if (anim) anim->activeScreentype = BottomButtonActionType::Home;
@@ -65,7 +65,7 @@ void MenuManager::ReopenRequestedScreen() {
     }
     return;
   }
-  if (StringsScript::onButtonClickHomeRoundMode) {
+  if (StringsScript::onButtonClickHomeRoundMode()) {
     world().log().Write("OnButtonClickHomeClashMode");
     LevelButtonsActions(clash);
   }
@@ -110,7 +110,7 @@ void MenuManager::LevelButtonsActions(LevelButtonsData& entry) {
     return;
   }
   const std::string playedKey = menu::PlayedKey(entry.mode);
-  if (store().GetInt(playedKey, 0) <= 0 && !StringsScript::onButtonClickNext) {
+  if (store().GetInt(playedKey, 0) <= 0 && !StringsScript::onButtonClickNext()) {
     store().SetInt(playedKey, 1);
     for (const auto& object : entry.unlockedObjects) menu::SetShown(object, false);
   }
@@ -120,7 +120,7 @@ void MenuManager::LevelButtonsActions(LevelButtonsData& entry) {
   if (anim) anim->AnimateUi(BottomButtonActionType::LevelScreen);
   for (LevelButtonsData& e : mainScreenButtons) e.EnableScreen(e.mode == entry.mode);
   menu::Haptic(platform::HapticPreset::Selection);
-  if (KestrowMediation::CustomAdsScript::Instance) {
+  if (KestrowMediation::CustomAdsScript::Instance()) {
     KestrowMediation::CustomAdsScript::SendActions({"MainMenu", "SelectedMode", std::string(NameOf(entry.mode))});
   }
 }

@@ -30,7 +30,7 @@ inline void PlayClip(const platform::Ref<platform::Animation>& animation, std::s
 }
 
 inline void Haptic(platform::HapticPreset preset) {
-  if (VibrationManager::instance) VibrationManager::instance->HapticFeedback(preset);
+  if (VibrationManager::instance()) VibrationManager::instance()->HapticFeedback(preset);
 }
 
 // The "<mode>_Played" key: 1 once the player opened that mode's level screen by hand.

@@ -61,9 +61,9 @@ void SettingsHandler::Persist(std::string_view key, bool off) {
 }
 
 void SettingsHandler::PrivacyPolicy() {
-  if (auto* ads = KestrowMediation::CustomAdsScript::Instance.get()) ads->OpenLink_PrivacyPolicy();
+  if (auto* ads = KestrowMediation::CustomAdsScript::Instance().get()) ads->OpenLink_PrivacyPolicy();
 }
 
 void SettingsHandler::MoreGames() {
-  if (auto* ads = KestrowMediation::CustomAdsScript::Instance.get()) ads->OpenLink_MoreGames();
+  if (auto* ads = KestrowMediation::CustomAdsScript::Instance().get()) ads->OpenLink_MoreGames();
 }

@@ -1,5 +1,5 @@
 // The matchmaking screen's opponent picker: draws a random opponent profile while the countdown
-// runs and hands it to the clash match through StringsScript::selectedProfileData.
+// runs and hands it to the clash match through StringsScript::selectedProfileData().
 #pragma once
 
 #include "core/ShuffleData.h"

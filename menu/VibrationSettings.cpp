@@ -9,7 +9,7 @@ void VibrationSettings::Start() {
   auto& store = world().Get<platform::KeyValueStore>();
   if (!store.HasKey(StringsScript::CanVibrate)) {
     store.SetInt(StringsScript::CanVibrate, 1);
-    if (VibrationManager::instance) VibrationManager::instance->SetHapticValue(true);
+    if (VibrationManager::instance()) VibrationManager::instance()->SetHapticValue(true);
   }
   CanVibrate = store.GetInt(StringsScript::CanVibrate, 0) != 0;
   Refresh(false);
@@ -22,7 +22,7 @@ void VibrationSettings::Switch(bool on) {
   auto& store = world().Get<platform::KeyValueStore>();
   store.SetInt(StringsScript::CanVibrate, on ? 1 : 0);
   store.Flush();
-  if (VibrationManager::instance) VibrationManager::instance->SetHapticValue(on);
+  if (VibrationManager::instance()) VibrationManager::instance()->SetHapticValue(on);
   Refresh(false);
 }
 

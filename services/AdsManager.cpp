@@ -5,6 +5,7 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/runtime/World.h"
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 #include "services/RandomAdsScript.h"
 #include "services/SDKManager.h"
@@ -14,10 +15,23 @@
 
 namespace KestrowMediation {
 
+bool& AdsManager::IsSplashAdShown() { return AdsRunState::Current().IsSplashAdShown; }
+bool& AdsManager::IsAdShowing() { return AdsRunState::Current().IsAdShowing; }
+
+void AdsManager::TakeAdShowingLock() {
+  AdsRunState& run = AdsRunState::Current();
+  run.IsAdShowing = true;
+  ++run.adShowingLocksTaken;
+}
+
+std::function<void()> AdsManager::AdShowingLockRelease() {
+  return [taken = AdsRunState::Current().adShowingLocksTaken] {
+    AdsRunState& run = AdsRunState::Current();
+    if (taken == run.adShowingLocksTaken) run.IsAdShowing = false;
+  };
+}
+
 void AdsManager::Awake() {
-  // One launch per world: a new world starts from a fresh launch step and no ad on screen.
-  IsSplashAdShown = false;
-  IsAdShowing = false;
   context_ = &world().Get<ServicesContext>();
   context_->SetAdsSide(this);
 }
@@ -44,7 +58,7 @@ bool AdsManager::IsReviewboolEnabled() const {
   return sdk && sdk->REVIEW_BOOL;
 }
 
-bool AdsManager::MayShowFullScreen() const { return !IsReviewboolEnabled() && IsDeviceValid() && !IsAdShowing; }
+bool AdsManager::MayShowFullScreen() const { return !IsReviewboolEnabled() && IsDeviceValid() && !IsAdShowing(); }
 
 void AdsManager::SendShowError(std::string_view prefix, const std::exception& error) const {
   context_->analytics().SendErrorsEvent(std::string(prefix) + error.what());

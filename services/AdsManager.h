@@ -25,22 +25,16 @@ class ServicesContext;
 
 class AdsManager final : public platform::Component, public AdsSide {
  public:
+  // --- the run's: the current world's (services/AdsRunState.h) -------------------------------
   // The launch step is over (splash ad shown or skipped): half of the facade's start predicate.
-  static inline bool IsSplashAdShown = false;
+  static bool& IsSplashAdShown();
   // A full-screen ad is on screen: the single lock against two at once. Main thread only.
-  static inline bool IsAdShowing = false;
+  static bool& IsAdShowing();
   // The format adapters take the lock just before a show and release it one second after the
   // ad closed, failed to open or paid. A release still pending when a later show took the lock
   // leaves that show's lock alone (a network's second report would otherwise free it early).
-  static void TakeAdShowingLock() {
-    IsAdShowing = true;
-    ++lockTakenCount_;
-  }
-  static std::function<void()> AdShowingLockRelease() {
-    return [taken = lockTakenCount_] {
-      if (taken == lockTakenCount_) IsAdShowing = false;
-    };
-  }
+  static void TakeAdShowingLock();
+  static std::function<void()> AdShowingLockRelease();
 
   // --- scene-set references and values (the values start from the services settings) --------
   platform::Ref<SDKManager> sDKManager;
@@ -75,7 +69,7 @@ class AdsManager final : public platform::Component, public AdsSide {
   void SetMaxVerbose(bool verbose) override;
   void SetMaxConsent(bool hasUserConsent, bool doNotSell) override;
 
-  void SplashAdIsShown() { IsSplashAdShown = true; }
+  void SplashAdIsShown() { IsSplashAdShown() = true; }
   bool IsSplashInterstitialLoaded() const;
   void ShowAppOpen();
   bool IsAppOpenLoaded() const;
@@ -115,7 +109,6 @@ class AdsManager final : public platform::Component, public AdsSide {
   void SendShowError(std::string_view prefix, const std::exception& error) const;
 
   ServicesContext* context_ = nullptr;
-  static inline unsigned lockTakenCount_ = 0;
 };
 
 }  // namespace KestrowMediation

@@ -22,7 +22,7 @@ void ApplicationPauseADScript::Update() {
 
 void ApplicationPauseADScript::OnApplicationPause(bool paused) {
   AdsManager* ads = adsManager.get();
-  if (paused || AdsManager::IsAdShowing || !sDKManager || !ads) return;
+  if (paused || AdsManager::IsAdShowing() || !sDKManager || !ads) return;
   if ((ads->IsRewardedInterstitialLoaded() || MaxVideoLoaded()) && ResumeAdsAllowed()) {
     StartCoroutine(ShowResumeRewardAd());
   } else if (MaxInterstitialLoaded() && ResumeAdsAllowed()) {

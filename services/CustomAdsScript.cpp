@@ -2,7 +2,9 @@
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/runtime/World.h"
+#include "platform/runtime/WorldState.h"
 #include "services/AdsManager.h"
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteValuesScript.h"
 #include "services/SDKManager.h"
@@ -13,20 +15,24 @@ namespace KestrowMediation {
 namespace {
 
 AnalyticsManager* InstanceAnalytics() {
-  CustomAdsScript* self = CustomAdsScript::Instance.get();
+  CustomAdsScript* self = CustomAdsScript::Instance().get();
   return self ? &self->world().Get<ServicesContext>().analytics() : nullptr;
 }
 
 }  // namespace
 
+platform::Ref<CustomAdsScript>& CustomAdsScript::Instance() { return AdsRunState::Current().customAdsInstance; }
+
 void CustomAdsScript::Awake() {
-  Instance = this;
+  Instance() = this;
   context_ = &world().Get<ServicesContext>();
-  pluginInitialized_ = [flags = &context_->flags()] { return flags->AllSDKInitialized && AdsManager::IsSplashAdShown; };
+  pluginInitialized_ = [flags = &context_->flags(), run = &platform::WorldState<AdsRunState>(world())] {
+    return flags->AllSDKInitialized && run->IsSplashAdShown;
+  };
 }
 
 void CustomAdsScript::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
+  if (Instance().get() == this) Instance().reset();
 }
 
 float CustomAdsScript::AdTimerLeft() const {

@@ -1,9 +1,9 @@
 // The game-facing facade of the services package, and the only class of it the game calls:
 // starts the package, answers whether start-up is over, shows banners, interstitials and
 // rewarded ads through AdsManager, forwards analytics to AnalyticsManager and opens the store
-// links. Lives on the package's persistent object; `Instance` reads as none until it exists.
+// links. Lives on the package's persistent object; `Instance()` reads as none until it exists.
 //
-// Start-up order the game keeps: wait until `Instance` exists, StartMediationPlugin(), wait until
+// Start-up order the game keeps: wait until `Instance()` exists, StartMediationPlugin(), wait until
 // the predicate from IsPluginInitialized() is true, GameStartEvent(), start the game.
 #pragma once
 
@@ -27,8 +27,9 @@ class CustomAdsScript final : public platform::Component {
  public:
   using Predicate = std::function<bool()>;
 
-  // Process-wide: set at creation, reads as none once the persistent object is gone.
-  static inline platform::Ref<CustomAdsScript> Instance;
+  // The current world's (services/AdsRunState.h): set at creation, reads as none once the
+  // persistent object is gone.
+  static platform::Ref<CustomAdsScript>& Instance();
 
   // --- scene-set references and values -------------------------------------------------
   platform::Ref<SDKManager> sDKManager;

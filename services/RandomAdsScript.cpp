@@ -1,15 +1,18 @@
 #include "services/RandomAdsScript.h"
 
 #include "platform/runtime/World.h"
+#include "services/AdsRunState.h"
 #include "services/CustomAdsScript.h"
 #include "services/SDKManager.h"
 
 namespace KestrowMediation {
 
+bool& RandomAdsScript::DontShowRandomAd() { return AdsRunState::Current().DontShowRandomAd; }
+
 void RandomAdsScript::OnEnable() {
   if (activated_) return;
   activated_ = true;
-  DontShowRandomAd = false;
+  DontShowRandomAd() = false;
 }
 
 void RandomAdsScript::StartTimerFunction() {
@@ -27,7 +30,7 @@ void RandomAdsScript::Update() {
   tempTime -= world().time().deltaTime;
   if (tempTime > 0) return;
   StartTimer = false;
-  if (DontShowRandomAd) {
+  if (DontShowRandomAd()) {
     StartTimerFunction();
     return;
   }
@@ -38,7 +41,7 @@ platform::Routine RandomAdsScript::ShowRandomAd() {
   ShowLoadingImage(true);
   co_await platform::WaitForSecondsRealtime{2.0f};
   ShowLoadingImage(false);
-  if (CustomAdsScript* facade = CustomAdsScript::Instance.get()) {
+  if (CustomAdsScript* facade = CustomAdsScript::Instance().get()) {
     facade->ShowIntersitial("RandomAds", InterstitialType::Mediation, false, true);
   }
   co_await platform::WaitForSeconds{2.0f};

@@ -12,7 +12,8 @@ class SDKManager;
 class RandomAdsScript final : public platform::Component {
  public:
   // While true the countdown re-arms without showing an ad; cleared when first activated.
-  static inline bool DontShowRandomAd = false;
+  // The current world's (services/AdsRunState.h).
+  static bool& DontShowRandomAd();
 
   platform::Ref<SDKManager> sDKManager;
   platform::Ref<platform::GameObject> LoadingImage;

@@ -41,7 +41,7 @@ int ValueOf(const platform::GameObject& object) {
 
 void ClassicBot::BeforeFrame(platform::World& world) {
   auto* aim = world.FindObjectOfType<BowArrowControllerHandler>();
-  if (!aim || StringsScript::classicModeState != ClassicModeState::Play) return;
+  if (!aim || StringsScript::classicModeState() != ClassicModeState::Play) return;
   switch (phase_) {
     case Phase::Idle:
       if (!aim->IsBowPulled && !world.Find("ArrowFlightTouchBlocker") && input_.idle()) StartShot(world, *aim);

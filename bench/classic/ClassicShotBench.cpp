@@ -17,7 +17,6 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"
-#include "core/StringsScript.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "platform/physics/BoxCollider.h"
@@ -36,7 +35,6 @@ constexpr platform::Vec2 kAimPoint{270, 480};
 class ClassicLevel {
  public:
   ClassicLevel() {
-    StringsScript::ResetRunValues();
     const auto saveDir = std::filesystem::temp_directory_path() / "archery-bench-classic";
     std::filesystem::remove_all(saveDir);
     engine_ = std::make_unique<engine::HeadlessEngine>(engine::InstallHeadlessEngine(world(), {.saveDir = saveDir}));
@@ -61,8 +59,6 @@ class ClassicLevel {
     shots = world().FindObjectOfType<Controller>();
     host_.RunFrames(2);
   }
-  ~ClassicLevel() { StringsScript::ResetRunValues(); }
-
   // Full draw with the finger held still; without a time limit, as in the tutorial.
   void HoldFullDraw() {
     aim->isTutorial = true;

@@ -319,7 +319,7 @@ void HandImpactEffects(VadazizEvuvod::Arrow& arrow, const ImpactEffects& effects
 // environment scene created the layout before loading this scene) and its wind table. The
 // tutorial has no wind.
 void ApplyLevel(Rig& rig) {
-  const LevelManager* levels = LevelManager::instance;
+  const LevelManager* levels = LevelManager::instance();
   if (!levels) return;
   if (const LevelData* layout = levels->currentLayout.get()) rig.opening->listOfMovePoints = layout->MovePoints();
   const LevelDataScriptable* list = levels->levelDataScriptable;

@@ -1,5 +1,5 @@
 // The services package's persistent object, built in the start-up scene so that the facade
-// CustomAdsScript.Instance exists from the first frame: SDKManager, RemoteValuesScript and the
+// CustomAdsScript::Instance() exists from the first frame: SDKManager, RemoteValuesScript and the
 // ads side with the facade. The world must already hold the package's context and service kits.
 #pragma once
 

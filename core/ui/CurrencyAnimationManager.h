@@ -17,9 +17,10 @@ class CurrencyIconBurstHandler;
 
 class CurrencyAnimationManager final : public platform::Component {
  public:
-  // Process-wide flags the facade raises with every burst; nothing else reads them.
-  static inline bool IsCashAdding = false;
-  static inline bool DoCashAddIcons = false;
+  // Flags of the run (core/GameRunState.h) the facade raises with every burst; nothing else
+  // reads them.
+  static bool& IsCashAdding();
+  static bool& DoCashAddIcons();
 
   platform::Ref<CurrencyIconBurstHandler> currencyIconBurstHandler;
   platform::Ref<platform::RectTransform> StartPos;

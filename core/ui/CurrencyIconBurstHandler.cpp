@@ -54,6 +54,6 @@ float CurrencyIconBurstHandler::DoIconBurst(platform::RectTransform& start, plat
     burst->BurstReady(DelayedReadyUpValue, start, end, icon, IconCountToShow == index + 1, isToAdd);
     DelayedReadyUpValue += IncDelayedReadyUpValueBy;
   }
-  if (VibrationManager::instance) VibrationManager::instance->HapticFeedback(platform::HapticPreset::RigidImpact);
+  if (VibrationManager::instance()) VibrationManager::instance()->HapticFeedback(platform::HapticPreset::RigidImpact);
   return DelayedReadyUpValue;
 }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/runtime/ComponentLifecycle.h"
+#include "engine/runtime/LiveWorlds.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "platform/object/Component.h"
+#include "platform/runtime/WorldState.h"
 
 namespace platform {
 namespace {
@@ -27,17 +29,22 @@ World::World(std::uint64_t seed) : random_(seed), routines_(std::make_unique<Rou
   activeScene_ = &AddUntitledScene();
   components_.reserve(1024);
   pendingStart_.reserve(256);
+  AddLiveWorld(*this);
 }
 
 World::~World() {
   // Objects first, while the systems they talk to in OnDestroy still exist; then systems in the
   // reverse order of their provision.
-  for (auto& scene : scenes_) DestroySceneObjects(*scene);
+  {
+    const CurrentWorldScope running(*this);
+    for (auto& scene : scenes_) DestroySceneObjects(*scene);
+  }
   scenes_.clear();
   routines_.reset();
   systems_.clear();
   services_.clear();
   while (!owned_.empty()) owned_.pop_back();
+  RemoveLiveWorld(*this);
 }
 
 void World::MissingService(const char* typeName) {
@@ -180,6 +187,7 @@ void World::LoadScene(int index, LoadSceneMode mode) { pendingLoads_.push_back({
 void World::UnloadScene(int index) { pendingLoads_.push_back({index, LoadSceneMode::Additive, true}); }
 
 void World::FlushSceneLoads() {
+  const CurrentWorldScope running(*this);
   ProcessDestroys();
   // A builder may ask for further loads; they are carried out in order.
   for (std::size_t i = 0; i < pendingLoads_.size(); ++i) {
@@ -294,6 +302,7 @@ void World::CompactComponents() {
 }
 
 void World::RunFrame(float realSeconds) {
+  const CurrentWorldScope running(*this);
   time_.frameCount += 1;
   time_.unscaledDeltaTime = realSeconds;
   time_.unscaledTime += realSeconds;
@@ -316,6 +325,7 @@ void World::RunFrame(float realSeconds) {
 
 void World::SetApplicationPaused(bool paused) {
   if (paused_ == paused) return;
+  const CurrentWorldScope running(*this);
   paused_ = paused;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

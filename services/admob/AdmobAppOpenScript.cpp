@@ -27,9 +27,9 @@ bool AdmobAppOpenScript::IsAdAvailable() const {
 }
 
 void AdmobAppOpenScript::Show() {
-  if (!IsAdAvailable() || AdsManager::IsAdShowing) {
+  if (!IsAdAvailable() || AdsManager::IsAdShowing()) {
     print().Message(Print::Tag::AdsCall, adName + " not available", "IsAdAvailable", IsAdAvailable(), "isShowingAd",
-                    AdsManager::IsAdShowing);
+                    AdsManager::IsAdShowing());
     return;
   }
   try {

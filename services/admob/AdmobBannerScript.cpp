@@ -1,5 +1,6 @@
 #include "services/admob/AdmobBannerScript.h"
 
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 
 namespace KestrowMediation {
@@ -18,10 +19,7 @@ AdmobBannerScript::AdmobBannerScript()
                              .hideError = "Error On HideBanner: ",
                              .report = &Report}) {}
 
-void AdmobBannerScript::Awake() {
-  SimpleBannerIsShowing = false;
-  AdmobBannerViewScript::Awake();
-}
+bool& AdmobBannerScript::SimpleBannerIsShowing() { return AdsRunState::Current().admobSimpleBannerIsShowing; }
 
 platform::AdMobAdSize AdmobBannerScript::size() const {
   return _bannersize == BannerSize::Adaptive ? platform::AdMobAdSize::AnchoredAdaptive(-1)

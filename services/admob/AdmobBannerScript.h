@@ -9,7 +9,8 @@ namespace KestrowMediation {
 
 class AdmobBannerScript final : public AdmobBannerViewScript {
  public:
-  static inline bool SimpleBannerIsShowing = false;
+  // The current world's (services/AdsRunState.h).
+  static bool& SimpleBannerIsShowing();
 
   AdmobBannerScript();
 
@@ -17,14 +18,11 @@ class AdmobBannerScript final : public AdmobBannerViewScript {
   platform::AdMobAdPosition& banneradposition = adposition;
   int bannerRetryAttempt() const { return retryAttempt(); }
 
- protected:
-  void Awake() override;
-
  private:
   platform::AdMobAdSize size() const override;
   bool ShowLogFlag() const override { return callbackreceived; }
-  bool Showing() const override { return SimpleBannerIsShowing; }
-  void SetShowing(bool showing) override { SimpleBannerIsShowing = showing; }
+  bool Showing() const override { return SimpleBannerIsShowing(); }
+  void SetShowing(bool showing) override { SimpleBannerIsShowing() = showing; }
 };
 
 }  // namespace KestrowMediation

@@ -20,7 +20,7 @@ AdmobIntersititialScript::AdmobIntersititialScript()
 
 void AdmobIntersititialScript::Show(std::string_view _placement) {
   if (!HoldsAd()) return;
-  if (!IsLoaded() || AdsManager::IsAdShowing) {
+  if (!IsLoaded() || AdsManager::IsAdShowing()) {
     print().Message(Print::Tag::AdsCall, adName, " is not ready");
     return;
   }

@@ -9,7 +9,7 @@ namespace KestrowMediation {
 
 void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _action) {
   if (!HoldsAd()) return;
-  if (!IsLoaded() || AdsManager::IsAdShowing) {
+  if (!IsLoaded() || AdsManager::IsAdShowing()) {
     if (texts_.logRefusedShow) print().Message(Print::Tag::AdsCall, adName, " is not ready");
     return;
   }

@@ -1,5 +1,6 @@
 #include "services/admob/AdmobSqaureBannerScript.h"
 
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 
 namespace KestrowMediation {
@@ -18,9 +19,6 @@ AdmobSqaureBannerScript::AdmobSqaureBannerScript()
                              .hideError = "Error On HideSquareBanner: ",
                              .report = &Report}) {}
 
-void AdmobSqaureBannerScript::Awake() {
-  SqaureBannerIsShowing = false;
-  AdmobBannerViewScript::Awake();
-}
+bool& AdmobSqaureBannerScript::SqaureBannerIsShowing() { return AdsRunState::Current().admobSqaureBannerIsShowing; }
 
 }  // namespace KestrowMediation

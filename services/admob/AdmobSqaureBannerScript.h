@@ -7,21 +7,19 @@ namespace KestrowMediation {
 
 class AdmobSqaureBannerScript final : public AdmobBannerViewScript {
  public:
-  static inline bool SqaureBannerIsShowing = false;
+  // The current world's (services/AdsRunState.h).
+  static bool& SqaureBannerIsShowing();
 
   AdmobSqaureBannerScript();
 
   platform::AdMobAdPosition& sqaurebanneradposition = adposition;
   int sqaurebannerRetryAttempt() const { return retryAttempt(); }
 
- protected:
-  void Awake() override;
-
  private:
   platform::AdMobAdSize size() const override { return platform::AdMobAdSize::MediumRectangle(); }
   bool ShowLogFlag() const override { return HasView(); }
-  bool Showing() const override { return SqaureBannerIsShowing; }
-  void SetShowing(bool showing) override { SqaureBannerIsShowing = showing; }
+  bool Showing() const override { return SqaureBannerIsShowing(); }
+  void SetShowing(bool showing) override { SqaureBannerIsShowing() = showing; }
 };
 
 }  // namespace KestrowMediation

@@ -1,5 +1,6 @@
 #include "services/max/MaxBannerScript.h"
 
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 
 namespace KestrowMediation {
@@ -13,10 +14,7 @@ void Report(const AnalyticsManager& analytics, const platform::MaxAdInfo& adInfo
 MaxBannerScript::MaxBannerScript()
     : MaxBannerViewScript({.loadFailed = " failed to load with error code: ", .report = &Report}) {}
 
-void MaxBannerScript::Awake() {
-  SimpleBannerIsShowing = false;
-  MaxBannerViewScript::Awake();
-}
+bool& MaxBannerScript::SimpleBannerIsShowing() { return AdsRunState::Current().maxSimpleBannerIsShowing; }
 
 void MaxBannerScript::KitCreate() {
   kit().CreateBanner(ADID, platform::MaxBannerPosition::TopCenter);

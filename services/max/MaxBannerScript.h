@@ -8,14 +8,12 @@ namespace KestrowMediation {
 
 class MaxBannerScript final : public MaxBannerViewScript {
  public:
-  static inline bool SimpleBannerIsShowing = false;
+  // The current world's (services/AdsRunState.h).
+  static bool& SimpleBannerIsShowing();
 
   MaxBannerScript();
 
   BannerSize _bannersize = BannerSize::Adaptive;
-
- protected:
-  void Awake() override;
 
  private:
   void KitCreate() override;
@@ -24,8 +22,8 @@ class MaxBannerScript final : public MaxBannerViewScript {
   void KitMove(platform::MaxBannerPosition position) override { kit().UpdateBannerPosition(ADID, position); }
   void KitMove(platform::Vec2 point) override { kit().UpdateBannerPosition(ADID, point.x, point.y); }
   void KitSetEvents(platform::MaxBannerEvents events) override { kit().SetBannerEvents(std::move(events)); }
-  bool Showing() const override { return SimpleBannerIsShowing; }
-  void SetShowing(bool showing) override { SimpleBannerIsShowing = showing; }
+  bool Showing() const override { return SimpleBannerIsShowing(); }
+  void SetShowing(bool showing) override { SimpleBannerIsShowing() = showing; }
 };
 
 }  // namespace KestrowMediation

@@ -1,5 +1,6 @@
 #include "services/max/MaxSqaureBannerScript.h"
 
+#include "services/AdsRunState.h"
 #include "services/AnalyticsManager.h"
 
 namespace KestrowMediation {
@@ -13,9 +14,6 @@ void Report(const AnalyticsManager& analytics, const platform::MaxAdInfo& adInfo
 MaxSqaureBannerScript::MaxSqaureBannerScript()
     : MaxBannerViewScript({.loadFailed = " failed to load with error code", .report = &Report}) {}
 
-void MaxSqaureBannerScript::Awake() {
-  SqaureBannerIsShowing = false;
-  MaxBannerViewScript::Awake();
-}
+bool& MaxSqaureBannerScript::SqaureBannerIsShowing() { return AdsRunState::Current().maxSqaureBannerIsShowing; }
 
 }  // namespace KestrowMediation

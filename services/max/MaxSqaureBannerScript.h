@@ -7,12 +7,10 @@ namespace KestrowMediation {
 
 class MaxSqaureBannerScript final : public MaxBannerViewScript {
  public:
-  static inline bool SqaureBannerIsShowing = false;
+  // The current world's (services/AdsRunState.h).
+  static bool& SqaureBannerIsShowing();
 
   MaxSqaureBannerScript();
-
- protected:
-  void Awake() override;
 
  private:
   void KitCreate() override { kit().CreateMRec(ADID, platform::MaxBannerPosition::BottomCenter); }
@@ -21,8 +19,8 @@ class MaxSqaureBannerScript final : public MaxBannerViewScript {
   void KitMove(platform::MaxBannerPosition position) override { kit().UpdateMRecPosition(ADID, position); }
   void KitMove(platform::Vec2 point) override { kit().UpdateMRecPosition(ADID, point.x, point.y); }
   void KitSetEvents(platform::MaxBannerEvents events) override { kit().SetMRecEvents(std::move(events)); }
-  bool Showing() const override { return SqaureBannerIsShowing; }
-  void SetShowing(bool showing) override { SqaureBannerIsShowing = showing; }
+  bool Showing() const override { return SqaureBannerIsShowing(); }
+  void SetShowing(bool showing) override { SqaureBannerIsShowing() = showing; }
 };
 
 }  // namespace KestrowMediation

@@ -11,6 +11,7 @@
 #include "core/GameplayManager.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
+#include "core/StringsScript.h"
 #include "tests/classic_e2e/GameLaunch.h"
 
 namespace classic_e2e {
@@ -52,14 +53,14 @@ void PlayToTheWin(GameLaunch& game, int level) {
 
   GameplayManager::LoadGamePlayCurrent();
   ASSERT_TRUE(game.RunUntil([&] { return game.InClassicLevel(); }, 5));
-  ASSERT_NE(LevelManager::instance, nullptr);
-  EXPECT_TRUE(game.InScene(LevelManager::instance->levelDataScriptable->GetLevelScene(level)));
-  EXPECT_EQ(LevelManager::instance->CurrLevel, level);
-  EXPECT_TRUE(LevelManager::instance->isCurrentLevel);
+  ASSERT_NE(LevelManager::instance(), nullptr);
+  EXPECT_TRUE(game.InScene(LevelManager::instance()->levelDataScriptable->GetLevelScene(level)));
+  EXPECT_EQ(LevelManager::instance()->CurrLevel, level);
+  EXPECT_TRUE(LevelManager::instance()->isCurrentLevel);
 
-  ASSERT_TRUE(game.RunUntil([] { return StringsScript::classicModeState == ClassicModeState::Won; }, 90))
+  ASSERT_TRUE(game.RunUntil([] { return StringsScript::classicModeState() == ClassicModeState::Won; }, 90))
       << "shots fired: " << game.bot().shotsFired();
-  EXPECT_GE(LevelManager::instance->GetCurrLevelScore(), LevelManager::instance->GetLevelTotalPoints());
+  EXPECT_GE(LevelManager::instance()->GetCurrLevelScore(), LevelManager::instance()->GetLevelTotalPoints());
   EXPECT_EQ(game.Stored(StringsScript::Level), level + 1);
   EXPECT_EQ(game.Stored(StringsScript::DummyLevel), level + 1);
 }

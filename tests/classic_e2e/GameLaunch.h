@@ -17,7 +17,6 @@
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
-#include "core/StringsScript.h"
 #include "engine/render/gl/Screenshot.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
@@ -45,7 +44,6 @@ class GameLaunch {
         launch_({.storedInts = options.storedInts, .drawWith = context_.get()}),
         bot_(launch_.input()),
         useBot_(options.bot) {
-    StringsScript::ResetRunValues();
     content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
@@ -59,7 +57,6 @@ class GameLaunch {
       if (useBot_ && InClassicLevel()) bot_.BeforeFrame(world);
     });
   }
-  ~GameLaunch() { StringsScript::ResetRunValues(); }
 
   // Frames until `done` holds; false if it did not within `seconds` of game time.
   bool RunUntil(const std::function<bool()>& done, float seconds) { return launch_.host().RunUntil(done, seconds); }

@@ -11,6 +11,7 @@
 #include "classic/Arrow.h"
 #include "classic/BowArrowControllerHandler.h"
 #include "core/GameplayManager.h"
+#include "core/StringsScript.h"
 #include "engine/render/gl/Screenshot.h"
 #include "tests/classic_e2e/GameLaunch.h"
 
@@ -63,10 +64,10 @@ TEST_P(LevelPicture, StartFlightAimFlightAndHit) {
   GameplayManager::LoadGamePlayCurrent();
   ASSERT_TRUE(game.RunUntil([&] { return game.InClassicLevel(); }, 5));
   const std::string prefix = std::string("classic-") + level.name;
-  ASSERT_TRUE(game.RunUntil([] { return !GameplayManager::loadingScreen->activeInHierarchy(); }, 5));
+  ASSERT_TRUE(game.RunUntil([] { return !GameplayManager::loadingScreen()->activeInHierarchy(); }, 5));
   game.RunSeconds(0.4f);
   Snap(game, prefix + "-1-start-flight.png");
-  ASSERT_TRUE(game.RunUntil([] { return StringsScript::classicModeState == ClassicModeState::Play; }, 10));
+  ASSERT_TRUE(game.RunUntil([] { return StringsScript::classicModeState() == ClassicModeState::Play; }, 10));
   game.RunSeconds(0.1f);
   Snap(game, prefix + "-2-ready.png");
   const auto* aim = game.world.FindObjectOfType<BowArrowControllerHandler>();

@@ -22,7 +22,6 @@
 #include "content/classic/Levels.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
-#include "core/StringsScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/classic_levels/LevelWorld.h"
@@ -49,8 +48,6 @@ class Levels : public testing::Test {
     manager = &keeper.AddComponent<LevelManager>();
     manager->levelDataScriptable = &levels;
   }
-  ~Levels() override { StringsScript::ResetRunValues(); }
-
   platform::KeyValueStore& store() { return w.world.Get<platform::KeyValueStore>(); }
 
   // Plays list entry `level` (or the tutorial) as the menu would: its environment scene, whose

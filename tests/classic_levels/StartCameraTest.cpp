@@ -23,8 +23,6 @@ class StartCamera : public testing::Test {
     handler->listOfMovePoints = {point};
     handler->onStartGame.Subscribe([this] { ++starts; });
   }
-  ~StartCamera() override { StringsScript::ResetRunValues(); }
-
   bool AtShootingPose() const {
     return glm::length(rig->transform().localPosition()) <= 0.001f &&
            platform::math::Angle(rig->transform().localRotation(), platform::math::Identity()) <= 0.001f;
@@ -39,18 +37,18 @@ class StartCamera : public testing::Test {
 TEST_F(StartCamera, InputIsHeldUntilTheRigLandsThenPlayStartsOnce) {
   w.Frame();
   w.Frame();
-  ASSERT_EQ(StringsScript::classicModeState, ClassicModeState::Hold);
+  ASSERT_EQ(StringsScript::classicModeState(), ClassicModeState::Hold);
   EXPECT_GT(glm::length(rig->transform().localPosition()), 1) << "the flight starts at the move point";
   int frames = 0;
-  while (StringsScript::classicModeState == ClassicModeState::Hold && frames < 2000) {
+  while (StringsScript::classicModeState() == ClassicModeState::Hold && frames < 2000) {
     const bool landedBefore = AtShootingPose();
     w.Frame();
     ++frames;
-    if (StringsScript::classicModeState == ClassicModeState::Hold) {
+    if (StringsScript::classicModeState() == ClassicModeState::Hold) {
       ASSERT_FALSE(landedBefore) << "landed but still holding after frame " << frames;
     }
   }
-  ASSERT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
+  ASSERT_EQ(StringsScript::classicModeState(), ClassicModeState::Play);
   EXPECT_GT(frames, 30) << "a flight, not a jump";
   EXPECT_EQ(rig->transform().localPosition(), platform::Vec3(0, 0, 0));
   EXPECT_EQ(starts, 1);
@@ -61,11 +59,11 @@ TEST_F(StartCamera, InputIsHeldUntilTheRigLandsThenPlayStartsOnce) {
 TEST_F(StartCamera, SkippingStartsPlayAtOnceAndASecondStartDoesNothing) {
   w.RunSeconds(0.2f);
   handler->CancelAnimation();
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Play);
   EXPECT_TRUE(AtShootingPose());
-  StringsScript::classicModeState = ClassicModeState::Won;
+  StringsScript::classicModeState() = ClassicModeState::Won;
   handler->StartGamePlay();
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Won);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Won);
   w.RunSeconds(0.5f);
   EXPECT_EQ(starts, 1);
 }
@@ -73,9 +71,9 @@ TEST_F(StartCamera, SkippingStartsPlayAtOnceAndASecondStartDoesNothing) {
 TEST_F(StartCamera, WithoutMovePointsTheLevelHoldsUntilSkipped) {
   handler->listOfMovePoints.clear();
   w.RunSeconds(1);
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Hold);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Hold);
   handler->CancelAnimation();
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Play);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(FlyIn, BusyIconsPushTheWalkOnUntilItReachesThePoolSize) {
 TEST_F(FlyIn, IconsScatterTogetherAndReachTheCounterOneAfterAnother) {
   effect->IconCountToShow_OnAdd = 4;
   effect->ShowCoinBurstEffect(100);
-  EXPECT_TRUE(CurrencyAnimationManager::IsCashAdding);
+  EXPECT_TRUE(CurrencyAnimationManager::IsCashAdding());
   const platform::Vec2 startPoint = platform::Vec2(start->transform().position());
   for (int i = 0; i < 4; ++i) {
     const auto& icon = handler->CurrencyIconBursts[static_cast<std::size_t>(i)];
@@ -127,7 +127,7 @@ TEST_F(FlyIn, TheMatchmakingBurstOnlyFliesWhenItMayAdd) {
   effect->IconCountToShow_OnAdd = 3;
   effect->EndPosCoinMatchMaking = *end;
   effect->ShowCoinBurstEffectMatchMake(50, start, false, "player1");
-  EXPECT_FALSE(CurrencyAnimationManager::DoCashAddIcons);
+  EXPECT_FALSE(CurrencyAnimationManager::DoCashAddIcons());
   EXPECT_TRUE(Busy().empty());
   effect->ShowCoinBurstEffectMatchMake(50, start, true, "player1");
   EXPECT_EQ(Busy(), Range(0, 3));

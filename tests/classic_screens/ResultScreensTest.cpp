@@ -68,7 +68,7 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   EXPECT_EQ(s.AnalyticsLines({"WinScreen", "ClickedContinueBtn", "Level_13"}).size(), 1u);
   s.Frame();
   EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
-  EXPECT_TRUE(StringsScript::onButtonClickNext);
+  EXPECT_TRUE(StringsScript::onButtonClickNext());
 }
 
 TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {

@@ -116,7 +116,7 @@ TEST(ClassicTutorial, DialoguesFrameTheTutorialAndItsEndLeadsToTheMenu) {
 
   s.ui->SwitchToGameplay();
   s.Frame();
-  EXPECT_TRUE(StringsScript::onButtonClickNext);
+  EXPECT_TRUE(StringsScript::onButtonClickNext());
   EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
 }
 

@@ -3,6 +3,7 @@
 #include "tests/classic_shot/ClassicShotWorld.h"
 
 #include "app/bots/ClassicBot.h"
+#include "core/StringsScript.h"
 
 namespace classic_shot {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(ClassicBotTest, DragsOntoTheMostValuableTargetAndWins) {
   StartLevel();
   app::ClassicBot bot(input());
   host_.SetBeforeFrame([&bot](platform::World& w) { bot.BeforeFrame(w); });
-  ASSERT_TRUE(host_.RunUntil([] { return StringsScript::classicModeState == ClassicModeState::Won; }, 30));
+  ASSERT_TRUE(host_.RunUntil([] { return StringsScript::classicModeState() == ClassicModeState::Won; }, 30));
   EXPECT_EQ(bot.shotsFired(), 1);
   EXPECT_EQ(collected(), 100);
 }

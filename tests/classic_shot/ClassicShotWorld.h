@@ -24,7 +24,6 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"
-#include "core/StringsScript.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "platform/physics/BoxCollider.h"
@@ -54,7 +53,6 @@ class ClassicShotWorld : public ::testing::Test {
   static constexpr platform::Vec2 kAimPoint{270, 480};
 
   void SetUp() override {
-    StringsScript::ResetRunValues();
     saveDir_ = std::filesystem::path(::testing::TempDir()) /
                ("classic-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(saveDir_);
@@ -69,8 +67,6 @@ class ClassicShotWorld : public ::testing::Test {
     host_.RegisterScene(static_cast<int>(SceneNames::ClassicModeController), "ClassicModeController",
                         content::BuildClassicModeController);
   }
-
-  void TearDown() override { StringsScript::ResetRunValues(); }
 
   // Loads the controller scene and skips the opening camera flight.
   void StartLevel() {

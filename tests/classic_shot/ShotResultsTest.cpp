@@ -3,6 +3,7 @@
 // the free-arrows button, wind, and the tutorial's threshold.
 #include "tests/classic_shot/ClassicShotWorld.h"
 
+#include "core/StringsScript.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "support/LogCapture.h"
@@ -24,7 +25,7 @@ TEST_F(ShotResultsTest, HitReachingTheStagePointsWinsAtOnceAndAdvancesTheCurrent
   ConnectScreens();
   CountReports();
   Shoot();
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Won);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Won);
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(screens_->calls, (std::vector<std::string>{"Win", "Score 100"}));
   EXPECT_EQ(Stored(StringsScript::Level), 1);
@@ -45,10 +46,10 @@ TEST_F(ShotResultsTest, NinetyOfAHundredWinsAfterTheLastArrowWithoutAdvancingACh
   for (int shot = 3; shot < 9; ++shot) Shoot();
   EXPECT_EQ(collected(), 90);
   EXPECT_TRUE(controller_->rewardButton->gameObject().activeSelf()) << "one arrow left";
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Play);
   Shoot();
   EXPECT_TRUE(log_.Has("levelPassed"));
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Won);
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Won);
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Win"), 1);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Missed"), 7);

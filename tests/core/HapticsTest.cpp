@@ -55,10 +55,10 @@ TEST(Haptics, ALaterManagerLeavesTheInstanceAndDestroyingTheFirstClearsIt) {
   HapticsWorld w;
   VibrationManager& first = w.Manager();
   w.Manager("LaterScene");
-  EXPECT_EQ(VibrationManager::instance, &first);
+  EXPECT_EQ(VibrationManager::instance(), &first);
   w.world.Destroy(first.gameObject());
   w.world.RunFrame(0.02f);
-  EXPECT_EQ(VibrationManager::instance, nullptr);
+  EXPECT_EQ(VibrationManager::instance(), nullptr);
 }
 
 TEST(Haptics, VibrationOnClickAddsAHandlerThatDoesNothing) {

@@ -93,10 +93,10 @@ TEST_F(LevelChoice, TestingModePlaysTheTestLevel) {
 TEST_F(LevelChoice, TheFirstManagerStaysTheInstance) {
   LevelManager& first = Manager(5);
   w.world.CreateGameObject("Later").AddComponent<LevelManager>();
-  EXPECT_EQ(LevelManager::instance, &first);
+  EXPECT_EQ(LevelManager::instance(), &first);
   w.world.Destroy(first.gameObject());
   w.world.RunFrame(0.02f);
-  EXPECT_EQ(LevelManager::instance, nullptr);
+  EXPECT_EQ(LevelManager::instance(), nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using KestrowMediation::CustomAdsScript;
 TEST(StartUp, FirstLaunchOpensTheTutorialAfterTheSplashAndTheServices) {
   TempFolder save;
   ShellWorld game(save.path());
-  ASSERT_TRUE(CustomAdsScript::Instance) << "the facade exists from the start-up scene on";
+  ASSERT_TRUE(CustomAdsScript::Instance()) << "the facade exists from the start-up scene on";
 
   game.RunSeconds(2.9f);
   EXPECT_EQ(game.ActiveScene(), SceneNames::Splash) << "the splash waits its delay first";
@@ -32,10 +32,10 @@ TEST(StartUp, FirstLaunchOpensTheTutorialAfterTheSplashAndTheServices) {
   EXPECT_EQ(game.SceneLoads(), (std::vector<std::string>{"scene loaded: Splash (0, single)",
                                                          "scene loaded: ClassicModeDesert (4, single)",
                                                          "scene loaded: ClassicModeController (2, additive)"}));
-  EXPECT_TRUE(CustomAdsScript::Instance->IsPluginInitialized()()) << "the game opens only once start-up is over";
-  ASSERT_NE(LevelManager::instance, nullptr);
-  EXPECT_TRUE(LevelManager::instance->isTutorial);
-  EXPECT_FALSE(LevelManager::instance->isCurrentLevel);
+  EXPECT_TRUE(CustomAdsScript::Instance()->IsPluginInitialized()()) << "the game opens only once start-up is over";
+  ASSERT_NE(LevelManager::instance(), nullptr);
+  EXPECT_TRUE(LevelManager::instance()->isTutorial);
+  EXPECT_FALSE(LevelManager::instance()->isCurrentLevel);
   EXPECT_EQ(game.world.time().targetFrameRate, 300);
 }
 
@@ -103,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(Switches, SplashAudio,
 
 TEST(StartUp, SplashShowsTheVersionAndTheLoadingPercentOfItsBar) {
   TempFolder save;
-  StringsScript::onButtonClickNext = true;
-  StringsScript::onButtonClickHomeRoundMode = true;
   ShellWorld game(save.path());
+  StringsScript::onButtonClickNext() = true;  // as a run that left a level with "Next" would
+  StringsScript::onButtonClickHomeRoundMode() = true;
   game.RunSeconds(1.5f);
   auto* starter = game.world.FindObjectOfType<GameStarter>();
   ASSERT_NE(starter, nullptr);
   EXPECT_EQ(starter->versionText->text(), "V 1.4.2");
   EXPECT_TRUE(starter->isLoading);
-  EXPECT_FALSE(StringsScript::onButtonClickNext) << "the boot clears the menu's flags";
-  EXPECT_FALSE(StringsScript::onButtonClickHomeRoundMode);
+  EXPECT_FALSE(StringsScript::onButtonClickNext()) << "the boot clears the menu's flags";
+  EXPECT_FALSE(StringsScript::onButtonClickHomeRoundMode());
 
   const float fill = starter->progressBar->fillAmount();
   EXPECT_GT(fill, 0.0f) << "the scene fills the bar";
@@ -126,28 +126,30 @@ TEST(StartUp, RunObjectsSurviveEverySceneLoad) {
   TempFolder save;
   ShellWorld game(save.path(), {.storedInts = {{"TutorialComplete", 1}}});
   ASSERT_TRUE(game.RunUntilActive(SceneNames::MainMenu));
-  EXPECT_NE(LevelManager::instance, nullptr);
-  EXPECT_NE(VibrationManager::instance, nullptr);
-  EXPECT_TRUE(GameplayManager::_levelManager);
-  EXPECT_TRUE(GameplayManager::loadingScreen);
-  EXPECT_TRUE(CustomAdsScript::Instance);
+  EXPECT_NE(LevelManager::instance(), nullptr);
+  EXPECT_NE(VibrationManager::instance(), nullptr);
+  EXPECT_TRUE(GameplayManager::_levelManager());
+  EXPECT_TRUE(GameplayManager::loadingScreen());
+  EXPECT_TRUE(CustomAdsScript::Instance());
   EXPECT_EQ(game.world.FindObjectOfType<GameStarter>(), nullptr) << "the splash itself is gone";
 }
 
-TEST(StartUp, FreshWorldsStartFromFreshProcessWideValues) {
+TEST(StartUp, AWorldAfterAnEarlierRunStartsFromFreshRunValues) {
   {
     TempFolder save;
     ShellWorld game(save.path(), {.storedInts = {{"TutorialComplete", 1}}});
     ASSERT_TRUE(game.RunUntilActive(SceneNames::MainMenu));
     GameplayManager::OnButtonClickNext();
-    EXPECT_TRUE(StringsScript::onButtonClickNext);
+    EXPECT_TRUE(StringsScript::onButtonClickNext());
   }
-  EXPECT_EQ(LevelManager::instance, nullptr);
-  EXPECT_EQ(VibrationManager::instance, nullptr);
-  EXPECT_FALSE(GameplayManager::_levelManager);
-  EXPECT_FALSE(GameplayManager::loadingScreen);
-  EXPECT_FALSE(StringsScript::onButtonClickNext);
-  EXPECT_EQ(StringsScript::classicModeState, ClassicModeState::Play);
+  const platform::World fresh;
+  EXPECT_EQ(LevelManager::instance(), nullptr);
+  EXPECT_EQ(VibrationManager::instance(), nullptr);
+  EXPECT_FALSE(GameplayManager::_levelManager());
+  EXPECT_FALSE(GameplayManager::loadingScreen());
+  EXPECT_FALSE(StringsScript::onButtonClickNext());
+  EXPECT_FALSE(CustomAdsScript::Instance());
+  EXPECT_EQ(StringsScript::classicModeState(), ClassicModeState::Play);
 }
 
 }  // namespace

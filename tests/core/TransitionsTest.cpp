@@ -22,7 +22,7 @@ class AtTheMenu : public testing::Test {
     ASSERT_TRUE(game->RunUntilActive(SceneNames::MainMenu));
     game->log.Clear();
   }
-  platform::GameObject& loadingScreen() const { return *GameplayManager::loadingScreen; }
+  platform::GameObject& loadingScreen() const { return *GameplayManager::loadingScreen(); }
 
   TempFolder save;
   std::unique_ptr<ShellWorld> game;
@@ -57,15 +57,15 @@ TEST_F(AtTheMenu, ShowingTheLoadingScreenAgainStartsItsBarAgain) {
   game->Frame();
   Loading& loading = *loadingScreen().GetComponent<Loading>();
   EXPECT_LT(loading.progress, 0.05f);
-  EXPECT_TRUE(StringsScript::onButtonClickHomeRoundMode);
-  EXPECT_FALSE(StringsScript::onButtonClickNext);
+  EXPECT_TRUE(StringsScript::onButtonClickHomeRoundMode());
+  EXPECT_FALSE(StringsScript::onButtonClickNext());
 }
 
 TEST_F(AtTheMenu, NextReturnsToTheMenuWithItsFlag) {
   Open({});
   GameplayManager::OnButtonClickNext();
   game->Frame();
-  EXPECT_TRUE(StringsScript::onButtonClickNext);
+  EXPECT_TRUE(StringsScript::onButtonClickNext());
   EXPECT_TRUE(loadingScreen().activeSelf());
   EXPECT_EQ(game->SceneLoads(), std::vector<std::string>{"scene loaded: MainMenu (1, single)"});
 }
@@ -75,9 +75,9 @@ TEST_F(AtTheMenu, CurrentLevelLoadsTheFrontierLevelsEnvironment) {
   GameplayManager::LoadGamePlayCurrent();
   game->Frame();
   const auto& levels = game->data->levelDataScriptable;
-  EXPECT_TRUE(LevelManager::instance->isCurrentLevel);
-  EXPECT_EQ(LevelManager::instance->CurrLevel, 2);
-  EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 2);
+  EXPECT_TRUE(LevelManager::instance()->isCurrentLevel);
+  EXPECT_EQ(LevelManager::instance()->CurrLevel, 2);
+  EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 2);
   const std::string scene(NameOf(levels.GetLevelScene(2)));
   EXPECT_EQ(game->SceneLoads(),
             (std::vector<std::string>{"scene loaded: " + scene + " (" +
@@ -90,19 +90,19 @@ TEST_F(AtTheMenu, CurrentLevelLoadsTheFrontierLevelsEnvironment) {
 TEST_F(AtTheMenu, ChosenLevelIsCurrentOnlyWhenItIsTheDisplayedFrontier) {
   Open({.storedInts = {{"Level", 5}, {"DummyLevel", 5}}});
   GameplayManager::LoadGamePlayIndex(3);
-  EXPECT_FALSE(LevelManager::instance->isCurrentLevel);
-  EXPECT_EQ(LevelManager::instance->CurrLevel, 3);
+  EXPECT_FALSE(LevelManager::instance()->isCurrentLevel);
+  EXPECT_EQ(LevelManager::instance()->CurrLevel, 3);
   EXPECT_TRUE(game->log.Has("Level no: 3"));
   GameplayManager::LoadGamePlayIndex(5);
-  EXPECT_TRUE(LevelManager::instance->isCurrentLevel);
-  EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 5);
+  EXPECT_TRUE(LevelManager::instance()->isCurrentLevel);
+  EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 5);
 }
 
 TEST_F(AtTheMenu, IndexBeyondTheListLoadsTheStoredCurrentLevel) {
   Open({.storedInts = {{"Level", 4}, {"DummyLevel", 4}}});
   GameplayManager::LoadGamePlayIndex(99);
   game->Frame();
-  EXPECT_EQ(LevelManager::instance->CurrLevel, 4);
+  EXPECT_EQ(LevelManager::instance()->CurrLevel, 4);
   EXPECT_TRUE(game->log.Has("Level no: 4"));
   const SceneNames scene = game->data->levelDataScriptable.GetLevelScene(4);
   EXPECT_EQ(game->SceneLoads().front(), "scene loaded: " + std::string(NameOf(scene)) + " (" +
@@ -114,12 +114,13 @@ TEST_F(AtTheMenu, IndexBeyondTheListAfterTheListIsWonLoadsARandomLevel) {
   Open({.storedInts = {{"Level", count}, {"DummyLevel", 36}, {"RandomLevel", 7}}});
   ASSERT_EQ(game->data->levelDataScriptable.GetTotalLevelCounts(), count);
   GameplayManager::LoadGamePlayIndex(40);
-  const int picked = LevelManager::instance->CurrLevel;
+  const int picked = LevelManager::instance()->CurrLevel;
   EXPECT_GE(picked, 2);
   EXPECT_LT(picked, count);
   EXPECT_NE(picked, 7);
   EXPECT_EQ(game->store->GetInt("RandomLevel"), picked);
-  EXPECT_EQ(LevelManager::instance->SelectedLevelIndex(), 36) << "a random level keeps its stars under \"DummyLevel\"";
+  EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 36)
+      << "a random level keeps its stars under \"DummyLevel\"";
   EXPECT_TRUE(game->log.Has("Level no: " + std::to_string(picked)));
 }
 

@@ -67,7 +67,6 @@ class MenuScreenshotTest : public ::testing::Test {
   void TearDown() override {
     world_.reset();
     context_.reset();
-    StringsScript::ResetRunValues();
   }
 
   void Frames(int count) {

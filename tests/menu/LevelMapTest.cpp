@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(DummyLevels, MapFrontier,
 
 TEST_F(MenuTest, StartPlaysTheCurrentLevelAndClearsTheReentryFlags) {
   MenuWorld& menu = OpenMap(Launch({.storedInts = {{"DummyLevel", 1}, {"Level", 1}}}));
-  StringsScript::onButtonClickHomeRoundMode = true;
+  StringsScript::onButtonClickHomeRoundMode() = true;
   menu.Tap("StartButton");
-  EXPECT_FALSE(StringsScript::onButtonClickNext);
-  EXPECT_FALSE(StringsScript::onButtonClickHomeRoundMode);
+  EXPECT_FALSE(StringsScript::onButtonClickNext());
+  EXPECT_FALSE(StringsScript::onButtonClickHomeRoundMode());
   menu.Frames(5);
   EXPECT_NE(menu.shell->ActiveScene(), SceneNames::MainMenu);
   EXPECT_EQ(menu.shell->ActiveScene(), menu.shell->data->levelDataScriptable.GetLevelScene(1));

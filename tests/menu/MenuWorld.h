@@ -69,7 +69,6 @@ class MenuWorld {
 
 class MenuTest : public ::testing::Test {
  protected:
-  void TearDown() override { StringsScript::ResetRunValues(); }
   MenuWorld& Launch(coretest::Launch launch = {}) {
     menu_.reset();
     menu_ = std::make_unique<MenuWorld>(save_.path(), std::move(launch));
@@ -79,7 +78,6 @@ class MenuTest : public ::testing::Test {
   MenuWorld& Relaunch() {
     menu_->store().Flush();
     menu_.reset();
-    StringsScript::ResetRunValues();
     menu_ = std::make_unique<MenuWorld>(save_.path());
     return *menu_;
   }

@@ -57,7 +57,7 @@ TEST_F(MenuTest, ClashUnlocksOnItsLevelWithItsNewBadgeUntilOpened) {
 
 TEST_F(MenuTest, NextReopensTheClassicMapWithoutMarkingItPlayed) {
   MenuWorld& menu = Launch({.storedInts = {{"DummyLevel", 2}}});
-  StringsScript::onButtonClickNext = true;
+  StringsScript::onButtonClickNext() = true;
   menu.world().LoadScene(static_cast<int>(SceneNames::MainMenu));
   menu.Settle();
   EXPECT_TRUE(menu.shell->log.Has("OnButtonClickedNext"));
@@ -66,7 +66,7 @@ TEST_F(MenuTest, NextReopensTheClassicMapWithoutMarkingItPlayed) {
   EXPECT_EQ(menu.store().GetInt("VADAZIZEVUVOD_Played", 0), 0);
   auto& manager = menu.Find<MenuManager>();
   EXPECT_TRUE(manager.mainScreenButtons[MenuManager::kClassicEntry].unlockedObjects[0]->activeSelf());
-  EXPECT_TRUE(StringsScript::onButtonClickNext);  // cleared only when a match starts
+  EXPECT_TRUE(StringsScript::onButtonClickNext());  // cleared only when a match starts
   auto& anim = menu.Find<MenuAnimHandler>();
   EXPECT_FALSE(anim.isSideButtonIn);
   EXPECT_TRUE(anim.isTopBarDown);
@@ -74,10 +74,10 @@ TEST_F(MenuTest, NextReopensTheClassicMapWithoutMarkingItPlayed) {
 
 TEST_F(MenuTest, NextOnTheClashUnlockingLevelLandsOnTheHomeScreen) {
   MenuWorld& menu = Launch({.storedInts = {{"DummyLevel", 5}}});
-  StringsScript::onButtonClickNext = true;
+  StringsScript::onButtonClickNext() = true;
   menu.world().LoadScene(static_cast<int>(SceneNames::MainMenu));
   menu.Settle();
-  EXPECT_FALSE(StringsScript::onButtonClickNext);
+  EXPECT_FALSE(StringsScript::onButtonClickNext());
   EXPECT_FALSE(menu.Shown("LevelScreen"));
   EXPECT_FALSE(menu.shell->log.Has("OnButtonClickedNext"));
 }

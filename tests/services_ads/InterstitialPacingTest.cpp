@@ -52,7 +52,7 @@ class Pacing : public testing::Test {
 
 TEST_F(Pacing, TheTimerAndTheLockRefuseUntilTheirTimeHasCome) {
   Call(true);
-  EXPECT_TRUE(AdsManager::IsAdShowing);
+  EXPECT_TRUE(AdsManager::IsAdShowing());
   EXPECT_EQ(Shown(*launch, "Max Interstitial"), 1);
   EXPECT_DOUBLE_EQ(launch->ads->AdTimeExtra, 20);
 
@@ -63,7 +63,7 @@ TEST_F(Pacing, TheTimerAndTheLockRefuseUntilTheirTimeHasCome) {
   EXPECT_NEAR(launch->ads->AdTimeExtra, 19, 1e-9);
 
   // The scripted viewer closes at the close button; the lock lasts one second more.
-  launch->RunUntil([] { return !AdsManager::IsAdShowing; });
+  launch->RunUntil([] { return !AdsManager::IsAdShowing(); });
   EXPECT_TRUE(launch->facade->IsInterstitialLoaded());
   Call(true);  // the timer still runs: refused
   EXPECT_EQ(Shown(*launch, "Max Interstitial"), 1);
@@ -78,7 +78,7 @@ TEST_F(Pacing, AdmobTypeNeverUsesMaxAndEmptyNetworksStillReArmTheTimer) {
   launch->facade->ShowIntersitial("Menu", InterstitialType::Admob, true, true);
   EXPECT_EQ(Shown(*launch, "Admob Interstitial"), 1);
   EXPECT_EQ(Shown(*launch, "Max Interstitial"), 0);
-  launch->RunUntil([] { return !AdsManager::IsAdShowing; });
+  launch->RunUntil([] { return !AdsManager::IsAdShowing(); });
   // The reload failed: nothing to show on AdMob, and MAX is never asked for type Admob.
   launch->RunSeconds(1);
   ASSERT_FALSE(launch->context->settings().ads.admob.interstitial.adUnitId.empty());
@@ -93,7 +93,7 @@ TEST_F(Pacing, ReviewModeShowsNothingAtAll) {
   launch->facade->ShowRewardedVideo("Revive", [] {});
   launch->facade->ShowBanner(KestrowMediation::BannerType::Both, KestrowMediation::BannerPosition::TopCenter,
                              KestrowMediation::BannerPosition::BottomCenter);
-  EXPECT_FALSE(AdsManager::IsAdShowing);
+  EXPECT_FALSE(AdsManager::IsAdShowing());
   EXPECT_FALSE(launch->log.Has("Ads Call : Interstitial Placement : LevelComplete"));
   EXPECT_FALSE(launch->log.Has("Ads Call : Video Placement : Revive"));
 }
@@ -110,7 +110,7 @@ TEST(RandomAds, TheUnsolicitedInterstitialComesEveryPeriodWithItsNotice) {
     return image != nullptr;
   };
   EXPECT_TRUE(launch.RunUntil(loadingShown, 40));
-  EXPECT_TRUE(launch.RunUntil([] { return AdsManager::IsAdShowing; }, 3));
+  EXPECT_TRUE(launch.RunUntil([] { return AdsManager::IsAdShowing(); }, 3));
   EXPECT_TRUE(launch.log.Has("Ads Call : Interstitial Placement : RandomAds"));
 }
 

@@ -28,7 +28,7 @@ TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
   AdsWorld launch(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
-  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+  launch.RunUntil([] { return !AdsManager::IsAdShowing(); });
 
   ReturnFromBackground(launch);
   EXPECT_NE(launch.world.Find("BeforeRIPanel"), nullptr);
@@ -37,7 +37,7 @@ TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
   EXPECT_TRUE(launch.log.Has("Ads Call : Video Placement : OnAppPauseMaxReward"));
   // Watched to the end: the thank-you panel shows for two seconds.
   EXPECT_TRUE(launch.RunUntil([&] { return launch.world.Find("AfterRIPanel") != nullptr; }, 10));
-  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+  launch.RunUntil([] { return !AdsManager::IsAdShowing(); });
 
   // Thirty seconds later the reward ad is not offered again; the splash interstitial is.
   launch.RunSeconds(30);
@@ -55,11 +55,11 @@ TEST(ResumeAds, FirstSessionAndALockedScreenOfferNoResumeRewardAd) {
   // A return right after a full-screen ad closed finds the lock still set: nothing.
   launch.facade->ShowIntersitial("Level", KestrowMediation::InterstitialType::Mediation, false, true);
   launch.RunUntil([&] { return launch.networks->max.screen() == nullptr; });
-  ASSERT_TRUE(AdsManager::IsAdShowing);
+  ASSERT_TRUE(AdsManager::IsAdShowing());
   ReturnFromBackground(launch);
   EXPECT_FALSE(launch.log.Has("Ads Call : Admob SplashInterstitial : True"));
 
-  launch.RunUntil([] { return !AdsManager::IsAdShowing; });
+  launch.RunUntil([] { return !AdsManager::IsAdShowing(); });
   ReturnFromBackground(launch);
   EXPECT_EQ(launch.world.Find("BeforeRIPanel"), nullptr);
   EXPECT_FALSE(launch.log.Has("Ads Call : Video Placement : OnAppPauseMaxReward"));
@@ -76,7 +76,7 @@ TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
   launch.RunUntilStrategyDone();
   ReturnFromBackground(launch);
   EXPECT_TRUE(launch.log.Has("Ads Call : Admob AppOpen shown"));
-  EXPECT_TRUE(AdsManager::IsAdShowing);
+  EXPECT_TRUE(AdsManager::IsAdShowing());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_P(RewardedShow, PaysExactlyOnceOnlyWhenWatchedToTheEnd) {
     paidAt = launch.world.time().time;
     EXPECT_EQ(std::this_thread::get_id(), mainThread);
   });
-  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing());
   const double shownAt = launch.world.time().time;
   if (c.viewer == Viewer::PausesTheApp) {
     launch.RunSeconds(1);
@@ -63,7 +63,7 @@ TEST_P(RewardedShow, PaysExactlyOnceOnlyWhenWatchedToTheEnd) {
   launch.RunSeconds(12);
 
   EXPECT_EQ(paid, c.paid);
-  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing());
   EXPECT_EQ(launch.networks->admob.screen(), nullptr);
   EXPECT_EQ(launch.networks->max.screen(), nullptr);
   if (paidAt) {
@@ -102,7 +102,7 @@ TEST(Rewarded, NothingLoadedShowsTheToastAndNeverPays) {
   launch.facade->ShowRewardedVideo("Revive", [&] { ++paid; });
   launch.RunSeconds(10);
   EXPECT_EQ(paid, 0);
-  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing());
   EXPECT_TRUE(launch.log.Has("Ads Call : Video Placement : Revive"));
 }
 
@@ -137,11 +137,11 @@ TEST(Rewarded, WhileGameTimeStandsStillTheRewardWaitsAndTheLockHolds) {
   launch.RunSeconds(10);  // the ad plays on real time and closes
   EXPECT_EQ(launch.networks->max.screen(), nullptr);
   EXPECT_EQ(paid, 0);
-  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing());
   launch.world.time().timeScale = 1;
   launch.RunSeconds(2);
   EXPECT_EQ(paid, 1);
-  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing());
 }
 
 }  // namespace

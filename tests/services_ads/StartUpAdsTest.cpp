@@ -10,7 +10,7 @@ namespace {
 TEST(AdsStartUp, FirstLaunchPredicateTurnsTrueHalfASecondAfterTheStartStepsWithNoAd) {
   TempFolder save;
   AdsWorld launch(save.path(), {.inTestingMode = false});
-  ASSERT_EQ(KestrowMediation::CustomAdsScript::Instance.get(), launch.facade);
+  ASSERT_EQ(KestrowMediation::CustomAdsScript::Instance().get(), launch.facade);
   const double startedAt = launch.world.time().time;
   const std::optional<double> readyAt = launch.StartAndWait();
   ASSERT_TRUE(readyAt);
@@ -30,7 +30,7 @@ TEST(AdsStartUp, LaterLaunchShowsTheLoadedAppOpenAdAndWaitsOneSecondMore) {
   EXPECT_EQ(second.sdk->SeassionNumber(), 2);
   EXPECT_NEAR(*readyAt, 7.5, AdsWorld::kFrame);
   EXPECT_TRUE(second.log.Has("Ads Call : Admob AppOpen shown"));
-  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing);
+  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing());
 }
 
 TEST(AdsStartUp, SplashInterstitialWhenTheRemoteSwitchIsOn) {

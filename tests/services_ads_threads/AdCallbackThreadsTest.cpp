@@ -44,7 +44,7 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
   // The game asks only while no ad covers the screen, as a player can: the lock's releases, one
   // second after each close and reward report, may otherwise fall inside the next show.
   const auto screenFree = [&] {
-    return !AdsManager::IsAdShowing && !launch.networks->admob.screen() && !launch.networks->max.screen();
+    return !AdsManager::IsAdShowing() && !launch.networks->admob.screen() && !launch.networks->max.screen();
   };
   for (int frame = 0; frame < 4000; ++frame) {
     CustomAdsScript& facade = *launch.facade;
@@ -55,7 +55,7 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
         ++paid;
         if (std::this_thread::get_id() != mainThread) ++offMainThread;
       });
-      if (AdsManager::IsAdShowing) ++rewardedShows;
+      if (AdsManager::IsAdShowing()) ++rewardedShows;
     } else if (screenFree() && frame % 3 == 0) {
       facade.ShowIntersitial("Threads", InterstitialType::Mediation, false, true);
     }
@@ -74,7 +74,7 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
   EXPECT_GT(rewardedShows, 5);
   EXPECT_EQ(paid, rewardedShows);
   EXPECT_EQ(offMainThread, 0);
-  EXPECT_FALSE(AdsManager::IsAdShowing);
+  EXPECT_FALSE(AdsManager::IsAdShowing());
   EXPECT_FALSE(launch.Analytics("AppMetrica", "ReportAdRevenue").empty());
 }
 
@@ -84,7 +84,7 @@ TEST(AdCallbackThreads, AWorldEndingWithAnswersInFlightStopsCleanly) {
     AdsWorld launch(save.path(), FreeRunning());
     launch.facade->StartMediationPlugin();
     for (int frame = 0; frame < 60 + round * 13; ++frame) {
-      if (!AdsManager::IsAdShowing && launch.facade->IsInterstitialLoaded()) {
+      if (!AdsManager::IsAdShowing() && launch.facade->IsInterstitialLoaded()) {
         launch.facade->ShowIntersitial("Teardown", InterstitialType::Mediation, false, true);
       }
       launch.Frame();

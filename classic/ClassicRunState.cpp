@@ -1,0 +1,5 @@
+#include "classic/ClassicRunState.h"
+
+#include "platform/runtime/WorldState.h"
+
+ClassicRunState& ClassicRunState::Current() { return platform::CurrentWorldState<ClassicRunState>(); }
