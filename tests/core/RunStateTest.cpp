@@ -10,7 +10,7 @@
 #include "core/LevelManager.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
-#include "menu/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyAnimationManager.h"
 #include "platform/runtime/WorldState.h"
 #include "services/AdsManager.h"
 #include "services/CustomAdsScript.h"
