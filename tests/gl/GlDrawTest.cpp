@@ -1,6 +1,8 @@
 // What the renderer does beyond the look: front faces only (the winding survives the mirrored
 // view), instancing that keeps a crowd of meshes to a draw per shape, transparent surfaces
 // blended back to front, and camera viewports stacked by depth.
+#include <vector>
+
 #include "GlWorld.h"
 
 namespace {
@@ -36,17 +38,27 @@ TEST_F(GlDraw, ShowsTheOutsideOfClosedShapesLitFromTheFront) {
 }
 
 TEST_F(GlDraw, InstancesMeshesThatShareAShapeIntoOneDraw) {
-  SolidCamera({0, 12, -14}, {0, 0, 5});
+  const Camera& camera = SolidCamera({0, 12, -14}, {0, 0, 5});
   AddSun({50, 30, 0});
   auto material = Lit(Color::Hex(0x88cc66));
+  std::vector<Vec3> places;
   for (int i = 0; i < 100; ++i) {
-    const Vec3 at(static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10));
-    AddMesh(i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere, at, material, {0.6f, 0.6f, 0.6f});
+    places.emplace_back(static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10));
+    AddMesh(i % 2 ? PrimitiveType::Box : PrimitiveType::Sphere, places.back(), material, {0.6f, 0.6f, 0.6f});
   }
   Frames(1);
   const engine::GlFrameStats& stats = renderer().lastFrame();
   EXPECT_EQ(stats.meshInstances, 100);
   EXPECT_EQ(stats.drawCalls, 2);  // one per shape; a solid clear draws nothing
+  // Every instance of the batch is drawn at its own place, not only the first of each shape.
+  const engine::Screenshot shot = Shoot();
+  int drawn = 0;
+  for (const Vec3& at : places) {
+    const Vec2 pixel = PixelOf(camera, at);
+    const Color seen = shot.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    if (seen.g > 0.2f && seen.g > seen.b) ++drawn;
+  }
+  EXPECT_EQ(drawn, 100);
 }
 
 TEST_F(GlDraw, BlendsTransparentSurfacesBackToFront) {
@@ -75,9 +87,9 @@ TEST_F(GlDraw, CamerasDrawIntoTheirRectanglesInDepthOrder) {
   SolidCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0xff0000));
   Frames(1);
   const engine::Screenshot shot = Shoot();
-  EXPECT_LT(Distance(shot.Pixel(100, 800), Color::Hex(0xff0000)), 0.01f);
-  EXPECT_LT(Distance(shot.Pixel(400, 200), Color::Hex(0x0000ff)), 0.01f);
-  EXPECT_LT(Distance(shot.Pixel(100, 200), Color::Hex(0xff0000)), 0.01f);
+  EXPECT_LT(ColourDistance(shot.Pixel(100, 800), Color::Hex(0xff0000)), 0.01f);
+  EXPECT_LT(ColourDistance(shot.Pixel(400, 200), Color::Hex(0x0000ff)), 0.01f);
+  EXPECT_LT(ColourDistance(shot.Pixel(100, 200), Color::Hex(0xff0000)), 0.01f);
   EXPECT_EQ(renderer().lastFrame().cameras, 2);
 }
 

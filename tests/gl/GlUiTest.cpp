@@ -46,10 +46,10 @@ class GlUi : public GlTest {
   }
 
   static bool Coloured(const engine::Screenshot& shot, int x, int y, const Color& color) {
-    return Distance(shot.Pixel(x, y), color) < 0.08f;
+    return ColourDistance(shot.Pixel(x, y), color) < testsupport::kColourTolerance;
   }
   static bool Black(const engine::Screenshot& shot, int x, int y) {
-    return Distance(shot.Pixel(x, y), Color::Black()) < 0.05f;
+    return ColourDistance(shot.Pixel(x, y), Color::Black()) < 0.05f;
   }
 
   RectTransform* canvas = nullptr;

@@ -24,6 +24,8 @@
 namespace gltest {
 
 using namespace platform;
+using testsupport::ColourDistance;
+using testsupport::PixelOf;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -92,18 +94,10 @@ class GlTest : public ::testing::Test {
     return renderer;
   }
 
-  // The screen pixel a world point lands on.
-  static Vec2 PixelOf(const Camera& camera, const Vec3& world) {
-    const Vec3 p = camera.WorldToScreenPoint(world);
-    return {p.x, p.y};
-  }
-
  private:
   std::unique_ptr<engine::GlContext> context_;
   std::unique_ptr<World> world_;
   engine::GlRenderer* renderer_ = nullptr;
 };
-
-inline float Distance(const Color& a, const Color& b) { return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b)); }
 
 }  // namespace gltest

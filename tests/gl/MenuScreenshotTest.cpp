@@ -1,6 +1,8 @@
 // Pictures of the menu as a player sees it: the home screen, the classic level map and the
 // inventory, drawn by the OpenGL renderer into a hidden window on SDL's offscreen driver and
-// written as PNGs ($ARCHERY_SCREENSHOT_DIR, else the test's temp folder). Skips without GL 3.3.
+// written as PNGs ($ARCHERY_SCREENSHOT_DIR, else the test's temp folder). Each picture must show
+// the screen's buttons and panels in their own colours over their own rectangles, and not the
+// screen it left. Skips without GL 3.3.
 #include <gtest/gtest.h>
 
 #include "content/GameData.h"
@@ -20,6 +22,7 @@
 #include "engine/tween/InstallTweens.h"
 #include "engine/ui/InstallUi.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Pictures.h"
 
@@ -79,9 +82,22 @@ class MenuScreenshotTest : public ::testing::Test {
     input_->Release(0);
     Frames(40);
   }
-  void Save(const std::string& name) {
-    testsupport::SavePicture(engine::Screenshot::Capture(kWidth, kHeight), name);
+  engine::Screenshot Save(const std::string& name) {
+    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    testsupport::SavePicture(shot, name);
+    return shot;
   }
+  const platform::Image* ImageOf(std::string_view name, std::string_view part = {}) const {
+    return testsupport::ImageOf(*world_, name, part);
+  }
+  // The share of the element's rectangle that shows its colour; 0 when it is missing or hidden.
+  float Shown(const engine::Screenshot& shot, std::string_view name, std::string_view part = {}) const {
+    const platform::Image* image = ImageOf(name, part);
+    return image ? testsupport::ShareShowing(shot, *image) : 0;
+  }
+
+  // Captions, icons and glosses cover part of every face; the rest shows its colour.
+  static constexpr float kFaceShown = 0.3f;
 
   coretest::TempFolder save_;
   std::unique_ptr<engine::GlContext> context_;
@@ -90,18 +106,51 @@ class MenuScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(MenuScreenshotTest, HomeLevelMapAndInventory) {
-  Save("menu_home.png");
+  const engine::Screenshot home = Save("menu_home.png");
+  EXPECT_GT(Shown(home, "ClassicModeButton", "Face"), kFaceShown);
+  EXPECT_GT(Shown(home, "SettingsButton", "Face"), kFaceShown);
+  const platform::Image* classicFace = ImageOf("ClassicModeButton", "Face");
+  ASSERT_NE(classicFace, nullptr);
+
   Tap("ClassicModeButton");
-  Save("menu_level_map.png");
+  const engine::Screenshot map = Save("menu_level_map.png");
+  EXPECT_GT(Shown(map, "StartButton", "Face"), kFaceShown);
+  EXPECT_GT(Shown(map, "BackButton", "Face"), kFaceShown);
+  EXPECT_GT(Shown(map, "Level_4", "Inner"), kFaceShown);  // the last level played
+  EXPECT_GT(Shown(map, "Level_6", "Dim"), kFaceShown);    // locked, past the current one
+  EXPECT_LT(testsupport::ShareNear(map, classicFace->GetComponent<platform::RectTransform>()->screenRect(),
+                                   testsupport::DrawnColour(*classicFace)),
+            0.05f)
+      << "the home screen is still in front";
+
   Tap("BackButton");
   Tap("InventoryTab");
-  Save("menu_inventory.png");
+  const engine::Screenshot inventory = Save("menu_inventory.png");
+  EXPECT_GT(Shown(inventory, "Card_BlackWidowBow", "Face"), kFaceShown);
+  EXPECT_GT(Shown(inventory, "BowTab", "SelectedIcon"), kFaceShown);
+  // The gold frame around a card shows only once it is picked.
+  const platform::Image* frame = ImageOf("Card_BlackWidowBow", "Selected");
+  ASSERT_NE(frame, nullptr);
+  const auto framed = [&](const engine::Screenshot& shot) {
+    return testsupport::ShareNear(shot, frame->GetComponent<platform::RectTransform>()->screenRect(),
+                                  testsupport::DrawnColour(*frame));
+  };
+  const float unpicked = framed(inventory);
+
   Tap("Card_BlackWidowBow");
-  Save("menu_inventory_selected.png");
+  const engine::Screenshot picked = Save("menu_inventory_selected.png");
+  EXPECT_GT(framed(picked), unpicked + 0.05f);
+
   Tap("ArrowTab");
-  Save("menu_inventory_arrows.png");
+  const engine::Screenshot arrows = Save("menu_inventory_arrows.png");
+  EXPECT_GT(Shown(arrows, "ArrowTab", "SelectedIcon"), kFaceShown);
+  EXPECT_EQ(Shown(arrows, "BowTab", "SelectedIcon"), 0);
+
   Tap("SettingsButton");
-  Save("menu_settings.png");
+  const engine::Screenshot settings = Save("menu_settings.png");
+  EXPECT_GT(Shown(settings, "SettingsPopup", "TitleBand"), kFaceShown);
+  EXPECT_GT(Shown(settings, "CloseButton", "Face"), kFaceShown);
+  EXPECT_GT(Shown(settings, "PrivacyButton", "Face"), kFaceShown);
 }
 
 }  // namespace

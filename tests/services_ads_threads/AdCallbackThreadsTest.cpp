@@ -2,8 +2,11 @@
 // frames freely (nothing waits for the networks): every state change and every game callback
 // happens on the main thread through the dispatcher, revenue goes to the analytics fan-out from
 // the networks' threads, and rewarded shows still pay exactly once each. Run under TSan.
+#include <memory>
 #include <thread>
 
+#include "services/MainThreadQueue.h"
+#include "services/ServicesContext.h"
 #include "tests/services_ads/AdsTestWorld.h"
 
 namespace adstest {
@@ -78,18 +81,47 @@ TEST(AdCallbackThreads, NotificationsReachTheMainThreadAndRewardsPayOncePerShow)
   EXPECT_FALSE(launch.Analytics("AppMetrica", "ReportAdRevenue").empty());
 }
 
+// Worlds end at odd moments of their shows, with the networks' threads still answering. Ending
+// one runs none of the game's callbacks and none of the actions queued for the main thread (they
+// would reach a game that is gone); the queue goes with the world, so a network thread's late
+// post finds nothing to post to; and the next world starts with no ad on screen.
 TEST(AdCallbackThreads, AWorldEndingWithAnswersInFlightStopsCleanly) {
+  int endedMidShow = 0;
   for (int round = 0; round < 5; ++round) {
     TempFolder save;
-    AdsWorld launch(save.path(), FreeRunning());
-    launch.facade->StartMediationPlugin();
-    for (int frame = 0; frame < 60 + round * 13; ++frame) {
-      if (!AdsManager::IsAdShowing() && launch.facade->IsInterstitialLoaded()) {
-        launch.facade->ShowIntersitial("Teardown", InterstitialType::Mediation, false, true);
+    bool ending = false;
+    int callbacksWhileEnding = 0;
+    bool queuedActionRan = false;
+    std::weak_ptr<KestrowMediation::MainThreadQueue> queue;
+    {
+      AdsWorld launch(save.path(), FreeRunning());
+      EXPECT_FALSE(AdsManager::IsAdShowing()) << "round " << round << " starts with the last world's ad";
+      queue = launch.context->mainThreadQueueHandle();
+      launch.facade->StartMediationPlugin();
+      // Frames until a show is on screen, then a few more: each world ends at its own moment.
+      int framesLeft = -1;
+      for (int frame = 0; frame < 4000 && framesLeft != 0; ++frame) {
+        CustomAdsScript& facade = *launch.facade;
+        if (!AdsManager::IsAdShowing() && frame % 2 == 0 && facade.IsRewardedVideoLoaded()) {
+          facade.ShowRewardedVideo("Teardown", [&] {
+            if (ending) ++callbacksWhileEnding;
+          });
+        } else if (!AdsManager::IsAdShowing() && facade.IsInterstitialLoaded()) {
+          facade.ShowIntersitial("Teardown", InterstitialType::Mediation, false, true);
+        }
+        launch.Frame();
+        if (framesLeft > 0) --framesLeft;
+        if (framesLeft < 0 && AdsManager::IsAdShowing()) framesLeft = 1 + round * 3;
       }
-      launch.Frame();
+      if (AdsManager::IsAdShowing()) ++endedMidShow;
+      launch.context->mainThreadQueue().Enqueue([&] { queuedActionRan = true; });
+      ending = true;
     }
+    EXPECT_EQ(callbacksWhileEnding, 0) << "round " << round;
+    EXPECT_FALSE(queuedActionRan) << "round " << round;
+    EXPECT_TRUE(queue.expired()) << "round " << round << ": the main-thread queue outlived its world";
   }
+  EXPECT_GT(endedMidShow, 0) << "no world ended during a show, so none had answers in flight";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Writes the atlases and sample captions as PNGs into <temp>/archery-text-preview for a person
-// to look at, and checks that the ink drawn from the quads stays inside the measured bounds.
+// to look at, and checks that every caption is drawn inside its measured bounds in its own fill
+// and outline colours, and that no ink lands anywhere else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "SdfPreview.h"
 #include "SharedFonts.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ std::vector<Sample> Samples() {
   };
 }
 
+bool Close(const Color& a, const Color& b) { return testsupport::ColourDistance(a, b) < testsupport::kColourTolerance; }
+
 class PreviewTest : public texttest::SharedFonts {};
 
 TEST_F(PreviewTest, DrawsSampleCaptionsWithInkInsideTheirBounds) {
@@ -74,10 +78,33 @@ TEST_F(PreviewTest, DrawsSampleCaptionsWithInkInsideTheirBounds) {
   texttest::PreviewImage image(540, 960, Color::Hex(0x2B6CB0));
   engine::TextLayout layout;
   std::vector<Rect> bounds;
-  for (const Sample& sample : Samples()) {
+  const std::vector<Sample> samples = Samples();
+  for (const Sample& sample : samples) {
     layout.Layout(fonts(), sample.text, sample.box, sample.style);
     image.Draw(fonts().atlas(sample.style.font), layout.quads(), sample.style, layout.fontSize());
     bounds.push_back(layout.bounds());
+  }
+  // Each caption: ink over part of its bounds, the fully inked pixels in its fill colour, and its
+  // outline, where it has one, around them.
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const TextStyle& style = samples[i].style;
+    int pixels = 0, inked = 0, solid = 0, filled = 0, outlined = 0;
+    for (int y = static_cast<int>(bounds[i].yMin()); y < static_cast<int>(bounds[i].yMax()); ++y) {
+      for (int x = static_cast<int>(bounds[i].xMin()); x < static_cast<int>(bounds[i].xMax()); ++x) {
+        ++pixels;
+        const float coverage = image.Coverage(x, y);
+        if (coverage >= 0.5f) ++inked;
+        if (coverage >= 0.99f) {
+          ++solid;
+          if (Close(image.Pixel(x, y), style.color)) ++filled;
+        }
+        if (coverage < 0.01f && Close(image.Pixel(x, y), style.outlineColor)) ++outlined;
+      }
+    }
+    EXPECT_GT(inked, pixels / 20) << samples[i].text;
+    EXPECT_GT(solid, 0) << samples[i].text;
+    EXPECT_GT(filled, solid * 9 / 10) << samples[i].text;
+    EXPECT_EQ(outlined > 0, style.outlineWidth > 0) << samples[i].text;
   }
   // Accents and descenders may reach a little past the line box of ascent to descent.
   for (int y = 0; y < image.height(); ++y) {

@@ -23,6 +23,10 @@ class PreviewImage {
             float fontSize);
   // How much of the text's fill covers the pixel, 0..1, from the last Draw calls.
   float Coverage(int x, int y) const { return coverage_[Index(x, y)]; }
+  platform::Color Pixel(int x, int y) const {
+    const float* p = &rgb_[Index(x, y) * 3];
+    return {p[0], p[1], p[2], 1};
+  }
   int width() const { return width_; }
   int height() const { return height_; }
   void WritePng(const std::filesystem::path& path) const;
