@@ -1,5 +1,8 @@
 #include "content/GameData.h"
 
+#include <array>
+#include <vector>
+
 #include "content/SoundBankClip.h"
 #include "content/classic/Levels.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -48,6 +51,11 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
   }
 }
 
+std::array<int, 3> ThreeInts(const JsonField& field) {
+  const std::vector<JsonField> entries = field.Array();
+  if (entries.size() != 3) field.Fail("an array of three integers");
+  return {entries[0].Int(), entries[1].Int(), entries[2].Int()};
+}
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
                 SplashSounds& splash) {
@@ -75,6 +83,39 @@ GameData::GameData(platform::KeyValueStore& store, SpriteCatalogue catalogue)
   playerDataScriptable.playerProfileDataScriptable = &playerProfileDataScriptable;
 }
 
+ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
+  const JsonField root = JsonField::Load(file);
+  ClassicTuning tuning;
+  const JsonField shot = root.Field("shot");
+  tuning.shot.drawSeconds = shot.Field("drawSeconds").Float();
+  tuning.shot.releaseSeconds = shot.Field("releaseSeconds").Float();
+  tuning.shot.minArrowSpeed = shot.Field("minArrowSpeed").Float();
+  tuning.shot.maxArrowSpeed = shot.Field("maxArrowSpeed").Float();
+  tuning.shot.drawTimer = shot.Field("drawTimer").Float();
+  tuning.shot.aimFollowSpeed = shot.Field("aimFollowSpeed").Float();
+  const JsonField supply = root.Field("supply");
+  tuning.supply.arrows = supply.Field("arrows").Int();
+  if (tuning.supply.arrows < 1) supply.Field("arrows").Fail("at least one arrow");
+  tuning.supply.rewardArrows = supply.Field("rewardArrows").Int();
+  if (tuning.supply.rewardArrows < 1) supply.Field("rewardArrows").Fail("at least one arrow");
+  const JsonField zoom = root.Field("zoom");
+  tuning.zoom.gameplayFov = zoom.Field("gameplayFov").Float();
+  tuning.zoom.fullDrawFov = zoom.Field("fullDrawFov").Float();
+  tuning.zoom.zoomInRate = zoom.Field("zoomInRate").Float();
+  const JsonField hold = root.Field("cameraHold");
+  tuning.cameraHold.target = hold.Field("target").Float();
+  tuning.cameraHold.staticTarget = hold.Field("staticTarget").Float();
+  tuning.cameraHold.breakable = hold.Field("breakable").Float();
+  tuning.cameraHold.scenery = hold.Field("scenery").Float();
+  const JsonField rules = root.Field("rules");
+  tuning.rules.tutorialEndValue = rules.Field("tutorialEndValue").Int();
+  tuning.rules.passShare = rules.Field("passShare").Float();
+  const JsonField rewards = root.Field("starRewards");
+  tuning.starRewards.coins = ThreeInts(rewards.Field("coins"));
+  tuning.starRewards.tierLastLevels = ThreeInts(rewards.Field("tierLastLevels"));
+  return tuning;
+}
+
 std::filesystem::path DataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
 GameData& ProvideGameData(platform::World& world, const std::filesystem::path& folder) {
@@ -90,6 +131,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadSounds(folder / "sounds.json", library, data->soundSystemScriptable, data->splashSounds);
   data->bows = LoadBowData(folder / "bows.json", library);
   data->arrows = LoadArrowData(folder / "arrows.json", library);
+  data->classicTuning = LoadClassicTuning(folder / "classic.json");
   return world.Provide(std::move(data));
 }
 

@@ -414,6 +414,7 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   ClassicModeUiHelper& helper = root.gameObject().AddComponent<ClassicModeUiHelper>();
   helper.levelStarsDataScriptable = &data.levelStarsDataScriptable;
   helper.playerDataScriptable = &data.playerDataScriptable;
+  helper.starRewards = data.classicTuning.starRewards;
   GamePlayUI& ui = root.gameObject().AddComponent<GamePlayUI>();
   ui.classicModeUiHelper = helper;
   ui.toastScriptable = &data.toastScriptable;

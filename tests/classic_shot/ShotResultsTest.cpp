@@ -75,7 +75,7 @@ TEST_F(ShotResultsTest, BelowHalfOffersOneReviveThenLosesAtTheRewardSupplysLastA
   EXPECT_EQ(controller_->availableArrows, controller_->arrowToBeRewarded);
   EXPECT_EQ(controller_->arrowIndex, 0);
   EXPECT_FALSE(controller_->rewardButton->gameObject().activeSelf());
-  for (int shot = 0; shot < content::kClassicRewardArrows; ++shot) Shoot();
+  for (int shot = 0; shot < world().Get<content::GameData>().classicTuning.supply.rewardArrows; ++shot) Shoot();
   EXPECT_TRUE(log_.Has("LevelFailed"));
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Loose"), 1);
