@@ -11,6 +11,8 @@ struct ClassicTuning {
     float releaseSeconds = 0;  // the string's return after a release
     float minArrowSpeed = 0;   // metres per second, whatever the target's distance
     float maxArrowSpeed = 0;
+    float flightSeconds = 0;   // the flight the speed aims for, within those bounds
+    float shootRange = 0;      // metres the aim's ray reaches
     float drawTimer = 0;       // timer units an aim may last before the bow lets go
     float aimFollowSpeed = 0;  // drag distance at which the filtered touch follows fully
   };
@@ -30,6 +32,12 @@ struct ClassicTuning {
     float breakable = 0;
     float scenery = 0;
   };
+  // Delays before the screens show what happened.
+  struct Reveal {
+    float resultScreenDelay = 0;  // from the deciding shot to the win or lose screen
+    float tutorialEndDelay = 0;   // from the tutorial's last hit to its end
+    float tutorialHintDelay = 0;  // from a tutorial arrow's landing to the next hint
+  };
   struct Rules {
     int tutorialEndValue = 0;  // a tutorial hit worth at least this ends the tutorial
     float passShare = 0;       // share of the level's points that wins once the arrows run out
@@ -43,6 +51,7 @@ struct ClassicTuning {
   Supply supply;
   Zoom zoom;
   CameraHold cameraHold;
+  Reveal reveal;
   Rules rules;
   StarRewards starRewards;
 };

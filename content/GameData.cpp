@@ -91,6 +91,9 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
   tuning.shot.releaseSeconds = shot.Field("releaseSeconds").Float();
   tuning.shot.minArrowSpeed = shot.Field("minArrowSpeed").Float();
   tuning.shot.maxArrowSpeed = shot.Field("maxArrowSpeed").Float();
+  tuning.shot.flightSeconds = shot.Field("flightSeconds").Float();
+  if (tuning.shot.flightSeconds <= 0) shot.Field("flightSeconds").Fail("a positive number of seconds");
+  tuning.shot.shootRange = shot.Field("shootRange").Float();
   tuning.shot.drawTimer = shot.Field("drawTimer").Float();
   tuning.shot.aimFollowSpeed = shot.Field("aimFollowSpeed").Float();
   const JsonField supply = root.Field("supply");
@@ -107,6 +110,10 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
   tuning.cameraHold.staticTarget = hold.Field("staticTarget").Float();
   tuning.cameraHold.breakable = hold.Field("breakable").Float();
   tuning.cameraHold.scenery = hold.Field("scenery").Float();
+  const JsonField reveal = root.Field("reveal");
+  tuning.reveal.resultScreenDelay = reveal.Field("resultScreenDelay").Float();
+  tuning.reveal.tutorialEndDelay = reveal.Field("tutorialEndDelay").Float();
+  tuning.reveal.tutorialHintDelay = reveal.Field("tutorialHintDelay").Float();
   const JsonField rules = root.Field("rules");
   tuning.rules.tutorialEndValue = rules.Field("tutorialEndValue").Int();
   tuning.rules.passShare = rules.Field("passShare").Float();

@@ -182,6 +182,7 @@ VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, con
   auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
   arrow.minSpeed = tuning.shot.minArrowSpeed;
   arrow.maxSpeed = tuning.shot.maxArrowSpeed;
+  arrow.ReachingTime = tuning.shot.flightSeconds;
   arrow.cameraHold = tuning.cameraHold;
   arrow.audioSource = AddCueSource(root);
   arrow.shootSound = arrows.shootSound;
@@ -399,6 +400,8 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   aim.levelHandler = levelHandler;
   aim.lerpingFollowSpeed = tuning.shot.aimFollowSpeed;
   aim.maxTime = tuning.shot.drawTimer;
+  aim.shootRange = tuning.shot.shootRange;
+  aim.arrowDelay = tuning.reveal.tutorialHintDelay;
   aim.DetectableLayersForArrow = platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
   aim._audioSource = AddCueSource(aimObject);
   aim._audioClipReady = bows.readySound;

@@ -418,6 +418,8 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   GamePlayUI& ui = root.gameObject().AddComponent<GamePlayUI>();
   ui.classicModeUiHelper = helper;
   ui.toastScriptable = &data.toastScriptable;
+  ui.delay = data.classicTuning.reveal.resultScreenDelay;
+  ui.tutorialEndDelay = data.classicTuning.reveal.tutorialEndDelay;
   BuildHud(world, root, ui, helper);
   BuildToasts(world, root, ui);
   BuildTutorial(world, root, ui);
