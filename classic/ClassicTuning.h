@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "platform/math/Math.h"
+
 struct ClassicTuning {
   struct Shot {
     float drawSeconds = 0;     // the draw animation, idle to full draw
@@ -38,6 +40,17 @@ struct ClassicTuning {
     float tutorialEndDelay = 0;   // from the tutorial's last hit to its end
     float tutorialHintDelay = 0;  // from a tutorial arrow's landing to the next hint
   };
+  // The rhythm of a pop-up gallery's waves; ranges are [shortest, longest] seconds.
+  struct PopUps {
+    float riseSeconds = 0;  // a board's rise from behind the cover
+    float fallSeconds = 0;
+    platform::Vec2 firstRiseDelay{0, 0};
+    float firstStayUp = 0;
+    int minPerWave = 0;
+    int maxPerWave = 0;
+    platform::Vec2 stayUp{0, 0};
+    platform::Vec2 waveGap{0, 0};
+  };
   struct Rules {
     int tutorialEndValue = 0;  // a tutorial hit worth at least this ends the tutorial
     float passShare = 0;       // share of the level's points that wins once the arrows run out
@@ -52,6 +65,7 @@ struct ClassicTuning {
   Zoom zoom;
   CameraHold cameraHold;
   Reveal reveal;
+  PopUps popUps;
   Rules rules;
   StarRewards starRewards;
 };

@@ -114,6 +114,17 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
   tuning.reveal.resultScreenDelay = reveal.Field("resultScreenDelay").Float();
   tuning.reveal.tutorialEndDelay = reveal.Field("tutorialEndDelay").Float();
   tuning.reveal.tutorialHintDelay = reveal.Field("tutorialHintDelay").Float();
+  const JsonField popUps = root.Field("popUps");
+  tuning.popUps.riseSeconds = popUps.Field("riseSeconds").Float();
+  tuning.popUps.fallSeconds = popUps.Field("fallSeconds").Float();
+  tuning.popUps.firstRiseDelay = popUps.Field("firstRiseDelay").Vec2();
+  tuning.popUps.firstStayUp = popUps.Field("firstStayUp").Float();
+  tuning.popUps.minPerWave = popUps.Field("minPerWave").Int();
+  if (tuning.popUps.minPerWave < 1) popUps.Field("minPerWave").Fail("at least one board");
+  tuning.popUps.maxPerWave = popUps.Field("maxPerWave").Int();
+  if (tuning.popUps.maxPerWave < tuning.popUps.minPerWave) popUps.Field("maxPerWave").Fail("at least minPerWave");
+  tuning.popUps.stayUp = popUps.Field("stayUp").Vec2();
+  tuning.popUps.waveGap = popUps.Field("waveGap").Vec2();
   const JsonField rules = root.Field("rules");
   tuning.rules.tutorialEndValue = rules.Field("tutorialEndValue").Int();
   tuning.rules.passShare = rules.Field("passShare").Float();
@@ -130,7 +141,8 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadOpponents(folder / "opponents.json", data->sprites, data->shuffleDataScriptable);
   LoadProfilePictures(folder / "profiles.json", data->sprites, data->playerProfileDataScriptable);
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);
-  LoadClassicLevels(folder / "levels", data->levelDataScriptable);
+  data->classicTuning = LoadClassicTuning(folder / "classic.json");
+  LoadClassicLevels(folder / "levels", data->classicTuning.popUps, data->levelDataScriptable);
   LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();
@@ -138,7 +150,6 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadSounds(folder / "sounds.json", library, data->soundSystemScriptable, data->splashSounds);
   data->bows = LoadBowData(folder / "bows.json", library);
   data->arrows = LoadArrowData(folder / "arrows.json", library);
-  data->classicTuning = LoadClassicTuning(folder / "classic.json");
   return world.Provide(std::move(data));
 }
 
