@@ -39,8 +39,10 @@ void LoadToasts(const std::filesystem::path& file, const SpriteCatalogue& sprite
   toasts.missedSprite = sprites.SpriteOf(root.Field("missedSprite"));
 }
 
-void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
-  for (const JsonField& row : JsonField::Load(file).Field("modeData").Array(1)) {
+// Returns the level the arenas open at.
+int LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
+  const JsonField root = JsonField::Load(file);
+  for (const JsonField& row : root.Field("modeData").Array(1)) {
     ModeData mode;
     mode.type = row.Field("type").Enum<SceneNames>("SceneNames");
     if (mode.type < SceneNames::RoundModeDesert) row.Field("type").Fail("RoundModeDesert, RoundModeSnow or RoundModeIsland");
@@ -49,6 +51,7 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
     mode.entryFee = row.Field("entryFee").Int();
     arenas.modeData.push_back(std::move(mode));
   }
+  return root.Field("unlockingLevel").Int();
 }
 
 std::array<int, 3> ThreeInts(const JsonField& field) {
@@ -143,7 +146,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);
   data->classicTuning = LoadClassicTuning(folder / "classic.json");
   LoadClassicLevels(folder / "levels", data->classicTuning.popUps, data->levelDataScriptable);
-  LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
+  data->arenasUnlockingLevel = LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();
   platform::AudioClipLibrary& library = clips ? *clips : local;

@@ -55,6 +55,7 @@ class GameData {
   BowData bows;
   ArrowData arrows;
   ClassicTuning classicTuning;
+  int arenasUnlockingLevel = 0;  // the level from which the menu opens the 1-vs-1 arenas
 };
 
 // The folder of the shipped data files.

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "toasts.json: spriteData[0].Icon: expected a sprite id of sprites.json"},
         Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][2].erase("entryFee"); },
                   "arenas.json: modeData[2].entryFee: expected a value"},
+        Malformed{"arenas.json", [](nlohmann::json& j) { j["unlockingLevel"] = "five"; },
+                  "arenas.json: unlockingLevel: expected an integer"},
         Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][0]["type"] = "ClassicModeDesert"; },
                   "arenas.json: modeData[0].type: expected RoundModeDesert, RoundModeSnow or RoundModeIsland"},
         Malformed{"sprites.json", [](nlohmann::json& j) { j["sprites"][2]["color"] = "blue"; },
