@@ -18,6 +18,12 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
+namespace {
+
+constexpr float kShootVolume = 0.35f;
+
+}  // namespace
+
 void Arrow::SetArrowSkin(ArrowType type, GameObject& skin) {
   arrowType = type;
   currentArrowSkin = skin;
@@ -46,7 +52,7 @@ void Arrow::Shoot(const Vec3& targetPosition, std::span<const TargetObject> targ
   Leave();
   EnableCamera(true);
 
-  PlayOnce(shootSound, 0.35f);
+  PlayOnce(shootSound, kShootVolume);
 
   const Vec2 wind = hasWindFactor ? GetWindFactor() : Vec2(0, 0);
   currentWind = Vec3(wind.x, wind.y, 0);

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "classic/ClassicTuning.h"
 #include "classic/TargetObject.h"
 #include "core/ArrowType.h"
 #include "platform/audio/AudioClip.h"
@@ -61,6 +62,7 @@ class Arrow final : public platform::Component {
   float ReachingTime = 2;
   float minSpeed = 0;
   float maxSpeed = 0;
+  ClassicTuning::CameraHold cameraHold;  // how long this arrow's view stays on what it struck
   float endDistance = -1;
   float arrowSpeed = -1;
 

@@ -4,6 +4,13 @@
 #include "classic/ImpactEffect.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace {
+
+// Lifts the burst's pieces a little, as if pushed from just below their centre.
+constexpr float kBurstUpwardsModifier = 0.1f;
+
+}  // namespace
+
 void Breakables::Start() { _collider = GetComponent<platform::CapsuleCollider>(); }
 
 void Breakables::HandleAnim(bool canHandle) {
@@ -22,7 +29,7 @@ void Breakables::HandleAnim(bool canHandle) {
 void Breakables::Smash(VadazizEvuvod::Arrow& arrow, platform::GameObject* cameraObject) {
   if (_collider) _collider->SetEnabled(false);
   arrow.OnFruitSmashedMechanism();
-  StartCoroutine(AfterSmash(cameraObject));
+  StartCoroutine(AfterSmash(cameraObject, arrow.cameraHold.breakable));
   Burst(forceOrigin ? forceOrigin->transform().position() : arrow.target);
   if (mesh) mesh->SetActive(false);
   if (audioSource && _hitSound) audioSource->PlayOneShot(_hitSound);
@@ -33,8 +40,8 @@ void Breakables::Smash(VadazizEvuvod::Arrow& arrow, platform::GameObject* camera
   OnBreak.Invoke();
 }
 
-platform::Routine Breakables::AfterSmash(platform::Ref<platform::GameObject> cameraObject) {
-  co_await platform::WaitForSeconds{2.0f};
+platform::Routine Breakables::AfterSmash(platform::Ref<platform::GameObject> cameraObject, float holdSeconds) {
+  co_await platform::WaitForSeconds{holdSeconds};
   if (cameraObject) cameraObject->SetActive(false);
   HandleAnim(false);
 }
@@ -44,7 +51,7 @@ void Breakables::Burst(const platform::Vec3& at) {
     if (!piece) continue;
     if (auto* renderer = piece->GetComponent<platform::MeshRenderer>()) renderer->SetEnabled(true);
     piece->SetIsKinematic(false);
-    piece->AddExplosionForce(hitForce, at, pushRadius, 0.1f, platform::ForceMode::Impulse);
+    piece->AddExplosionForce(hitForce, at, pushRadius, kBurstUpwardsModifier, platform::ForceMode::Impulse);
     piece->transform().SetParent(nullptr, true);
   }
 }

@@ -52,6 +52,6 @@ class Breakables final : public platform::Component, public IBreakable {
   void Start() override;
 
  private:
-  platform::Routine AfterSmash(platform::Ref<platform::GameObject> cameraObject);
+  platform::Routine AfterSmash(platform::Ref<platform::GameObject> cameraObject, float holdSeconds);
   void Burst(const platform::Vec3& at);
 };

@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr int kStars = 3;
+// The rewarded ad pays the level's coins once more.
+constexpr int kDoubledReward = 2;
+
 // Moves a bar's fill towards `target` by `speed` bar lengths per second, never beyond it.
 void StepFill(platform::Image& fill, float target, float speed, float deltaTime) {
   fill.SetFillAmount(std::min(target, fill.fillAmount() + speed * deltaTime));
@@ -33,10 +37,13 @@ float FillOf(int points, int stagePoints) {
 
 }  // namespace
 
-int ClassicModeUiHelper::RewardForStar(int star, int levelIndex) {
-  constexpr int kBase[] = {60, 90, 150};
-  const int tier = levelIndex <= 10 ? 1 : levelIndex <= 20 ? 2 : levelIndex <= 30 ? 3 : 4;
-  return kBase[std::clamp(star, 1, 3) - 1] * tier;
+int ClassicModeUiHelper::RewardForStar(int star, int levelIndex) const {
+  int tier = 1;
+  for (const int lastLevel : starRewards.tierLastLevels) {
+    if (levelIndex <= lastLevel) break;
+    ++tier;
+  }
+  return starRewards.coins[static_cast<std::size_t>(std::clamp(star, 1, kStars) - 1)] * tier;
 }
 
 void ClassicModeUiHelper::SetLevelProgress(int points, int stagePoints) {
@@ -110,7 +117,7 @@ platform::Routine ClassicModeUiHelper::FillLoseScreen() {
 }
 
 void ClassicModeUiHelper::Set2xReward() {
-  if (WinScreen.scoreText) WinScreen.scoreText->SetText(std::to_string(2 * totalRewardsEarned));
+  if (WinScreen.scoreText) WinScreen.scoreText->SetText(std::to_string(kDoubledReward * totalRewardsEarned));
   if (CurrencyAnimationManager* effect = currAnimManager.get()) effect->ShowCoinBurstEffect(totalRewardsEarned);
   Show(rewardScreenBlocker);
 }

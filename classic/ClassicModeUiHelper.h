@@ -3,6 +3,7 @@
 // paid for. Also the doubled reward's display and coin burst.
 #pragma once
 
+#include "classic/ClassicTuning.h"
 #include "classic/GamePlayData.h"
 #include "classic/WinLoosePanelReferences.h"
 #include "platform/core/Ref.h"
@@ -22,13 +23,15 @@ class ClassicModeUiHelper final : public platform::Component {
   float fillTimeWinLoseScreen = 0.5f;  // bar lengths per second
   int totalRewardsEarned = 0;
   int StarCounted = 0;
+  ClassicTuning::StarRewards starRewards;
   LevelStarsDataScriptable* levelStarsDataScriptable = nullptr;
   PlayerDataScriptable* playerDataScriptable = nullptr;
   platform::Ref<CurrencyAnimationManager> currAnimManager;
   platform::Ref<platform::GameObject> rewardScreenBlocker;
 
-  // The coins a star pays at a level's list index (stars 1 to 3).
-  static int RewardForStar(int star, int levelIndex);
+  // The coins a star pays at a level's list index (stars 1 to 3): the star's coins times the
+  // level's tier.
+  int RewardForStar(int star, int levelIndex) const;
 
   void SetLevelProgress(int points, int stagePoints);
   void SetWinResults(int points, int stagePoints);

@@ -221,7 +221,7 @@ void Controller::CallLevelPassed(int value) {
   LevelManager* levels = LevelManager::instance();
   if (!levels) return;
   if (levels->isTutorial) {
-    if (value < 3 || isGameOver) return;
+    if (value < tutorialEndValue || isGameOver) return;
     if (ClassicScreens* screens = gamePlayUi.get()) screens->EndTutorial();
     levels->IsTutorialCompleted();
     isGameOver = true;
@@ -240,7 +240,7 @@ void Controller::CallLevelLost() {
   if (!levels || levels->isTutorial) return;
   if (arrowIndex < static_cast<int>(availableArrows.size()) - 1 || isGameOver) return;
   const float ratio = static_cast<float>(levels->GetCurrLevelScore()) / static_cast<float>(levels->GetLevelTotalPoints());
-  if (ratio >= 0.5f) {
+  if (ratio >= passShare) {
     world().log().Write("levelPassed");
     WinLevel();
     return;

@@ -43,6 +43,10 @@ class Controller final : public platform::Component {
   int remainingArrowsCount = 0;
   bool isArrowRewarded = false;
   bool isGameOver = false;
+  // The rules of winning (ClassicTuning::Rules): a tutorial hit worth at least tutorialEndValue
+  // ends the tutorial; a level whose arrows run out wins at passShare of its points.
+  int tutorialEndValue = 0;
+  float passShare = 0;
 
   // --- skins ------------------------------------------------------------------------------
   std::vector<ObjectTemplate> arrowSkins;  // indexed by ArrowType

@@ -4,6 +4,13 @@
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 
+namespace {
+
+// Closer than this to the shooting pose counts as landed.
+constexpr float kLandedTolerance = 0.001f;
+
+}  // namespace
+
 void LevelStartCamAnimHandler::Start() {
   canStartGame = false;
   StringsScript::classicModeState() = ClassicModeState::Hold;
@@ -17,8 +24,8 @@ void LevelStartCamAnimHandler::AnimateCamera() {
 
 bool LevelStartCamAnimHandler::Landed() const {
   const platform::Transform& rig = cameraBaseToMove->transform();
-  return glm::length(rig.localPosition()) <= 0.001f &&
-         platform::math::Angle(rig.localRotation(), platform::math::Identity()) <= 0.001f;
+  return glm::length(rig.localPosition()) <= kLandedTolerance &&
+         platform::math::Angle(rig.localRotation(), platform::math::Identity()) <= kLandedTolerance;
 }
 
 bool LevelStartCamAnimHandler::LoadingScreenShown() {

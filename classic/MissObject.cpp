@@ -5,6 +5,6 @@
 
 void MissObject::Hit(VadazizEvuvod::Arrow& arrow, platform::GameObject* cameraObject) {
   arrow.OnArrowMissMechanism();
-  StartCoroutine(HideCameraAfter(1.0f, cameraObject));
+  StartCoroutine(HideCameraAfter(arrow.cameraHold.scenery, cameraObject));
 }
 

@@ -5,10 +5,19 @@
 #include "classic/PingPong.h"
 #include "platform/runtime/World.h"
 
+namespace {
+
+// The hit blink: the ring flashes white kBlinkRate times a second, then fades out.
+constexpr float kBlinkSeconds = 0.85f;
+constexpr float kBlinkRate = 7;
+constexpr float kBlinkFadeSeconds = 0.25f;
+
+}  // namespace
+
 void Target::Hit(platform::GameObject* cameraObject, platform::Transform& arrowTransform, VadazizEvuvod::Arrow& arrow) {
   if (_animation) _animation->SetEnabled(true);
   OnHitAnimation();
-  StartCoroutine(ArrowCameraOff(2.5f, cameraObject));
+  StartCoroutine(ArrowCameraOff(arrow.cameraHold.target, cameraObject));
   if (arrowParent) arrowTransform.SetParent(&arrowParent->transform(), true);
   if (canBlink) StartBlink();
   if (!canShowImpact) return;
@@ -97,14 +106,14 @@ platform::Routine Target::BlinkAnimation() {
   material->EnableKeyword(platform::Material::kEmissionKeyword);
   const platform::Color original = material->emissionColor();
   if (meshObjectToBlickOnHit) meshObjectToBlickOnHit->SetEnabled(true);
-  for (float elapsed = 0; elapsed < 0.85f; elapsed += world().time().deltaTime) {
+  for (float elapsed = 0; elapsed < kBlinkSeconds; elapsed += world().time().deltaTime) {
     material->SetColor(platform::Material::kEmissionColor,
-                       platform::Lerp(original, platform::Color::White(), PingPong(elapsed * 7, 1)));
+                       platform::Lerp(original, platform::Color::White(), PingPong(elapsed * kBlinkRate, 1)));
     co_await platform::NextFrame{};
   }
   const platform::Color from = material->emissionColor();
-  for (float elapsed = 0; elapsed < 0.25f; elapsed += world().time().deltaTime) {
-    material->SetColor(platform::Material::kEmissionColor, platform::Lerp(from, platform::Color::Black(), elapsed / 0.25f));
+  for (float elapsed = 0; elapsed < kBlinkFadeSeconds; elapsed += world().time().deltaTime) {
+    material->SetColor(platform::Material::kEmissionColor, platform::Lerp(from, platform::Color::Black(), elapsed / kBlinkFadeSeconds));
     co_await platform::NextFrame{};
   }
   if (meshObjectToBlickOnHit) meshObjectToBlickOnHit->SetEnabled(false);

@@ -8,7 +8,7 @@
 void TargetStatic::Hit(platform::GameObject* cameraObject, platform::Transform& arrowTransform,
                        VadazizEvuvod::Arrow& arrow) {
   world().log().Write("Target Has Been Hit");
-  StartCoroutine(HideCameraAfter(1.2f, cameraObject));
+  StartCoroutine(HideCameraAfter(arrow.cameraHold.staticTarget, cameraObject));
   arrow.PlaySoundMiss();
   if (!canShowImpact) return;
   ImpactEffect::Pick(itemType, arrow, impactObj, false, FruitType::Carambole);

@@ -1,5 +1,8 @@
 #include "content/GameData.h"
 
+#include <array>
+#include <vector>
+
 #include "content/SoundBankClip.h"
 #include "content/classic/Levels.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -36,8 +39,10 @@ void LoadToasts(const std::filesystem::path& file, const SpriteCatalogue& sprite
   toasts.missedSprite = sprites.SpriteOf(root.Field("missedSprite"));
 }
 
-void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
-  for (const JsonField& row : JsonField::Load(file).Field("modeData").Array(1)) {
+// Returns the level the arenas open at.
+int LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arenas) {
+  const JsonField root = JsonField::Load(file);
+  for (const JsonField& row : root.Field("modeData").Array(1)) {
     ModeData mode;
     mode.type = row.Field("type").Enum<SceneNames>("SceneNames");
     if (mode.type < SceneNames::RoundModeDesert) row.Field("type").Fail("RoundModeDesert, RoundModeSnow or RoundModeIsland");
@@ -46,8 +51,14 @@ void LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& aren
     mode.entryFee = row.Field("entryFee").Int();
     arenas.modeData.push_back(std::move(mode));
   }
+  return root.Field("unlockingLevel").Int();
 }
 
+std::array<int, 3> ThreeInts(const JsonField& field) {
+  const std::vector<JsonField> entries = field.Array();
+  if (entries.size() != 3) field.Fail("an array of three integers");
+  return {entries[0].Int(), entries[1].Int(), entries[2].Int()};
+}
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
                 SplashSounds& splash) {
@@ -75,6 +86,57 @@ GameData::GameData(platform::KeyValueStore& store, SpriteCatalogue catalogue)
   playerDataScriptable.playerProfileDataScriptable = &playerProfileDataScriptable;
 }
 
+ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
+  const JsonField root = JsonField::Load(file);
+  ClassicTuning tuning;
+  const JsonField shot = root.Field("shot");
+  tuning.shot.drawSeconds = shot.Field("drawSeconds").Float();
+  tuning.shot.releaseSeconds = shot.Field("releaseSeconds").Float();
+  tuning.shot.minArrowSpeed = shot.Field("minArrowSpeed").Float();
+  tuning.shot.maxArrowSpeed = shot.Field("maxArrowSpeed").Float();
+  tuning.shot.flightSeconds = shot.Field("flightSeconds").Float();
+  if (tuning.shot.flightSeconds <= 0) shot.Field("flightSeconds").Fail("a positive number of seconds");
+  tuning.shot.shootRange = shot.Field("shootRange").Float();
+  tuning.shot.drawTimer = shot.Field("drawTimer").Float();
+  tuning.shot.aimFollowSpeed = shot.Field("aimFollowSpeed").Float();
+  const JsonField supply = root.Field("supply");
+  tuning.supply.arrows = supply.Field("arrows").Int();
+  if (tuning.supply.arrows < 1) supply.Field("arrows").Fail("at least one arrow");
+  tuning.supply.rewardArrows = supply.Field("rewardArrows").Int();
+  if (tuning.supply.rewardArrows < 1) supply.Field("rewardArrows").Fail("at least one arrow");
+  const JsonField zoom = root.Field("zoom");
+  tuning.zoom.gameplayFov = zoom.Field("gameplayFov").Float();
+  tuning.zoom.fullDrawFov = zoom.Field("fullDrawFov").Float();
+  tuning.zoom.zoomInRate = zoom.Field("zoomInRate").Float();
+  const JsonField hold = root.Field("cameraHold");
+  tuning.cameraHold.target = hold.Field("target").Float();
+  tuning.cameraHold.staticTarget = hold.Field("staticTarget").Float();
+  tuning.cameraHold.breakable = hold.Field("breakable").Float();
+  tuning.cameraHold.scenery = hold.Field("scenery").Float();
+  const JsonField reveal = root.Field("reveal");
+  tuning.reveal.resultScreenDelay = reveal.Field("resultScreenDelay").Float();
+  tuning.reveal.tutorialEndDelay = reveal.Field("tutorialEndDelay").Float();
+  tuning.reveal.tutorialHintDelay = reveal.Field("tutorialHintDelay").Float();
+  const JsonField popUps = root.Field("popUps");
+  tuning.popUps.riseSeconds = popUps.Field("riseSeconds").Float();
+  tuning.popUps.fallSeconds = popUps.Field("fallSeconds").Float();
+  tuning.popUps.firstRiseDelay = popUps.Field("firstRiseDelay").Vec2();
+  tuning.popUps.firstStayUp = popUps.Field("firstStayUp").Float();
+  tuning.popUps.minPerWave = popUps.Field("minPerWave").Int();
+  if (tuning.popUps.minPerWave < 1) popUps.Field("minPerWave").Fail("at least one board");
+  tuning.popUps.maxPerWave = popUps.Field("maxPerWave").Int();
+  if (tuning.popUps.maxPerWave < tuning.popUps.minPerWave) popUps.Field("maxPerWave").Fail("at least minPerWave");
+  tuning.popUps.stayUp = popUps.Field("stayUp").Vec2();
+  tuning.popUps.waveGap = popUps.Field("waveGap").Vec2();
+  const JsonField rules = root.Field("rules");
+  tuning.rules.tutorialEndValue = rules.Field("tutorialEndValue").Int();
+  tuning.rules.passShare = rules.Field("passShare").Float();
+  const JsonField rewards = root.Field("starRewards");
+  tuning.starRewards.coins = ThreeInts(rewards.Field("coins"));
+  tuning.starRewards.tierLastLevels = ThreeInts(rewards.Field("tierLastLevels"));
+  return tuning;
+}
+
 std::filesystem::path DataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
 GameData& ProvideGameData(platform::World& world, const std::filesystem::path& folder) {
@@ -82,8 +144,9 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadOpponents(folder / "opponents.json", data->sprites, data->shuffleDataScriptable);
   LoadProfilePictures(folder / "profiles.json", data->sprites, data->playerProfileDataScriptable);
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);
-  LoadClassicLevels(folder / "levels", data->levelDataScriptable);
-  LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
+  data->classicTuning = LoadClassicTuning(folder / "classic.json");
+  LoadClassicLevels(folder / "levels", data->classicTuning.popUps, data->levelDataScriptable);
+  data->arenasUnlockingLevel = LoadArenas(folder / "arenas.json", data->roundModeDataScriptable);
   platform::AudioClipLibrary local;
   auto* clips = world.TryGet<platform::AudioClipLibrary>();
   platform::AudioClipLibrary& library = clips ? *clips : local;

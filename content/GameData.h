@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "classic/ClassicTuning.h"
 #include "content/SpriteCatalogue.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
@@ -53,10 +54,15 @@ class GameData {
   // The looks of classic mode's bows and arrows, built into the level rig and the armory.
   BowData bows;
   ArrowData arrows;
+  ClassicTuning classicTuning;
+  int arenasUnlockingLevel = 0;  // the level from which the menu opens the 1-vs-1 arenas
 };
 
 // The folder of the shipped data files.
 std::filesystem::path DataFolder();
+
+// Classic mode's tuning as read from `file` (classic.json); a malformed file throws ContentError.
+ClassicTuning LoadClassicTuning(const std::filesystem::path& file);
 
 // Synthesises the sounds into the world's clip library (when it has one), loads every data file
 // of `folder` and provides the assets to the world. A malformed file throws ContentError.

@@ -15,6 +15,13 @@
 
 using KestrowMediation::CustomAdsScript;
 
+namespace {
+
+// The frame rate the game asks the device for.
+constexpr int kTargetFrameRate = 300;
+
+}  // namespace
+
 void GameStarter::Start() { StartCoroutine(SplashSequence()); }
 
 void GameStarter::Update() {
@@ -30,7 +37,7 @@ void GameStarter::Update() {
 
 platform::Routine GameStarter::SplashSequence() {
   ApplyAudioSettings();
-  world().time().targetFrameRate = 300;
+  world().time().targetFrameRate = kTargetFrameRate;
   if (platform::Text* text = versionText.get()) {
     const auto* device = world().TryGet<platform::DeviceInfo>();
     text->SetText("V " + (device ? device->applicationVersion() : std::string()));

@@ -9,6 +9,13 @@
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace {
+
+// The first level a random replay may pick.
+constexpr int kFirstReplayedLevel = 2;
+
+}  // namespace
+
 LevelManager*& LevelManager::instance() { return GameRunState::Current().levelManagerInstance; }
 bool& LevelManager::IsInTestingMode() { return GameRunState::Current().IsInTestingMode; }
 
@@ -61,10 +68,10 @@ int LevelManager::GetCurrLevel() {
 // and repeats.
 int LevelManager::PickRandomLevel() {
   const int count = levelDataScriptable->GetTotalLevelCounts();
-  if (count <= 3) return 2;
+  if (count <= kFirstReplayedLevel + 1) return kFirstReplayedLevel;
   const int previous = RandomLevelNo();
   int picked = previous;
-  while (picked == previous) picked = world().random().Range(2, count);
+  while (picked == previous) picked = world().random().Range(kFirstReplayedLevel, count);
   return picked;
 }
 

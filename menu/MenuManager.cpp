@@ -13,6 +13,8 @@
 
 namespace {
 constexpr const char* kUnlocksAt = "UNLOCKS AT LVL ";
+// The test shortcut's level: past every mode's unlock.
+constexpr int kSkippedToLevel = 25;
 }  // namespace
 
 platform::KeyValueStore& MenuManager::store() const { return world().Get<platform::KeyValueStore>(); }
@@ -134,6 +136,6 @@ bool MenuManager::IsLocked(ButtonType type) const {
 bool MenuManager::IfModeLocked(const LevelButtonsData& entry) const { return DummyLevel() < entry.unlockingLevel; }
 
 void MenuManager::TestSkipLevel() {
-  store().SetInt(StringsScript::Level, 25);
-  store().SetInt(StringsScript::DummyLevel, 25);
+  store().SetInt(StringsScript::Level, kSkippedToLevel);
+  store().SetInt(StringsScript::DummyLevel, kSkippedToLevel);
 }

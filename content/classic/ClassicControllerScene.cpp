@@ -9,6 +9,7 @@
 #include "classic/AutoRotater.h"
 #include "classic/Bow.h"
 #include "classic/BowArrowControllerHandler.h"
+#include "classic/ClassicTuning.h"
 #include "classic/Controller.h"
 #include "classic/LevelHandler.h"
 #include "classic/GamePlayUI.h"
@@ -51,8 +52,8 @@ using platform::Vec3;
 
 namespace {
 
-constexpr float kDrawSeconds = 0.8f;
-constexpr float kReleaseSeconds = 0.15f;
+// The draw creaks just after it starts and lets the arrow go just before it ends.
+constexpr float kDrawEventLead = 0.02f;
 // The nocking point sits on the braced string, just above the grip and beside the riser.
 constexpr Vec3 kNockRest{-0.04f, 0.07f, 0};
 constexpr Vec3 kNockDrawn{-0.04f, 0.07f, -0.55f};
@@ -74,15 +75,15 @@ GameObject& Child(platform::World& world, const char* name, GameObject& parent, 
 
 // Idle -> Draw while "AniType" is 1; Draw -> Release when it turns 4; the draw clip creaks as it
 // starts and reports the full draw as it ends.
-std::shared_ptr<platform::AnimatorController> DrawController() {
+std::shared_ptr<platform::AnimatorController> DrawController(const ClassicTuning::Shot& shot) {
   auto idle = std::make_shared<platform::AnimationClip>("Idle");
   idle->Position("Nock", 0, kNockRest).SetLength(1);
   auto draw = std::make_shared<platform::AnimationClip>("Draw");
   draw->SetInterpolation(platform::Interpolation::Smooth);
-  draw->Position("Nock", 0, kNockRest).Position("Nock", kDrawSeconds, kNockDrawn);
-  draw->Event(0.02f, "PlayPullSound").Event(kDrawSeconds - 0.02f, "CanReleaseArrow");
+  draw->Position("Nock", 0, kNockRest).Position("Nock", shot.drawSeconds, kNockDrawn);
+  draw->Event(kDrawEventLead, "PlayPullSound").Event(shot.drawSeconds - kDrawEventLead, "CanReleaseArrow");
   auto release = std::make_shared<platform::AnimationClip>("Release");
-  release->Position("Nock", 0, kNockDrawn).Position("Nock", kReleaseSeconds, kNockRest);
+  release->Position("Nock", 0, kNockDrawn).Position("Nock", shot.releaseSeconds, kNockRest);
 
   auto controller = std::make_shared<platform::AnimatorController>();
   controller->AddParameter(std::string(Bow::kAniType), platform::AnimatorParameterType::Int);
@@ -107,14 +108,15 @@ struct Rig {
   GameObject* overlay = nullptr;
 };
 
-void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject*& bowPitch) {
+void BuildCameras(platform::World& world, GameObject& root, Rig& rig, const ClassicTuning::Zoom& zoom,
+                  GameObject*& bowPitch) {
   BowArrowControllerHandler& aim = *rig.handler;
   GameObject& cameraBase = Child(world, "CameraBase", root, kEye);
   GameObject& flyRig = Child(world, "CameraFlyRig", cameraBase);
   GameObject& gameplay = Child(world, "GameplayCamera", flyRig);
   auto& view = gameplay.AddComponent<platform::VirtualCamera>();
   view.priority = 10;
-  view.fieldOfView = kClassicGameplayFov;
+  view.fieldOfView = zoom.gameplayFov;
   aim.cameraBase = cameraBase;
   aim.cameraObj = gameplay;
   rig.controller->bowCamera = view;
@@ -128,7 +130,7 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
 
   GameObject& mainCamera = Child(world, "MainCamera", root, kEye);
   mainCamera.SetTag(platform::Camera::kMainCameraTag);
-  mainCamera.AddComponent<platform::Camera>().fieldOfView = kClassicGameplayFov;
+  mainCamera.AddComponent<platform::Camera>().fieldOfView = zoom.gameplayFov;
 
   // The bow rides the camera rig, so the opening flight carries it too, and turns about its own
   // grip: it stays in view while it aims, and the camera takes over at its limits. Its mount
@@ -142,14 +144,15 @@ void BuildCameras(platform::World& world, GameObject& root, Rig& rig, GameObject
   aim.BowArrow_UpDownRotateObject = *bowPitch;
 }
 
-void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowData& bows) {
+void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowData& bows,
+              const ClassicTuning::Shot& shot) {
   GameObject& bowRig = Child(world, "BowRig", bowPitch);
   bowRig.transform().SetLocalEulerAngles(kBowCant);
   GameObject& nock = Child(world, "Nock", bowRig, kNockRest);
   // The line of sight is the nocked arrow's.
   rig.handler->ShootOrigin = Child(world, "ShootOrigin", bowRig, kNockRest);
   auto& animator = bowRig.AddComponent<platform::Animator>();
-  animator.SetController(DrawController());
+  animator.SetController(DrawController(shot));
   Bow& bow = bowRig.AddComponent<Bow>();
   bow.animator = animator;
   // A fired arrow leaves from where the nocked one's tip rests.
@@ -173,12 +176,14 @@ void BuildBow(platform::World& world, GameObject& bowPitch, Rig& rig, const BowD
 }
 
 VadazizEvuvod::Arrow& BuildArrow(platform::World& world, GameObject& holder, const std::string& name,
-                                 const ArrowData& arrows, GameObject& overlay) {
+                                 const ArrowData& arrows, const ClassicTuning& tuning, GameObject& overlay) {
   GameObject& root = world.CreateGameObject(name, &holder.transform());
   root.SetActive(false);
   auto& arrow = root.AddComponent<VadazizEvuvod::Arrow>();
-  arrow.minSpeed = 10;
-  arrow.maxSpeed = 40;
+  arrow.minSpeed = tuning.shot.minArrowSpeed;
+  arrow.maxSpeed = tuning.shot.maxArrowSpeed;
+  arrow.ReachingTime = tuning.shot.flightSeconds;
+  arrow.cameraHold = tuning.cameraHold;
   arrow.audioSource = AddCueSource(root);
   arrow.shootSound = arrows.shootSound;
   arrow.hitSound = arrows.hitSound;
@@ -377,6 +382,7 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   GameData& data = world.Get<GameData>();
   const BowData& bows = data.bows;
   const ArrowData& arrows = data.arrows;
+  const ClassicTuning& tuning = data.classicTuning;
 
   // Built inactive and woken at the end, so every component wakes with its scene values set.
   GameObject& root = world.CreateGameObject(scene.name());
@@ -392,7 +398,10 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   Controller& shots = *rig.controller;
   aim.controller = shots;
   aim.levelHandler = levelHandler;
-  aim.lerpingFollowSpeed = 120;
+  aim.lerpingFollowSpeed = tuning.shot.aimFollowSpeed;
+  aim.maxTime = tuning.shot.drawTimer;
+  aim.shootRange = tuning.shot.shootRange;
+  aim.arrowDelay = tuning.reveal.tutorialHintDelay;
   aim.DetectableLayersForArrow = platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
   aim._audioSource = AddCueSource(aimObject);
   aim._audioClipReady = bows.readySound;
@@ -400,24 +409,27 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   aim._audioClipAiming = bows.aimingSound;
 
   shots.inventoryDataScriptable = &data.inventoryDataScriptable;
-  shots.finalCamFov = kClassicFullDrawFov;
+  shots.finalCamFov = tuning.zoom.fullDrawFov;
+  shots.fovLerpDelay = tuning.zoom.zoomInRate;
+  shots.tutorialEndValue = tuning.rules.tutorialEndValue;
+  shots.passShare = tuning.rules.passShare;
   shots.arrowSkins = ArrowSkinTemplates(arrows);
 
   GameObject* bowPitch = nullptr;
-  BuildCameras(world, root, rig, bowPitch);
-  BuildBow(world, *bowPitch, rig, bows);
+  BuildCameras(world, root, rig, tuning.zoom, bowPitch);
+  BuildBow(world, *bowPitch, rig, bows, tuning.shot);
   BuildHud(world, root, rig);
   BuildScreens(world, rig);
   BuildFlash(world, root, aim);
   // One set of impact effects serves every arrow: one arrow lands at a time.
   const ImpactEffects effects = BuildImpactEffects(world, Child(world, "ImpactEffects", root).transform());
   const auto supply = [&](const std::string& name) -> VadazizEvuvod::Arrow& {
-    VadazizEvuvod::Arrow& arrow = BuildArrow(world, *rig.arrowHolder, name, arrows, *rig.overlay);
+    VadazizEvuvod::Arrow& arrow = BuildArrow(world, *rig.arrowHolder, name, arrows, tuning, *rig.overlay);
     HandImpactEffects(arrow, effects);
     return arrow;
   };
-  for (int i = 0; i < kClassicArrowSupply; ++i) shots.availableArrows.push_back(supply("Arrow_" + std::to_string(i)));
-  for (int i = 0; i < kClassicRewardArrows; ++i) {
+  for (int i = 0; i < tuning.supply.arrows; ++i) shots.availableArrows.push_back(supply("Arrow_" + std::to_string(i)));
+  for (int i = 0; i < tuning.supply.rewardArrows; ++i) {
     shots.arrowToBeRewarded.push_back(supply("RewardArrow_" + std::to_string(i)));
   }
   ApplyLevel(rig);

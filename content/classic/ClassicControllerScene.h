@@ -13,10 +13,6 @@ class World;
 
 namespace content {
 
-inline constexpr int kClassicArrowSupply = 10;
-inline constexpr int kClassicRewardArrows = 5;
-inline constexpr float kClassicGameplayFov = 60;
-inline constexpr float kClassicFullDrawFov = 45;
 inline constexpr int kArrowVisualLayer = 2;  // "Ignore Raycast": the shot's ray passes it
 
 void BuildClassicModeController(platform::World& world, platform::Scene& scene);

@@ -414,9 +414,12 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   ClassicModeUiHelper& helper = root.gameObject().AddComponent<ClassicModeUiHelper>();
   helper.levelStarsDataScriptable = &data.levelStarsDataScriptable;
   helper.playerDataScriptable = &data.playerDataScriptable;
+  helper.starRewards = data.classicTuning.starRewards;
   GamePlayUI& ui = root.gameObject().AddComponent<GamePlayUI>();
   ui.classicModeUiHelper = helper;
   ui.toastScriptable = &data.toastScriptable;
+  ui.delay = data.classicTuning.reveal.resultScreenDelay;
+  ui.tutorialEndDelay = data.classicTuning.reveal.tutorialEndDelay;
   BuildHud(world, root, ui, helper);
   BuildToasts(world, root, ui);
   BuildTutorial(world, root, ui);

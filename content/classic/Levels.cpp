@@ -130,7 +130,7 @@ Layout LayoutOf(const JsonField& root) {
   return layout;
 }
 
-void BuildLayout(const Layout& layout, platform::GameObject& root) {
+void BuildLayout(const Layout& layout, const ClassicTuning::PopUps& popUps, platform::GameObject& root) {
   platform::World& world = root.world();
   platform::Transform& parent = root.transform();
   platform::GameObject& points = world.CreateGameObject(std::string(LevelData::kMovePoints), &parent);
@@ -143,10 +143,11 @@ void BuildLayout(const Layout& layout, platform::GameObject& root) {
   for (const auto& spec : layout.blocks) BuildBlockTarget(world, parent, spec);
   for (const auto& spec : layout.fruit) BuildFruit(world, parent, spec);
   for (const auto& spec : layout.panes) BuildGlassPane(world, parent, spec);
-  for (const auto& spec : layout.galleries) BuildPopUpGallery(world, parent, spec);
+  for (const auto& spec : layout.galleries) BuildPopUpGallery(world, parent, spec, popUps);
 }
 
-LevelDataInfoScriptable EntryOf(const std::filesystem::path& file, const LevelDataScriptable& levels, int index) {
+LevelDataInfoScriptable EntryOf(const std::filesystem::path& file, const ClassicTuning::PopUps& popUps,
+                                const LevelDataScriptable& levels, int index) {
   const JsonField root = JsonField::Load(file);
   LevelDataInfoScriptable entry;
   entry.stagePoints = root.Field("stagePoints").Int();
@@ -161,7 +162,9 @@ LevelDataInfoScriptable EntryOf(const std::filesystem::path& file, const LevelDa
   levelTemplate->levelIndex = index;
   levelTemplate->levelDataScriptable = &levels;
   levelTemplate->templateName = root.Field("name").String();
-  levelTemplate->buildLayout = [layout = LayoutOf(root)](platform::GameObject& at) { BuildLayout(layout, at); };
+  levelTemplate->buildLayout = [layout = LayoutOf(root), popUps](platform::GameObject& at) {
+    BuildLayout(layout, popUps, at);
+  };
   entry.levelTemplate = std::move(levelTemplate);
   return entry;
 }
@@ -172,13 +175,14 @@ std::filesystem::path ClassicLevelsFolder() {
   return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "levels";
 }
 
-void LoadClassicLevels(const std::filesystem::path& folder, LevelDataScriptable& levels) {
+void LoadClassicLevels(const std::filesystem::path& folder, const ClassicTuning::PopUps& popUps,
+                       LevelDataScriptable& levels) {
   const JsonField index = JsonField::Load(folder / "levels.json");
   levels.stageData.clear();
-  levels.tutorialLevel = EntryOf(folder / index.Field("tutorialLevel").String(), levels, 0);
+  levels.tutorialLevel = EntryOf(folder / index.Field("tutorialLevel").String(), popUps, levels, 0);
   const std::vector<JsonField> files = index.Field("stageData").Array(3);
   for (std::size_t i = 0; i < files.size(); ++i) {
-    levels.stageData.push_back(EntryOf(folder / files[i].String(), levels, static_cast<int>(i)));
+    levels.stageData.push_back(EntryOf(folder / files[i].String(), popUps, levels, static_cast<int>(i)));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "classic/ClassicTuning.h"
 #include "core/LevelDataScriptable.h"
 #include "platform/math/Math.h"
 
@@ -16,7 +17,9 @@ inline constexpr platform::Vec3 kShootingPosition{0, 1.6f, 0};
 
 std::filesystem::path ClassicLevelsFolder();
 
-// Fills `levels` from the folder's "levels.json"; a malformed file throws ContentError.
-void LoadClassicLevels(const std::filesystem::path& folder, LevelDataScriptable& levels);
+// Fills `levels` from the folder's "levels.json", the layouts' pop-up galleries waving to
+// `popUps`; a malformed file throws ContentError.
+void LoadClassicLevels(const std::filesystem::path& folder, const ClassicTuning::PopUps& popUps,
+                       LevelDataScriptable& levels);
 
 }  // namespace content

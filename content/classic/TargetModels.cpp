@@ -395,7 +395,7 @@ constexpr float kSlotDown = -0.1f;  // board centre hidden behind the cover
 constexpr float kSlotUp = 1.75f;
 constexpr float kLintelHeight = 2.45f;  // above a raised board's top edge
 
-std::shared_ptr<const platform::AnimatorController> PopUpController() {
+std::shared_ptr<const platform::AnimatorController> PopUpController(const ClassicTuning::PopUps& popUps) {
   auto pose = [](const char* name, float from, float to, float length) {
     auto clip = std::make_shared<platform::AnimationClip>(name);
     clip->Position("Board", 0, {0, from, 0}).Position("Board", length, {0, to, 0});
@@ -404,17 +404,19 @@ std::shared_ptr<const platform::AnimatorController> PopUpController() {
   auto controller = std::make_shared<platform::AnimatorController>();
   const int base = controller->AddLayer("Base");
   controller->AddState(base, "Down", pose("Down", kSlotDown, kSlotDown, 0.01f));
-  controller->AddState(base, "PopUp", pose("PopUp", kSlotDown, kSlotUp, 0.18f));
-  controller->AddState(base, "PopDown", pose("PopDown", kSlotUp, kSlotDown, 0.18f));
+  controller->AddState(base, "PopUp", pose("PopUp", kSlotDown, kSlotUp, popUps.riseSeconds));
+  controller->AddState(base, "PopDown", pose("PopDown", kSlotUp, kSlotDown, popUps.fallSeconds));
   return controller;
 }
 
 }  // namespace
 
 platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transform& parent,
-                                        const PopUpGallerySpec& spec) {
+                                        const PopUpGallerySpec& spec, const ClassicTuning::PopUps& popUps) {
   const float width = spec.spacing * static_cast<float>(spec.slots) + 0.6f;
+  // Built inactive and woken at the end, so that the waves start with the tuning set.
   platform::GameObject& gallery = world.CreateGameObject("PopUpGallery", &parent);
+  gallery.SetActive(false);
   gallery.transform().SetLocalPosition(spec.position);
   Catcher(world, parent, "GalleryCover", PrimitiveType::Box,
           {.position = spec.position + Vec3(0, kCoverHeight * 0.5f, 0), .scale = {width, kCoverHeight, 0.3f}},
@@ -430,7 +432,7 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
   }
   Catcher(world, parent, "GalleryLintel", PrimitiveType::Box,
           {.position = spec.position + Vec3(0, kLintelHeight, 0.5f), .scale = {width, 0.12f, 0.12f}}, frame);
-  const auto controller = PopUpController();
+  const auto controller = PopUpController(popUps);
   std::vector<platform::Ref<PopUpObject>> shootable;
   for (int i = 0; i < spec.slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(spec.slots - 1) * 0.5f) * spec.spacing;
@@ -456,7 +458,16 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
   }
   // Added after the slots, so that its set-up finds them.
   auto& manager = gallery.AddComponent<PopUpManager>();
+  manager.popUpLength = popUps.riseSeconds;
+  manager.popDownLength = popUps.fallSeconds;
+  manager.initialDelayRange = popUps.firstRiseDelay;
+  manager.initialStayUp = popUps.firstStayUp;
+  manager.minPerWave = popUps.minPerWave;
+  manager.maxPerWave = popUps.maxPerWave;
+  manager.stayUpRange = popUps.stayUp;
+  manager.waveGapRange = popUps.waveGap;
   for (const auto& popUp : shootable) popUp->popUpManager = manager;
+  gallery.SetActive(true);
   return gallery;
 }
 

@@ -3,6 +3,7 @@
 // panes, pop-up galleries, and the arrow's impact effects coloured by material.
 #pragma once
 
+#include "classic/ClassicTuning.h"
 #include "classic/ParticlesColorHandler.h"
 #include "core/FruitType.h"
 #include "core/ImpactItemType.h"
@@ -68,7 +69,7 @@ platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transfo
 platform::GameObject& BuildFruit(platform::World& world, platform::Transform& parent, const FruitSpec& spec);
 platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform& parent, const GlassPaneSpec& spec);
 platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transform& parent,
-                                        const PopUpGallerySpec& spec);
+                                        const PopUpGallerySpec& spec, const ClassicTuning::PopUps& popUps);
 
 // The effect objects an arrow hands to what it strikes; each starts hidden.
 struct ImpactEffects {

@@ -3,6 +3,7 @@
 // the clash padlock, the shop with its free-currency offers, and the bottom bar with its tabs.
 #include <string>
 
+#include "content/GameData.h"
 #include "content/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/ScreenLinkedObject.h"
@@ -23,7 +24,6 @@ using platform::Vec2;
 using ui::kCentre;
 namespace pal = palette;
 
-constexpr int kClashUnlockingLevel = 5;
 constexpr float kSlideSeconds = 0.3f;
 
 RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec2 hidden, const char* inName,
@@ -122,7 +122,7 @@ void BuildClashEntry(MenuScene& scene, RectTransform& home) {
   RectTransform& padlock = ui::Padlock(world, rect, {0, 0.5f}, {150, 0}, 130);
   clash.lockedObjects = {padlock.gameObject(), overlay.gameObject()};
   clash.isLocked = true;
-  clash.unlockingLevel = kClashUnlockingLevel;
+  clash.unlockingLevel = world.Get<GameData>().arenasUnlockingLevel;
   scene.menu.mainScreenButtons.push_back(std::move(clash));
 }
 

@@ -14,6 +14,7 @@
 #include "classic/IBreakable.h"
 #include "classic/IHittable.h"
 #include "classic/Target.h"
+#include "content/GameData.h"
 #include "content/classic/Levels.h"
 #include "engine/host/EngineSetup.h"
 #include "platform/physics/Collider.h"
@@ -45,6 +46,7 @@ class LevelWorld {
     auto& arrow = object.AddComponent<VadazizEvuvod::Arrow>();
     arrow.minSpeed = 10;
     arrow.maxSpeed = 40;
+    arrow.cameraHold = content::LoadClassicTuning(content::DataFolder() / "classic.json").cameraHold;
     arrow.arrow = world.CreateGameObject("Visual", &object.transform());
     arrow.cameraHolder = world.CreateGameObject("ArrowCamera");
     return arrow;

@@ -34,7 +34,8 @@ constexpr float kShootRange = 50;
 class Levels : public testing::Test {
  protected:
   Levels() {
-    content::LoadClassicLevels(content::ClassicLevelsFolder(), levels);
+    content::LoadClassicLevels(content::ClassicLevelsFolder(),
+                               content::LoadClassicTuning(content::DataFolder() / "classic.json").popUps, levels);
     auto& registry = w.world.sceneRegistry();
     registry.Register(static_cast<int>(SceneNames::ClassicModeController), "ClassicModeController",
                       [](platform::World&, platform::Scene&) {});

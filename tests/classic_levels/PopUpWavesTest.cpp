@@ -16,7 +16,8 @@ class PopUpWaves : public testing::Test {
  protected:
   PopUpManager& Gallery(int slots) {
     platform::GameObject& gallery =
-        content::BuildPopUpGallery(w.world, w.world.CreateGameObject("Layout").transform(), {.slots = slots});
+        content::BuildPopUpGallery(w.world, w.world.CreateGameObject("Layout").transform(), {.slots = slots},
+                                   content::LoadClassicTuning(content::DataFolder() / "classic.json").popUps);
     return *gallery.GetComponent<PopUpManager>();
   }
   platform::GameObject* Slot(PopUpManager& manager, int i) { return manager.slots[static_cast<std::size_t>(i)].get(); }

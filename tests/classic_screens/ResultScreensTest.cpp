@@ -71,7 +71,9 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   EXPECT_TRUE(StringsScript::onButtonClickNext());
 }
 
+// The shipped star rewards, as the screens' builder hands them over.
 TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {
+  ScreensWorld s;
   struct Case {
     int level;
     int rewards[3];
@@ -79,7 +81,7 @@ TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {
   for (const Case& c : {Case{0, {60, 90, 150}}, Case{10, {60, 90, 150}}, Case{11, {120, 180, 300}},
                         Case{20, {120, 180, 300}}, Case{30, {180, 270, 450}}, Case{31, {240, 360, 600}}}) {
     for (int star = 1; star <= 3; ++star) {
-      EXPECT_EQ(ClassicModeUiHelper::RewardForStar(star, c.level), c.rewards[star - 1])
+      EXPECT_EQ(Helper(s).RewardForStar(star, c.level), c.rewards[star - 1])
           << "level " << c.level << " star " << star;
     }
   }

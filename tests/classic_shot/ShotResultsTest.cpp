@@ -57,6 +57,25 @@ TEST_F(ShotResultsTest, NinetyOfAHundredWinsAfterTheLastArrowWithoutAdvancingACh
   EXPECT_EQ(Stored(StringsScript::DummyLevel), 0);
 }
 
+// The supply and the share that wins come from classic.json through the controller's builder:
+// 90 of 100 would win at the shipped half, and does not at 95 %.
+TEST_F(ShotResultsTest, TunedSupplyAndPassShareDecideTheLastArrow) {
+  ClassicTuning& tuning = world().Get<content::GameData>().classicTuning;
+  tuning.supply.arrows = 3;
+  tuning.rules.passShare = 0.95f;
+  levels_->isCurrentLevel = false;
+  PlaceTarget(20, 30);
+  PlaceWall(30);
+  StartLevel();
+  ConnectScreens();
+  CountReports();
+  EXPECT_EQ(controller_->remainingArrowsCount, 3);
+  for (int shot = 0; shot < 3; ++shot) Shoot();
+  EXPECT_EQ(collected(), 90);
+  EXPECT_NE(StringsScript::classicModeState, ClassicModeState::Won);
+  EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Revive"), 1);
+}
+
 TEST_F(ShotResultsTest, BelowHalfOffersOneReviveThenLosesAtTheRewardSupplysLastArrow) {
   Target& target = PlaceTarget(20, 20);
   PlaceWall(30);
@@ -76,7 +95,7 @@ TEST_F(ShotResultsTest, BelowHalfOffersOneReviveThenLosesAtTheRewardSupplysLastA
   EXPECT_EQ(controller_->availableArrows, controller_->arrowToBeRewarded);
   EXPECT_EQ(controller_->arrowIndex, 0);
   EXPECT_FALSE(controller_->rewardButton->gameObject().activeSelf());
-  for (int shot = 0; shot < content::kClassicRewardArrows; ++shot) Shoot();
+  for (int shot = 0; shot < world().Get<content::GameData>().classicTuning.supply.rewardArrows; ++shot) Shoot();
   EXPECT_TRUE(log_.Has("LevelFailed"));
   EXPECT_TRUE(controller_->isGameOver);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Loose"), 1);

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "toasts.json: spriteData[0].Icon: expected a sprite id of sprites.json"},
         Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][2].erase("entryFee"); },
                   "arenas.json: modeData[2].entryFee: expected a value"},
+        Malformed{"arenas.json", [](nlohmann::json& j) { j["unlockingLevel"] = "five"; },
+                  "arenas.json: unlockingLevel: expected an integer"},
         Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][0]["type"] = "ClassicModeDesert"; },
                   "arenas.json: modeData[0].type: expected RoundModeDesert, RoundModeSnow or RoundModeIsland"},
         Malformed{"sprites.json", [](nlohmann::json& j) { j["sprites"][2]["color"] = "blue"; },
@@ -107,7 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "profiles.json: top level: expected an object"},
         Malformed{"sounds.json", [](nlohmann::json& j) { j["soundSystem"]["buttonSound"] = "Silence"; },
                   "sounds.json: soundSystem.buttonSound: expected the name of a clip of the sound bank"},
-        Malformed{"sounds.json", {}, "sounds.json: expected a JSON document"}));
+        Malformed{"sounds.json", {}, "sounds.json: expected a JSON document"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["shot"].erase("drawTimer"); },
+                  "classic.json: shot.drawTimer: expected a value"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["zoom"]["fullDrawFov"] = "narrow"; },
+                  "classic.json: zoom.fullDrawFov: expected a number"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["supply"]["arrows"] = 7.5; },
+                  "classic.json: supply.arrows: expected an integer"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["supply"]["rewardArrows"] = 0; },
+                  "classic.json: supply.rewardArrows: expected at least one arrow"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["starRewards"]["coins"].erase(2); },
+                  "classic.json: starRewards.coins: expected an array of three integers"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["starRewards"]["tierLastLevels"][1] = "twenty"; },
+                  "classic.json: starRewards.tierLastLevels[1]: expected an integer"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j.erase("cameraHold"); },
+                  "classic.json: cameraHold: expected a value"}));
 
 }  // namespace
 }  // namespace coretest
