@@ -72,7 +72,7 @@ TEST_F(ShotResultsTest, TunedSupplyAndPassShareDecideTheLastArrow) {
   EXPECT_EQ(controller_->remainingArrowsCount, 3);
   for (int shot = 0; shot < 3; ++shot) Shoot();
   EXPECT_EQ(collected(), 90);
-  EXPECT_NE(StringsScript::classicModeState, ClassicModeState::Won);
+  EXPECT_NE(StringsScript::classicModeState(), ClassicModeState::Won);
   EXPECT_EQ(std::count(screens_->calls.begin(), screens_->calls.end(), "Revive"), 1);
 }
 
