@@ -1,6 +1,7 @@
 #include "content/UiKit.h"
 
 #include "platform/animation/AnimationClip.h"
+#include "content/Palette.h"
 
 namespace content::ui {
 
@@ -33,7 +34,7 @@ platform::Text& Label(RectTransform& rect, std::string text, int fontSize, Color
   label.bestFit = true;
   label.SetColor(color);
   label.outlineWidth = outline;
-  label.outlineColor = Color::Hex(0x1A1A2E);
+  label.outlineColor = palette::kTextOutline;
   label.SetRaycastTarget(false);
   return label;
 }
@@ -60,17 +61,17 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
 
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size) {
   RectTransform& lock = At(world, "Padlock", parent, anchor, position, {size, size});
-  const Color steel = Color::Hex(0xCFD8DC);
+  const Color steel = palette::padlock::kSteel;
   Panel(At(world, "Shackle", lock, kCentre, {0, size * 0.2f}, {size * 0.62f, size * 0.7f}), steel, size * 0.31f)
       .SetRaycastTarget(false);
   Panel(At(world, "ShackleHole", lock, kCentre, {0, size * 0.2f}, {size * 0.34f, size * 0.46f}),
-        Color::Hex(0x263238), size * 0.17f)
+        palette::padlock::kHole, size * 0.17f)
       .SetRaycastTarget(false);
-  Panel(At(world, "Body", lock, kCentre, {0, -size * 0.17f}, {size * 0.86f, size * 0.6f}), Color::Hex(0xFFB300),
+  Panel(At(world, "Body", lock, kCentre, {0, -size * 0.17f}, {size * 0.86f, size * 0.6f}), palette::padlock::kBody,
         size * 0.12f)
       .SetRaycastTarget(false);
   Panel(At(world, "Keyhole", lock, kCentre, {0, -size * 0.17f}, {size * 0.14f, size * 0.26f}),
-        Color::Hex(0x5D4037), size * 0.07f)
+        palette::padlock::kKeyhole, size * 0.07f)
       .SetRaycastTarget(false);
   return lock;
 }

@@ -18,6 +18,7 @@
 #include "content/classic/ClassicScreensBuilder.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
@@ -248,18 +249,18 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   aim.TouchInputArea = area;
 
   platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, {0, 140}, {600, 36});
-  ui::Panel(timer, platform::Color::Hex(0x202020, 0.6f)).SetRaycastTarget(false);
+  ui::Panel(timer, palette::level::kTimerBack).SetRaycastTarget(false);
   platform::Image& bar = ui::Panel(ui::Fill(world, "DrawTimerFill", timer, 4), platform::Color::White());
   bar.SetRaycastTarget(false);
   bar.type = platform::Image::Type::Filled;
   bar.fillMethod = platform::Image::FillMethod::Horizontal;
   aim.fillImage = bar;
-  aim.fillGradient.colorKeys = {{0, platform::Color::Hex(0xe03020)}, {0.5f, platform::Color::Hex(0xf0c020)},
-                                {1, platform::Color::Hex(0x40d040)}};
+  aim.fillGradient.colorKeys = {{0, palette::level::kAimWeak}, {0.5f, palette::level::kAimFair},
+                                {1, palette::level::kAimStrong}};
   timer.gameObject().SetActive(false);
 
   platform::RectTransform& closeAim = ui::At(world, "CloseAim", canvas, {0, 1}, {110, -300}, {160, 160});
-  ui::Panel(closeAim, platform::Color::Hex(0xd03030, 0.85f));
+  ui::Panel(closeAim, palette::level::kCloseAim);
   UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, {160, 160}), 90).SetText("X");
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
   trigger.onPointerEnter.Subscribe([aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
@@ -279,13 +280,13 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   shots.ArrowCountSubAnim = pulser;
 
   platform::RectTransform& reward = ui::At(world, "FreeArrows", canvas, {1, 1}, {-120, -380}, {200, 110});
-  ui::Panel(reward, platform::Color::Hex(0x30a050));
+  ui::Panel(reward, palette::level::kRewardBadge);
   UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, {200, 110}), 34).SetText("+ARROWS");
   shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
 
   platform::RectTransform& wind = ui::At(world, "WindEffect", canvas, {0, 1}, {120, -120}, {200, 120});
   platform::RectTransform& windArrow = ui::At(world, "WindArrow", wind, ui::kCentre, {-50, 0}, {70, 20});
-  ui::Panel(windArrow, platform::Color::Hex(0xa0e0ff)).SetRaycastTarget(false);
+  ui::Panel(windArrow, palette::level::kWind).SetRaycastTarget(false);
   shots.arrowImage = windArrow.gameObject();
   shots.windFactor = UiText(ui::At(world, "WindSpeed", wind, ui::kCentre, {40, 0}, {110, 60}), 36);
   shots.windEffectIcon = wind.gameObject();
@@ -294,7 +295,7 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   // Markers of the raw and the filtered touch, for tuning the drag filter.
   const auto marker = [&](const char* name) -> GameObject& {
     platform::RectTransform& dot = ui::At(world, name, canvas, ui::kCentre, {0, 0}, {24, 24});
-    ui::Panel(dot, platform::Color::Hex(0xffffff, 0.5f)).SetRaycastTarget(false);
+    ui::Panel(dot, palette::level::kWindDot).SetRaycastTarget(false);
     dot.gameObject().SetActive(false);
     return dot.gameObject();
   };
@@ -345,7 +346,7 @@ void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHand
   auto& renderer = flash.AddComponent<platform::MeshRenderer>();
   renderer.SetPrimitive(platform::PrimitiveType::Sphere);
   auto glow = std::make_shared<platform::Material>("AimFlash", platform::MaterialShading::Unlit);
-  glow->SetColor(platform::Color::Hex(0xfff0a0));
+  glow->SetColor(palette::level::kHitGlow);
   renderer.SetSharedMaterial(glow);
   flash.SetActive(false);
   aim.flash = flash;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/Palette.h"
 #include "content/CueSource.h"
 #include "content/demo/ButtonFeedback.h"
 #include "content/demo/DemoParts.h"
@@ -45,8 +46,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kGridCells = 30;
 constexpr int kGridColumns = 5;
 
-const Color kInk = Color::Hex(0x0b132b);
-const Color kPanel = Color::Hex(0x0b132b, 0.6f);
+namespace pal = palette::demo;
 
 // An element anchored at one point of its parent, placed by its pivot.
 RectTransform& Element(World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
@@ -93,20 +93,20 @@ void Header(World& world, RectTransform& canvas) {
   header.SetAnchors({0, 1}, {1, 1});
   header.SetPivot(kTop);
   header.SetSizeDelta({0, 170});
-  Rounded(header, Color::Hex(0x1d2b53, 0.85f), 0);
+  Rounded(header, pal::kHeader, 0);
   Text& title = Label(world, "Title", header, "ENGINE DEMO", 84, Color::White());
-  title.outlineColor = kInk;
+  title.outlineColor = pal::kInk;
   title.outlineWidth = 5;
 }
 
 // The status label; returns its "last pressed" text.
 Text& Status(World& world, RectTransform& canvas) {
   RectTransform& status = Element(world, "Status", canvas, kTop, kTop, {0, -190}, {760, 72});
-  Rounded(status, kPanel, 36).SetRaycastTarget(false);
+  Rounded(status, pal::kPanel, 36).SetRaycastTarget(false);
   RectTransform& left = Element(world, "FrameCount", status, {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 72});
   RectTransform& right = Element(world, "LastPressed", status, {1, 0.5f}, {1, 0.5f}, {0, 0}, {460, 72});
   left.gameObject().AddComponent<FrameCounter>().label = &Label(world, "Text", left, "Frame 0", 32, Color::White());
-  return Label(world, "Text", right, "Last: none", 32, Color::Hex(0xffd166));
+  return Label(world, "Text", right, "Last: none", 32, pal::kStatus);
 }
 
 // One rounded square filling and emptying by `method`, over a faint copy of its full shape.
@@ -128,9 +128,9 @@ void FillDemo(World& world, RectTransform& row, std::string name, float x, Image
 
 void Fills(World& world, RectTransform& panel) {
   RectTransform& row = Element(world, "Fills", panel, kTop, kTop, {0, -30}, {1000, 220});
-  FillDemo(world, row, "Horizontal", -320, Image::FillMethod::Horizontal, Color::Hex(0xff6b6b), 2.0f);
-  FillDemo(world, row, "Vertical", 0, Image::FillMethod::Vertical, Color::Hex(0x2ec4b6), 2.5f);
-  FillDemo(world, row, "Radial", 320, Image::FillMethod::Radial360, Color::Hex(0xffb703), 3.0f);
+  FillDemo(world, row, "Horizontal", -320, Image::FillMethod::Horizontal, pal::kFillHorizontal, 2.0f);
+  FillDemo(world, row, "Vertical", 0, Image::FillMethod::Vertical, pal::kFillVertical, 2.5f);
+  FillDemo(world, row, "Radial", 320, Image::FillMethod::Radial360, pal::kFillRadial, 3.0f);
 }
 
 platform::Button& MakeButton(World& world, RectTransform& row, std::string_view name, float x, Color colour) {
@@ -139,17 +139,17 @@ platform::Button& MakeButton(World& world, RectTransform& row, std::string_view 
   Label(world, "Label", rect, name, 38, Color::White());
   platform::Button& button = rect.gameObject().AddComponent<platform::Button>();
   button.colors.normalColor = Color::White();
-  button.colors.pressedColor = Color::Hex(0xb0b8c8);
-  button.colors.disabledColor = Color::Hex(0x8a8f99, 0.5f);
+  button.colors.pressedColor = pal::kPressed;
+  button.colors.disabledColor = pal::kDisabled;
   return button;
 }
 
 void Buttons(World& world, RectTransform& panel, ButtonFeedback& feedback, DemoRagdoll& ragdoll,
              platform::VirtualCamera& closeUp) {
   RectTransform& row = Element(world, "Buttons", panel, kTop, kTop, {0, -280}, {1000, 130});
-  platform::Button& drop = MakeButton(world, row, demo_names::kDropAgain, -340, Color::Hex(0xe76f51));
-  platform::Button& view = MakeButton(world, row, demo_names::kSwitchCamera, 0, Color::Hex(0x2a9d8f));
-  platform::Button& disabled = MakeButton(world, row, demo_names::kDisabled, 340, Color::Hex(0x457b9d));
+  platform::Button& drop = MakeButton(world, row, demo_names::kDropAgain, -340, pal::kDropButton);
+  platform::Button& view = MakeButton(world, row, demo_names::kSwitchCamera, 0, pal::kCameraButton);
+  platform::Button& disabled = MakeButton(world, row, demo_names::kDisabled, 340, pal::kDisabledButton);
   disabled.SetInteractable(false);
 
   platform::Ref<DemoRagdoll> body(ragdoll);
@@ -187,7 +187,7 @@ void ScrollGrid(World& world, RectTransform& panel) {
   for (int i = 0; i < kGridCells; ++i) {
     RectTransform& cell = platform::CreateUiObject(world, "Cell " + std::to_string(i + 1), &content);
     Rounded(cell, Hue(static_cast<float>(i) / kGridCells), 20);
-    Label(world, "Number", cell, std::to_string(i + 1), 44, kInk);
+    Label(world, "Number", cell, std::to_string(i + 1), 44, pal::kInk);
   }
   auto& scroll = frame.gameObject().AddComponent<platform::ScrollRect>();
   scroll.content = content;
@@ -200,8 +200,8 @@ void NameField(World& world, RectTransform& panel) {
   Rounded(rect, Color::White().WithAlpha(0.92f), 24);
   auto& field = rect.gameObject().AddComponent<platform::InputField>();
   field.SetCharacterLimit(24);
-  field.textComponent = Label(world, "Text", rect, "", 44, kInk, platform::TextAnchor::MiddleLeft, 32);
-  field.placeholder = Label(world, "Placeholder", rect, "Your name", 44, Color::Hex(0x8d99ae),
+  field.textComponent = Label(world, "Text", rect, "", 44, pal::kInk, platform::TextAnchor::MiddleLeft, 32);
+  field.placeholder = Label(world, "Placeholder", rect, "Your name", 44, pal::kPlaceholder,
                             platform::TextAnchor::MiddleLeft, 32);
 }
 
@@ -225,7 +225,7 @@ void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& cl
   panel.SetAnchors({0, 0}, {1, 0});
   panel.SetPivot({0.5f, 0});
   panel.SetSizeDelta({0, 930});
-  Rounded(panel, kPanel, 48);
+  Rounded(panel, pal::kPanel, 48);
   Fills(world, panel);
   Buttons(world, panel, feedback, ragdoll, closeUp);
   ScrollGrid(world, panel);

@@ -23,7 +23,7 @@ using platform::RectTransform;
 using platform::Text;
 using platform::Vec2;
 using ui::kCentre;
-namespace pal = palette;
+namespace pal = palette::menu;
 
 constexpr float kPanelHeight = 1020;
 const Vec2 kCell{240, 230};
@@ -40,7 +40,7 @@ void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, boo
     gem.transform().SetLocalEulerAngles({0, 0, 45});
     return;
   }
-  ui::Disc(world, "Coin", parent, kCentre, position, 40, pal::kGold).SetRaycastTarget(false);
+  ui::Disc(world, "Coin", parent, kCentre, position, 40, palette::kGold).SetRaycastTarget(false);
 }
 
 platform::GameObject& Caption(platform::World& world, RectTransform& card, const std::string& name, const std::string& text,
@@ -55,10 +55,10 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   platform::World& world = scene.world;
   RectTransform& card = platform::CreateUiObject(world, "Card_" + std::string(NameOf(item.item)), &grid);
   RectTransform& selected = ui::Fill(world, "Selected", card);
-  ui::Panel(selected, pal::kGold, 30).SetRaycastTarget(false);
+  ui::Panel(selected, palette::kGold, 30).SetRaycastTarget(false);
   selected.gameObject().SetActive(false);
   RectTransform& face = ui::Fill(world, "Face", card, 7);
-  ui::Panel(face, Color::Hex(0x2C3B5E), 26);
+  ui::Panel(face, pal::kItemFace, 26);
   ui::Disc(world, "SwatchRing", face, {0.5f, 1}, {0, -62}, 96, item.accent).SetRaycastTarget(false);
   ui::Disc(world, "Swatch", face, {0.5f, 1}, {0, -62}, 76, item.color).SetRaycastTarget(false);
   ui::Label(ui::At(world, "Title", face, {0.5f, 1}, {0, -135}, {216, 40}), item.title, 24, Color::White(), 0);
@@ -76,15 +76,15 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   button.selectedImage = selected.gameObject();
 
   RectTransform& price = ui::At(world, "Price", card, {0.5f, 0}, {0, 34}, {210, 50});
-  ui::Panel(price, pal::kDeepNavy, 25).SetRaycastTarget(false);
+  ui::Panel(price, pal::kPanelDeep, 25).SetRaycastTarget(false);
   PriceIcon(world, price, {-70, 0}, !item.onGold);
-  button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, {20, 0}, {140, 44}), "", 32, pal::kGold, 0);
+  button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, {20, 0}, {140, 44}), "", 32, palette::kGold, 0);
   button.UnOwnedTextObj = price.gameObject();
   button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, {-22, 150}, 46).gameObject();
-  button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", Color::Hex(0x8BE08E));
-  button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", pal::kGold);
+  button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", pal::kOwned);
+  button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", palette::kGold);
   RectTransform& check = ui::At(world, "EquippedIcon", card, {1, 1}, {-30, -30}, {54, 54});
-  ui::Panel(check, pal::kGreen, 27).SetRaycastTarget(false);
+  ui::Panel(check, pal::kConfirm, 27).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Mark", check), "✔", 36, Color::White(), 0);
   button.equippedIcon = check.gameObject();
   button.EquippedTextObj->SetActive(false);
@@ -130,14 +130,14 @@ StatRow BuildStat(platform::World& world, RectTransform& holder, const std::stri
   RectTransform& track = ui::At(world, "Track", holder, kCentre, {70, 0}, {480, 36});
   track.SetAnchors({0.5f, 1}, {0.5f, 1});
   track.SetAnchoredPosition({40, y});
-  ui::Panel(track, pal::kDeepNavy, 18).SetRaycastTarget(false);
+  ui::Panel(track, pal::kPanelDeep, 18).SetRaycastTarget(false);
   RectTransform& fillRect = ui::Fill(world, "Fill", track, 5);
-  Image& bar = ui::Panel(fillRect, pal::kGreen, 13);
+  Image& bar = ui::Panel(fillRect, pal::kConfirm, 13);
   bar.SetRaycastTarget(false);
   bar.type = Image::Type::Filled;
   bar.fillMethod = Image::FillMethod::Horizontal;
   bar.SetFillAmount(0);
-  Text& value = ui::Label(ui::At(world, "Value", holder, {1, 1}, {-110, y}, {180, 56}), "+0%", 42, pal::kGold, 2);
+  Text& value = ui::Label(ui::At(world, "Value", holder, {1, 1}, {-110, y}, {180, 56}), "+0%", 42, palette::kGold, 2);
   return {value, bar};
 }
 
@@ -165,9 +165,9 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   menu.fillBar_1 = first.bar;
   menu.detail_2 = second.value;
   menu.fillBar_2 = second.bar;
-  menu.PlayButton = ActionButton(world, root, "PlayButton", Color::Hex(0x1E88E5), "PLAY");
-  menu.equipButton = ActionButton(world, root, "EquipButton", pal::kGreen, "EQUIP");
-  menu.buyButton = ActionButton(world, root, "BuyButton", pal::kOrange, "BUY");
+  menu.PlayButton = ActionButton(world, root, "PlayButton", pal::kAction, "PLAY");
+  menu.equipButton = ActionButton(world, root, "EquipButton", pal::kConfirm, "EQUIP");
+  menu.buyButton = ActionButton(world, root, "BuyButton", pal::kAccent, "BUY");
   for (const auto& button : {menu.PlayButton, menu.equipButton, menu.buyButton}) button->gameObject().SetActive(false);
   RectTransform& grid = BuildGrid(scene, root, tab.items.size());
   for (std::size_t i = 0; i < tab.items.size(); ++i) {
@@ -195,15 +195,15 @@ TabButton& BuildTabButton(MenuScene& scene, RectTransform& inventory, ButtonType
                           platform::GameObject& stage) {
   platform::World& world = scene.world;
   RectTransform& rect = ui::At(world, std::string(NameOf(type)) + "Tab", inventory, {0.5f, 1}, {x, -110}, {330, 130});
-  Image& back = ui::Panel(rect, pal::kNavy.WithAlpha(0.92f), 40);
+  Image& back = ui::Panel(rect, pal::kPanel.WithAlpha(0.92f), 40);
   RectTransform& selected = ui::Fill(world, "SelectedIcon", rect);
-  ui::Panel(selected, pal::kGold, 40).SetRaycastTarget(false);
+  ui::Panel(selected, palette::kGold, 40).SetRaycastTarget(false);
   RectTransform& selectedTitle = ui::Fill(world, "SelectedTitle", rect, 10);
-  ui::Label(selectedTitle, title, 50, pal::kDeepNavy, 0);
+  ui::Label(selectedTitle, title, 50, pal::kPanelDeep, 0);
   RectTransform& unselectedTitle = ui::Fill(world, "UnselectedTitle", rect, 10);
   ui::Label(unselectedTitle, title, 50, Color::White(), 2);
   RectTransform& lock = ui::Fill(world, "LockOverlay", rect);
-  ui::Panel(lock, Color::Hex(0x101018).WithAlpha(0.7f), 40).SetRaycastTarget(false);
+  ui::Panel(lock, pal::kShade.WithAlpha(0.7f), 40).SetRaycastTarget(false);
   ui::Padlock(world, lock, kCentre, {0, 0}, 80);
   lock.gameObject().SetActive(false);
   auto& tab = rect.gameObject().AddComponent<TabButton>();
@@ -238,8 +238,8 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   ui::Panel(drag, Color::White().WithAlpha(0.0f));
   auto& spin = drag.gameObject().AddComponent<BikeDragRotatePanel>();
   RectTransform& panel = ui::At(world, "Panel", inventory, {0.5f, 0}, {0, kPanelHeight / 2}, {1080, kPanelHeight});
-  ui::Panel(panel, pal::kNavy.WithAlpha(0.96f), 50);
-  ui::Panel(ui::At(world, "Edge", panel, {0.5f, 1}, {0, -4}, {1080, 8}), pal::kGold.WithAlpha(0.7f)).SetRaycastTarget(false);
+  ui::Panel(panel, pal::kPanel.WithAlpha(0.96f), 50);
+  ui::Panel(ui::At(world, "Edge", panel, {0.5f, 1}, {0, -4}, {1080, 8}), palette::kGold.WithAlpha(0.7f)).SetRaycastTarget(false);
 
   platform::GameObject& models = world.CreateGameObject("Models", &scene.stage.root->transform());
   spin.ModelTransform = models;

@@ -17,7 +17,7 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Vec2;
 using ui::kCentre;
-namespace pal = palette;
+namespace pal = palette::menu;
 
 constexpr float kStep = 260;  // between two levels along the path
 constexpr float kSwing = 250;  // sideways swing of the path
@@ -28,23 +28,23 @@ Vec2 LevelPosition(int index) { return {kSwing * std::sin(index * 1.1f), kFirstL
 LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int index) {
   platform::World& world = scene.world;
   RectTransform& rect = ui::At(world, "Level_" + std::to_string(index + 1), content, {0.5f, 0}, LevelPosition(index), {190, 190});
-  ui::Disc(world, "Shadow", rect, kCentre, {0, -12}, 190, Color::Hex(0x2E5E1E)).SetRaycastTarget(false);
-  Image& face = ui::Disc(world, "Face", rect, kCentre, {0, 0}, 190, pal::kOrange);
-  ui::Disc(world, "Inner", rect, kCentre, {0, 0}, 150, Color::Hex(0xFFA940)).SetRaycastTarget(false);
+  ui::Disc(world, "Shadow", rect, kCentre, {0, -12}, 190, palette::levelmap::kButtonShadow).SetRaycastTarget(false);
+  Image& face = ui::Disc(world, "Face", rect, kCentre, {0, 0}, 190, pal::kAccent);
+  ui::Disc(world, "Inner", rect, kCentre, {0, 0}, 150, palette::levelmap::kButtonInner).SetRaycastTarget(false);
   auto& button = rect.gameObject().AddComponent<LevelButton>();
   button.levelNo = ui::Label(ui::Fill(world, "Number", rect, 20), std::to_string(index + 1), 80, Color::White(), 5);
   for (int star = 0; star < 3; ++star) {
     RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, {0.5f, 0}, {(star - 1) * 62.0f, star == 1 ? -30.0f : -18.0f}, {70, 70});
-    ui::Label(s, "★", 64, pal::kGold, 3);
+    ui::Label(s, "★", 64, palette::kGold, 3);
     s.gameObject().SetActive(false);
     button.levelStars.push_back(s.gameObject());
   }
   RectTransform& lock = ui::Fill(world, "Locked", rect);
-  ui::Disc(world, "Dim", lock, kCentre, {0, 0}, 190, Color::Hex(0x5C6470)).SetRaycastTarget(false);
+  ui::Disc(world, "Dim", lock, kCentre, {0, 0}, 190, palette::levelmap::kLocked).SetRaycastTarget(false);
   ui::Padlock(world, lock, kCentre, {0, 0}, 100);
   button.lockedIcon = lock.gameObject();
   RectTransform& current = ui::At(world, "Current", rect, kCentre, {0, 0}, {230, 230});
-  ui::Panel(current, pal::kGold.WithAlpha(0.35f), 115).SetRaycastTarget(false);
+  ui::Panel(current, palette::kGold.WithAlpha(0.35f), 115).SetRaycastTarget(false);
   current.transform().SetSiblingIndex(0);
   current.gameObject().SetActive(false);
   button.selectedIcon = current.gameObject();
@@ -65,7 +65,7 @@ void BuildPath(platform::World& world, RectTransform& content, int levels) {
 }
 
 void BuildScenery(platform::World& world, RectTransform& content, int levels) {
-  const Color bushes[] = {Color::Hex(0x3E8E41), Color::Hex(0x2F7D32), Color::Hex(0x55A84F)};
+  const Color bushes[] = {palette::levelmap::kBush, palette::levelmap::kBushDark, palette::levelmap::kBushLight};
   for (int i = 0; i < levels; ++i) {
     const Vec2 p = LevelPosition(i);
     const float side = p.x > 0 ? -1.0f : 1.0f;
@@ -83,11 +83,11 @@ LevelSelectionIndicator& BuildMarker(MenuScene& scene, RectTransform& content) {
   ui::Panel(tip, Color::White(), 4).SetRaycastTarget(false);
   tip.transform().SetLocalEulerAngles({0, 0, 45});
   auto& indicator = marker.gameObject().AddComponent<LevelSelectionIndicator>();
-  indicator.profileImage = ui::Disc(world, "Avatar", pin, kCentre, {0, 0}, 112, Color::Hex(0x3A7BD5));
+  indicator.profileImage = ui::Disc(world, "Avatar", pin, kCentre, {0, 0}, 112, pal::kAvatar);
   indicator.profileImage->SetRaycastTarget(false);
   ui::Label(ui::At(world, "Face", pin, kCentre, {0, 0}, {112, 112}), "☺", 84, Color::White(), 2);
   RectTransform& name = ui::At(world, "Name", pin, {0.5f, 1}, {0, 36}, {260, 52});
-  ui::Panel(name, pal::kDeepNavy.WithAlpha(0.85f), 26).SetRaycastTarget(false);
+  ui::Panel(name, pal::kPanelDeep.WithAlpha(0.85f), 26).SetRaycastTarget(false);
   indicator.nameText = ui::Label(ui::Fill(world, "Text", name, 4), "PLAYER 1", 34, Color::White(), 0);
   return indicator;
 }
@@ -99,9 +99,9 @@ void BuildMap(MenuScene& scene, RectTransform& content, LevelMenuHandler& handle
   content.SetPivot({0.5f, 0});
   content.SetSizeDelta({1080, kFirstLevelY + levels * kStep + 200});
   content.SetAnchoredPosition({0, 0});
-  ui::Panel(content, Color::Hex(0x8BC34A));
+  ui::Panel(content, palette::levelmap::kMeadow);
   ui::Panel(ui::At(world, "River", content, {0.5f, 0}, {0, content.sizeDelta().y * 0.5f}, {140, content.sizeDelta().y}),
-            Color::Hex(0x4FA3D9).WithAlpha(0.35f))
+            palette::levelmap::kWater.WithAlpha(0.35f))
       .SetRaycastTarget(false);
   BuildScenery(world, content, levels);
   BuildPath(world, content, levels);
@@ -118,7 +118,7 @@ void BuildLevelScreen(MenuScene& scene) {
   platform::World& world = scene.world;
   RectTransform& screen = ui::Fill(world, "LevelScreen", scene.safeArea);
   scene.levelScreen = &screen;
-  ui::Panel(screen, Color::Hex(0x6FA83A));
+  ui::Panel(screen, palette::levelmap::kGrass);
   RectTransform& classic = ui::Fill(world, "ClassicContent", screen);
   auto& handler = screen.gameObject().AddComponent<LevelMenuHandler>();
   scene.levels = &handler;
@@ -132,10 +132,10 @@ void BuildLevelScreen(MenuScene& scene) {
   BuildMap(scene, content, handler, scroll);
 
   RectTransform& banner = ui::At(world, "Banner", classic, {0.5f, 1}, {0, -280}, {640, 110});
-  ui::Panel(banner, pal::kNavy.WithAlpha(0.92f), 55).SetRaycastTarget(false);
-  ui::Label(ui::Fill(world, "Text", banner, 10), "CLASSIC MODE", 60, pal::kGold, 3);
-  handler.backButtons.push_back(ui::TextButton(world, "BackButton", classic, {0, 1}, {90, -280}, {120, 110}, pal::kRed, "‹", 90));
-  handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, {0.5f, 0}, {0, 140}, {560, 160}, pal::kGreen, "PLAY", 88);
+  ui::Panel(banner, pal::kPanel.WithAlpha(0.92f), 55).SetRaycastTarget(false);
+  ui::Label(ui::Fill(world, "Text", banner, 10), "CLASSIC MODE", 60, palette::kGold, 3);
+  handler.backButtons.push_back(ui::TextButton(world, "BackButton", classic, {0, 1}, {90, -280}, {120, 110}, pal::kAlert, "‹", 90));
+  handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, {0.5f, 0}, {0, 140}, {560, 160}, pal::kConfirm, "PLAY", 88);
 
   handler.frontMenuPanel = scene.front;
   handler.menuAnimHandler = scene.anim;

@@ -18,7 +18,7 @@ using platform::Color;
 using platform::RectTransform;
 using platform::Vec2;
 using ui::kCentre;
-namespace pal = palette;
+namespace pal = palette::menu;
 
 // A dialog card with its title and close button; the Popup is its root.
 Popup& Dialog(MenuScene& scene, RectTransform& layer, const std::string& name, PopupType type, Vec2 size,
@@ -26,12 +26,12 @@ Popup& Dialog(MenuScene& scene, RectTransform& layer, const std::string& name, P
   platform::World& world = scene.world;
   RectTransform& root = ui::At(world, name, layer, kCentre, {0, 0}, size);
   ui::Panel(ui::At(world, "Shadow", root, kCentre, {0, -16}, size), Color::Black().WithAlpha(0.4f), 60).SetRaycastTarget(false);
-  ui::Panel(root, pal::kNavy, 60);
-  ui::Panel(ui::At(world, "TitleBand", root, {0.5f, 1}, {0, -70}, {size.x - 60, 110}), pal::kGold, 50).SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Title", root, {0.5f, 1}, {0, -70}, {size.x - 200, 100}), title, 64, pal::kDeepNavy, 0);
+  ui::Panel(root, pal::kPanel, 60);
+  ui::Panel(ui::At(world, "TitleBand", root, {0.5f, 1}, {0, -70}, {size.x - 60, 110}), palette::kGold, 50).SetRaycastTarget(false);
+  ui::Label(ui::At(world, "Title", root, {0.5f, 1}, {0, -70}, {size.x - 200, 100}), title, 64, pal::kPanelDeep, 0);
   auto& popup = root.gameObject().AddComponent<Popup>();
   popup.popupType = type;
-  popup.closeButton = ui::TextButton(world, "CloseButton", root, {1, 1}, {-40, -40}, {100, 100}, pal::kRed, "✕", 60);
+  popup.closeButton = ui::TextButton(world, "CloseButton", root, {1, 1}, {-40, -40}, {100, 100}, pal::kAlert, "✕", 60);
   popup.popupPanel = backdrop;
   popup.mainPanel = root.gameObject();
   popup._audioSource = *scene.sounds.effects;
@@ -46,8 +46,8 @@ std::pair<Button&, Button&> Switch(platform::World& world, RectTransform& parent
   RectTransform& row = ui::At(world, label + "Row", parent, {0.5f, 1}, {0, y}, {720, 120});
   ui::Label(ui::At(world, "Label", row, {0, 0.5f}, {180, 0}, {340, 90}), label, 54, Color::White(), 2).alignment =
       platform::TextAnchor::MiddleLeft;
-  Button& on = ui::TextButton(world, "OnButton", row, {1, 0.5f}, {-130, 0}, {240, 100}, pal::kGreen, "ON", 52);
-  Button& off = ui::TextButton(world, "OffButton", row, {1, 0.5f}, {-130, 0}, {240, 100}, Color::Hex(0x78849E), "OFF", 52);
+  Button& on = ui::TextButton(world, "OnButton", row, {1, 0.5f}, {-130, 0}, {240, 100}, pal::kConfirm, "ON", 52);
+  Button& off = ui::TextButton(world, "OffButton", row, {1, 0.5f}, {-130, 0}, {240, 100}, pal::kSwitchOff, "OFF", 52);
   return {on, off};
 }
 
@@ -70,9 +70,9 @@ void BuildSettings(MenuScene& scene, RectTransform& layer, platform::GameObject&
   vibration.OnBtn = vibrationOff;
   vibration.ShouldTurnOffObject = true;
   SettingsHandler* handler = &settings;
-  ui::TextButton(world, "PrivacyButton", root, {0.5f, 0}, {-200, 110}, {360, 110}, Color::Hex(0x1E88E5), "PRIVACY", 44)
+  ui::TextButton(world, "PrivacyButton", root, {0.5f, 0}, {-200, 110}, {360, 110}, pal::kAction, "PRIVACY", 44)
       .onClick.Subscribe([handler] { handler->PrivacyPolicy(); });
-  ui::TextButton(world, "MoreGamesButton", root, {0.5f, 0}, {200, 110}, {360, 110}, pal::kPurple, "MORE GAMES", 44)
+  ui::TextButton(world, "MoreGamesButton", root, {0.5f, 0}, {200, 110}, {360, 110}, pal::kSpecial, "MORE GAMES", 44)
       .onClick.Subscribe([handler] { handler->MoreGames(); });
 }
 
@@ -81,18 +81,18 @@ void BuildProfile(MenuScene& scene, RectTransform& layer, platform::GameObject& 
   Popup& popup = Dialog(scene, layer, "ProfilePopup", PopupType::Profile, {940, 1400}, "PROFILE", backdrop);
   RectTransform& root = *popup.GetComponent<RectTransform>();
   PlayerProfileHandler& profile = scene.profile;
-  ui::Disc(world, "PreviewRing", root, {0.5f, 1}, {0, -300}, 250, pal::kGold).SetRaycastTarget(false);
-  profile.PlayerProfileImageOnPopup = ui::Disc(world, "Preview", root, {0.5f, 1}, {0, -300}, 224, Color::Hex(0x3A7BD5));
+  ui::Disc(world, "PreviewRing", root, {0.5f, 1}, {0, -300}, 250, palette::kGold).SetRaycastTarget(false);
+  profile.PlayerProfileImageOnPopup = ui::Disc(world, "Preview", root, {0.5f, 1}, {0, -300}, 224, pal::kAvatar);
   ui::Label(ui::At(world, "PreviewFace", root, {0.5f, 1}, {0, -300}, {224, 224}), "☺", 170, Color::White(), 3);
 
   RectTransform& field = ui::At(world, "NameField", root, {0.5f, 1}, {-50, -500}, {620, 110});
   ui::Panel(field, Color::White(), 30);
   auto& input = field.gameObject().AddComponent<platform::InputField>();
-  input.textComponent = ui::Label(ui::Fill(world, "Text", field, 16), "", 52, pal::kDeepNavy, 0);
-  input.placeholder = ui::Label(ui::Fill(world, "Placeholder", field, 16), "ENTER NAME", 48, pal::kMuted, 0);
+  input.textComponent = ui::Label(ui::Fill(world, "Text", field, 16), "", 52, pal::kPanelDeep, 0);
+  input.placeholder = ui::Label(ui::Fill(world, "Placeholder", field, 16), "ENTER NAME", 48, pal::kPlaceholder, 0);
   input.SetCharacterLimit(14);
   profile.nameInputField = input;
-  profile.editButton = ui::TextButton(world, "EditButton", root, {0.5f, 1}, {330, -500}, {120, 110}, pal::kOrange, "✎", 64);
+  profile.editButton = ui::TextButton(world, "EditButton", root, {0.5f, 1}, {330, -500}, {120, 110}, pal::kAccent, "✎", 64);
 
   const std::size_t pictures = scene.data.playerProfileDataScriptable.playerImages.size();
   for (std::size_t i = 0; i < pictures; ++i) {
@@ -100,9 +100,9 @@ void BuildProfile(MenuScene& scene, RectTransform& layer, platform::GameObject& 
     const float y = -680.0f - static_cast<int>(i / 5) * 170.0f;
     RectTransform& rect = ui::At(world, "Avatar_" + std::to_string(i + 1), root, {0.5f, 1}, {x, y}, {140, 140});
     RectTransform& highlight = ui::Fill(world, "Selected", rect, -8);
-    ui::Panel(highlight, pal::kGold, 74).SetRaycastTarget(false);
+    ui::Panel(highlight, palette::kGold, 74).SetRaycastTarget(false);
     auto& icon = rect.gameObject().AddComponent<PlayerProfileIcon>();
-    const Color tint = Color::Hex(0x3A7BD5 + static_cast<unsigned>(i) * 0x1B2D09);
+    const Color tint = Color::Hex(pal::kAvatarRgb + static_cast<unsigned>(i) * pal::kAvatarTintStep);
     icon.imageIcon = ui::Disc(world, "Picture", rect, kCentre, {0, 0}, 140, tint);
     ui::Label(ui::Fill(world, "Face", rect), "☺", 96, Color::White(), 2);
     icon.selectedImage = highlight.gameObject();
@@ -111,7 +111,7 @@ void BuildProfile(MenuScene& scene, RectTransform& layer, platform::GameObject& 
     highlight.gameObject().SetActive(false);
     profile.playerProfileIcons.push_back(icon);
   }
-  profile.saveButton = ui::TextButton(world, "SaveButton", root, {0.5f, 0}, {0, 130}, {440, 130}, pal::kGreen, "SAVE", 64);
+  profile.saveButton = ui::TextButton(world, "SaveButton", root, {0.5f, 0}, {0, 130}, {440, 130}, pal::kConfirm, "SAVE", 64);
   profile.playerDataScriptable = &scene.data.playerDataScriptable;
   profile._audioSource = *scene.sounds.effects;
   profile._audioClip = scene.sounds.click;
@@ -124,10 +124,10 @@ void BuildMoneyPopup(MenuScene& scene, RectTransform& layer, platform::GameObjec
   Popup& popup = Dialog(scene, layer, gold ? "NotEnoughGoldPopup" : "NotEnoughGemsPopup", type, {860, 760},
                         gold ? "NOT ENOUGH COINS" : "NOT ENOUGH GEMS", backdrop);
   RectTransform& root = *popup.GetComponent<RectTransform>();
-  ui::Disc(world, "Icon", root, kCentre, {0, 70}, 200, gold ? pal::kGold : pal::kGem).SetRaycastTarget(false);
+  ui::Disc(world, "Icon", root, kCentre, {0, 70}, 200, gold ? palette::kGold : pal::kGem).SetRaycastTarget(false);
   ui::Label(ui::At(world, "Message", root, kCentre, {0, -90}, {760, 90}), "GET MORE IN THE SHOP!", 48, Color::White(), 2);
   scene.front.NoEnoughPopUpCloseBtn.push_back(
-      ui::TextButton(world, "ShopButton", root, {0.5f, 0}, {0, 120}, {440, 130}, pal::kGreen, "TO SHOP", 60));
+      ui::TextButton(world, "ShopButton", root, {0.5f, 0}, {0, 120}, {440, 130}, pal::kConfirm, "TO SHOP", 60));
 }
 
 }  // namespace

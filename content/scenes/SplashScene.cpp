@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ServicesObject.h"
 #include "core/DontDestroyHelper.h"
@@ -95,20 +96,20 @@ SplashScreen BuildSplashScreen(platform::World& world) {
   RectTransform& canvas = CanvasRoot(world, "SplashCanvas", 0);
   RectTransform& background = platform::CreateUiObject(world, "Background", &canvas);
   background.Stretch();
-  Panel(background, Color::Hex(0x1B2A3A));
-  Label(Element(world, "Title", canvas, {0.5f, 0.62f}, {0, 0}, {960, 220}), "ARCHERY", 150, Color::Hex(0xF5C542))
+  Panel(background, palette::splash::kBackground);
+  Label(Element(world, "Title", canvas, {0.5f, 0.62f}, {0, 0}, {960, 220}), "ARCHERY", 150, palette::kGold)
       .outlineWidth = 6;
   Label(Element(world, "Subtitle", canvas, {0.5f, 0.62f}, {0, -170}, {960, 90}), "CLASSIC  &  CLASH", 56,
-        Color::Hex(0xE8EEF4));
+        palette::splash::kSubtitle);
   RectTransform& barFrame = Element(world, "ProgressFrame", canvas, {0.5f, 0.18f}, {0, 0}, {800, 48});
-  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
+  Panel(barFrame, palette::splash::kBarFrame).cornerRadius = 14;
   RectTransform& fill = platform::CreateUiObject(world, "ProgressFill", &barFrame);
   fill.Stretch({4, 4}, {-4, -4});
-  Image& bar = FillBar(fill, Color::Hex(0x4CAF50));
+  Image& bar = FillBar(fill, palette::splash::kBar);
   Text& progress =
       Label(Element(world, "ProgressText", canvas, {0.5f, 0.18f}, {0, 80}, {800, 70}), "", 46, Color::White());
   Text& version = Label(Element(world, "Version", canvas, {0.5f, 0.04f}, {0, 0}, {600, 60}), "", 36,
-                        Color::Hex(0x9FB3C8));
+                        palette::splash::kHint);
   if (auto* tweens = world.TryGet<platform::Tweens>()) {
     tweens->Value(&bar, 0.0f, 1.0f, kSplashFillSeconds, [&bar](float amount) { bar.SetFillAmount(amount); })
         .SetEase(platform::Ease::OutQuad);
@@ -124,14 +125,14 @@ platform::GameObject& BuildLoadingScreen(platform::World& world) {
   RectTransform& screen = platform::CreateUiObject(world, "LoadingScreen", &canvas);
   screen.gameObject().SetActive(false);
   screen.Stretch();
-  Panel(screen, Color::Hex(0x101820));
-  Label(Element(world, "Caption", screen, {0.5f, 0.5f}, {0, 120}, {800, 90}), "LOADING", 70, Color::Hex(0xF5C542));
+  Panel(screen, palette::splash::kLoadingBackground);
+  Label(Element(world, "Caption", screen, {0.5f, 0.5f}, {0, 120}, {800, 90}), "LOADING", 70, palette::kGold);
   RectTransform& barFrame = Element(world, "BarFrame", screen, {0.5f, 0.5f}, {0, 0}, {800, 48});
-  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
+  Panel(barFrame, palette::splash::kBarFrame).cornerRadius = 14;
   RectTransform& fill = platform::CreateUiObject(world, "Fill", &barFrame);
   fill.Stretch({4, 4}, {-4, -4});
   Loading& loading = screen.gameObject().AddComponent<Loading>();
-  loading.fillImage = FillBar(fill, Color::Hex(0xF5C542));
+  loading.fillImage = FillBar(fill, palette::kGold);
   loading.loadingAmountText =
       Label(Element(world, "Amount", screen, {0.5f, 0.5f}, {0, -80}, {400, 70}), "0%", 46, Color::White());
   return screen.gameObject();
