@@ -45,7 +45,7 @@ namespace grid {
 constexpr Vec2 kCell{240, 230};
 constexpr Vec2 kSpacing{20, 20};
 constexpr int kColumns = 4;
-constexpr int kPadding = 10;
+constexpr float kPadding = 10;
 constexpr Vec2 kPosition{0, 470};
 constexpr Vec2 kSize{1060, 500};
 }  // namespace grid
