@@ -26,8 +26,8 @@ inline const Color kPaper = Color::Hex(0xF4EBD0);      // light captions and pat
 inline const Color kPlaceholder = Color::Hex(0x8A97B0);  // hint text in empty fields
 inline const Color kAction = Color::Hex(0x1E88E5);     // gem offers, privacy, play in the armory
 // The player's avatar disc; the picker's choices step from it by a fixed RGB offset.
-constexpr unsigned kAvatarRgb = 0x3A7BD5;
-constexpr unsigned kAvatarTintStep = 0x1B2D09;
+inline constexpr unsigned kAvatarRgb = 0x3A7BD5;
+inline constexpr unsigned kAvatarTintStep = 0x1B2D09;
 inline const Color kAvatar = Color::Hex(kAvatarRgb);
 inline const Color kSwitchOff = Color::Hex(0x78849E);  // the "off" side of a settings switch
 inline const Color kShade = Color::Hex(0x101018);      // locked overlays and lock pills
