@@ -1,8 +1,31 @@
 #include "content/UiKit.h"
 
 #include "platform/animation/AnimationClip.h"
+#include "content/Palette.h"
 
 namespace content::ui {
+
+namespace {
+
+// A text button: a darker copy of its face dropped under it reads as raised.
+constexpr float kButtonShadowDrop = 10;
+constexpr float kButtonShadowShade = 0.55f;
+constexpr float kButtonRadius = 0.3f;  // of the button's height
+constexpr float kCaptionMargin = 8;
+constexpr float kCaptionOutline = 3;
+
+// The padlock's parts, as fractions of its size.
+namespace padlock {
+constexpr float kShackleY = 0.2f;
+constexpr Vec2 kShackle{0.62f, 0.7f};
+constexpr Vec2 kShackleHole{0.34f, 0.46f};
+constexpr float kBodyY = -0.17f;
+constexpr Vec2 kBody{0.86f, 0.6f};
+constexpr float kBodyRadius = 0.12f;
+constexpr Vec2 kKeyhole{0.14f, 0.26f};
+}  // namespace padlock
+
+}  // namespace
 
 RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
   RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
@@ -33,7 +56,7 @@ platform::Text& Label(RectTransform& rect, std::string text, int fontSize, Color
   label.bestFit = true;
   label.SetColor(color);
   label.outlineWidth = outline;
-  label.outlineColor = Color::Hex(0x1A1A2E);
+  label.outlineColor = palette::kTextOutline;
   label.SetRaycastTarget(false);
   return label;
 }
@@ -43,11 +66,13 @@ platform::Button& MakeButton(RectTransform& rect) { return rect.gameObject().Add
 platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                              Vec2 size, Color color, std::string caption, int fontSize) {
   RectTransform& rect = At(world, std::move(name), parent, anchor, position, size);
-  RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -10}, size);
-  Panel(shadow, Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, 1), size.y * 0.3f).SetRaycastTarget(false);
+  RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -kButtonShadowDrop}, size);
+  const float shade = kButtonShadowShade;
+  Panel(shadow, Color(color.r * shade, color.g * shade, color.b * shade, 1), size.y * kButtonRadius)
+      .SetRaycastTarget(false);
   RectTransform& face = Fill(world, "Face", rect);
-  Panel(face, color, size.y * 0.3f);
-  Label(Fill(world, "Caption", face, 8), std::move(caption), fontSize, Color::White(), 3);
+  Panel(face, color, size.y * kButtonRadius);
+  Label(Fill(world, "Caption", face, kCaptionMargin), std::move(caption), fontSize, Color::White(), kCaptionOutline);
   platform::Button& button = MakeButton(rect);
   button.targetGraphic = face.gameObject().GetComponent<platform::Image>();
   return button;
@@ -60,18 +85,15 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
 
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size) {
   RectTransform& lock = At(world, "Padlock", parent, anchor, position, {size, size});
-  const Color steel = Color::Hex(0xCFD8DC);
-  Panel(At(world, "Shackle", lock, kCentre, {0, size * 0.2f}, {size * 0.62f, size * 0.7f}), steel, size * 0.31f)
-      .SetRaycastTarget(false);
-  Panel(At(world, "ShackleHole", lock, kCentre, {0, size * 0.2f}, {size * 0.34f, size * 0.46f}),
-        Color::Hex(0x263238), size * 0.17f)
-      .SetRaycastTarget(false);
-  Panel(At(world, "Body", lock, kCentre, {0, -size * 0.17f}, {size * 0.86f, size * 0.6f}), Color::Hex(0xFFB300),
-        size * 0.12f)
-      .SetRaycastTarget(false);
-  Panel(At(world, "Keyhole", lock, kCentre, {0, -size * 0.17f}, {size * 0.14f, size * 0.26f}),
-        Color::Hex(0x5D4037), size * 0.07f)
-      .SetRaycastTarget(false);
+  const Color steel = palette::padlock::kSteel;
+  // Each rounded part is as round as half its width.
+  const auto part = [&](const char* name, float y, Vec2 extent, Color color, float radius) {
+    Panel(At(world, name, lock, kCentre, {0, size * y}, extent * size), color, size * radius).SetRaycastTarget(false);
+  };
+  part("Shackle", padlock::kShackleY, padlock::kShackle, steel, padlock::kShackle.x * 0.5f);
+  part("ShackleHole", padlock::kShackleY, padlock::kShackleHole, palette::padlock::kHole, padlock::kShackleHole.x * 0.5f);
+  part("Body", padlock::kBodyY, padlock::kBody, palette::padlock::kBody, padlock::kBodyRadius);
+  part("Keyhole", padlock::kBodyY, padlock::kKeyhole, palette::padlock::kKeyhole, padlock::kKeyhole.x * 0.5f);
   return lock;
 }
 

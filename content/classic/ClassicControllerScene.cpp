@@ -18,6 +18,7 @@
 #include "content/classic/ClassicScreensBuilder.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
@@ -66,6 +67,36 @@ constexpr Vec3 kEye{0, 1.6f, 0};
 constexpr Vec3 kBowOffset{0.42f, -0.6f, 1.8f};
 constexpr float kAimConvergence = 12;
 constexpr Vec3 kBowCant{0, 0, -10};
+
+// --- the controls over the scene, in canvas units -------------------------------------------------
+namespace hud {
+using platform::Vec2;
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr float kAimAreaTopMargin = 180;  // the pause button's strip stays out of the aiming area
+constexpr Vec2 kTimerPosition{0, 140};
+constexpr Vec2 kTimerSize{600, 36};
+constexpr float kTimerInset = 4;
+constexpr Vec2 kCloseAimPosition{110, -300};
+constexpr Vec2 kCloseAimSize{160, 160};
+constexpr int kCloseAimFont = 90;
+constexpr Vec2 kArrowsPosition{-120, -240};
+constexpr Vec2 kArrowsSize{180, 100};
+constexpr int kArrowsFont = 64;
+constexpr float kPulseScale = 1.3f;  // the count's pulse when an arrow is spent
+constexpr float kPulseSeconds = 0.25f;
+constexpr Vec2 kRewardPosition{-120, -380};
+constexpr Vec2 kRewardSize{200, 110};
+constexpr int kRewardFont = 34;
+constexpr Vec2 kWindPosition{120, -120};
+constexpr Vec2 kWindSize{200, 120};
+constexpr Vec2 kWindArrowPosition{-50, 0};
+constexpr Vec2 kWindArrowSize{70, 20};
+constexpr Vec2 kWindSpeedPosition{40, 0};
+constexpr Vec2 kWindSpeedSize{110, 60};
+constexpr int kWindSpeedFont = 36;
+constexpr Vec2 kTouchMarkerSize{24, 24};
+}  // namespace hud
 
 GameObject& Child(platform::World& world, const char* name, GameObject& parent, const Vec3& at = {0, 0, 0}) {
   GameObject& child = world.CreateGameObject(name, &parent.transform());
@@ -249,23 +280,25 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   Controller& shots = *rig.controller;
 
   platform::RectTransform& area = platform::CreateUiObject(world, "AimingArea", &canvas);
-  area.Stretch({0, 0}, {0, -180});
+  area.Stretch({0, 0}, {0, -hud::kAimAreaTopMargin});
   aim.TouchInputArea = area;
 
-  platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, {0, 140}, {600, 36});
-  ui::Panel(timer, platform::Color::Hex(0x202020, 0.6f)).SetRaycastTarget(false);
-  platform::Image& bar = ui::Panel(ui::Fill(world, "DrawTimerFill", timer, 4), platform::Color::White());
+  platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, hud::kTimerPosition, hud::kTimerSize);
+  ui::Panel(timer, palette::level::kTimerBack).SetRaycastTarget(false);
+  platform::Image& bar =
+      ui::Panel(ui::Fill(world, "DrawTimerFill", timer, hud::kTimerInset), platform::Color::White());
   bar.SetRaycastTarget(false);
   bar.type = platform::Image::Type::Filled;
   bar.fillMethod = platform::Image::FillMethod::Horizontal;
   aim.fillImage = bar;
-  aim.fillGradient.colorKeys = {{0, platform::Color::Hex(0xe03020)}, {0.5f, platform::Color::Hex(0xf0c020)},
-                                {1, platform::Color::Hex(0x40d040)}};
+  aim.fillGradient.colorKeys = {{0, palette::level::kAimWeak}, {0.5f, palette::level::kAimFair},
+                                {1, palette::level::kAimStrong}};
   timer.gameObject().SetActive(false);
 
-  platform::RectTransform& closeAim = ui::At(world, "CloseAim", canvas, {0, 1}, {110, -300}, {160, 160});
-  ui::Panel(closeAim, platform::Color::Hex(0xd03030, 0.85f));
-  UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, {160, 160}), 90).SetText("X");
+  platform::RectTransform& closeAim =
+      ui::At(world, "CloseAim", canvas, hud::kTopLeft, hud::kCloseAimPosition, hud::kCloseAimSize);
+  ui::Panel(closeAim, palette::level::kCloseAim);
+  UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, hud::kCloseAimSize), hud::kCloseAimFont).SetText("X");
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
   trigger.onPointerEnter.Subscribe([aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
     if (aimRef) aimRef->OnEnteredTrigger();
@@ -274,32 +307,36 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   aim.closeAimButton = closeAim.gameObject();
   shots.closeAimButton = closeAim.gameObject();
 
-  platform::RectTransform& counter = ui::At(world, "ArrowsRemaining", canvas, {1, 1}, {-120, -240}, {180, 100});
-  shots.totalArrowsRemaining = UiText(counter, 64);
+  platform::RectTransform& counter =
+      ui::At(world, "ArrowsRemaining", canvas, hud::kTopRight, hud::kArrowsPosition, hud::kArrowsSize);
+  shots.totalArrowsRemaining = UiText(counter, hud::kArrowsFont);
   auto pulse = std::make_shared<platform::AnimationClip>("ArrowCountPulse");
-  pulse->Scale("", 0, {1.3f, 1.3f, 1}).Scale("", 0.25f, {1, 1, 1});
+  pulse->Scale("", 0, {hud::kPulseScale, hud::kPulseScale, 1}).Scale("", hud::kPulseSeconds, {1, 1, 1});
   auto& pulser = counter.gameObject().AddComponent<platform::Animation>();
   pulser.SetPlayAutomatically(false);
   pulser.AddClip(pulse);
   shots.ArrowCountSubAnim = pulser;
 
-  platform::RectTransform& reward = ui::At(world, "FreeArrows", canvas, {1, 1}, {-120, -380}, {200, 110});
-  ui::Panel(reward, platform::Color::Hex(0x30a050));
-  UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, {200, 110}), 34).SetText("+ARROWS");
+  platform::RectTransform& reward =
+      ui::At(world, "FreeArrows", canvas, hud::kTopRight, hud::kRewardPosition, hud::kRewardSize);
+  ui::Panel(reward, palette::level::kRewardBadge);
+  UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, hud::kRewardSize), hud::kRewardFont).SetText("+ARROWS");
   shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
 
-  platform::RectTransform& wind = ui::At(world, "WindEffect", canvas, {0, 1}, {120, -120}, {200, 120});
-  platform::RectTransform& windArrow = ui::At(world, "WindArrow", wind, ui::kCentre, {-50, 0}, {70, 20});
-  ui::Panel(windArrow, platform::Color::Hex(0xa0e0ff)).SetRaycastTarget(false);
+  platform::RectTransform& wind = ui::At(world, "WindEffect", canvas, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
+  platform::RectTransform& windArrow =
+      ui::At(world, "WindArrow", wind, ui::kCentre, hud::kWindArrowPosition, hud::kWindArrowSize);
+  ui::Panel(windArrow, palette::level::kWind).SetRaycastTarget(false);
   shots.arrowImage = windArrow.gameObject();
-  shots.windFactor = UiText(ui::At(world, "WindSpeed", wind, ui::kCentre, {40, 0}, {110, 60}), 36);
+  shots.windFactor = UiText(ui::At(world, "WindSpeed", wind, ui::kCentre, hud::kWindSpeedPosition, hud::kWindSpeedSize),
+                            hud::kWindSpeedFont);
   shots.windEffectIcon = wind.gameObject();
   wind.gameObject().SetActive(false);
 
   // Markers of the raw and the filtered touch, for tuning the drag filter.
   const auto marker = [&](const char* name) -> GameObject& {
-    platform::RectTransform& dot = ui::At(world, name, canvas, ui::kCentre, {0, 0}, {24, 24});
-    ui::Panel(dot, platform::Color::Hex(0xffffff, 0.5f)).SetRaycastTarget(false);
+    platform::RectTransform& dot = ui::At(world, name, canvas, ui::kCentre, {0, 0}, hud::kTouchMarkerSize);
+    ui::Panel(dot, palette::level::kWindDot).SetRaycastTarget(false);
     dot.gameObject().SetActive(false);
     return dot.gameObject();
   };
@@ -350,7 +387,7 @@ void BuildFlash(platform::World& world, GameObject& root, BowArrowControllerHand
   auto& renderer = flash.AddComponent<platform::MeshRenderer>();
   renderer.SetPrimitive(platform::PrimitiveType::Sphere);
   auto glow = std::make_shared<platform::Material>("AimFlash", platform::MaterialShading::Unlit);
-  glow->SetColor(platform::Color::Hex(0xfff0a0));
+  glow->SetColor(palette::level::kHitGlow);
   renderer.SetSharedMaterial(glow);
   flash.SetActive(false);
   aim.flash = flash;

@@ -10,6 +10,7 @@
 #include "classic/Toast.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/sounds/SoundNames.h"
 #include "core/ui/CurrencyAnimationManager.h"
@@ -38,23 +39,203 @@ using platform::Vec2;
 using platform::World;
 namespace Sound = SoundNames;
 
-// --- palette ---------------------------------------------------------------------------------
-const Color kInk = Color::Hex(0x1B2438);
-const Color kDim = Color::Hex(0x0B1A2E, 0.68f);
-const Color kCard = Color::Hex(0xFFF4E0);
-const Color kHud = Color::Hex(0x1F2D4A, 0.82f);
-const Color kBarBack = Color::Hex(0x0E1726, 0.85f);
-const Color kGold = Color::Hex(0xFFC93C);
-const Color kStarOff = Color::Hex(0x9AA3B5, 0.55f);
-const Color kGreen = Color::Hex(0x3DBE5A);
-const Color kBlue = Color::Hex(0x3C8CE7);
-const Color kPurple = Color::Hex(0x8E5CE6);
-const Color kOrange = Color::Hex(0xFF8A3D);
-const Color kRed = Color::Hex(0xE5484D);
-const Color kGrey = Color::Hex(0x8D96A8);
+namespace pal = palette::level;
 
 constexpr std::string_view kStar = "\u2605";
 constexpr float kOutline = 4;
+
+// --- layout, in canvas units --------------------------------------------------------------------
+
+// Words sit a little above their box's centre: the font's descenders leave room below.
+constexpr float kTextLift = 2;
+constexpr float kLabelLift = 4;  // on buttons, ribbons and toasts
+
+// A button: a pill over a darker lip that reads as raised, its label inset in the face.
+namespace button {
+constexpr int kFontSize = 64;
+constexpr float kLipRise = 10;  // of the lip's centre above the face's bottom edge
+constexpr float kLipInset = 24;
+constexpr float kLipHeight = 20;
+constexpr float kLipRadius = 10;
+constexpr float kLipShade = 0.7f;
+constexpr float kLipAlpha = 0.9f;
+constexpr Vec2 kLabelInset{40, 20};
+constexpr Vec2 kWide{560, 160};  // the pause card's two
+}  // namespace button
+
+// A card over a dimmed screen, its title on a ribbon across the top edge.
+namespace card {
+constexpr float kRadius = 64;
+constexpr float kRibbonInset = 80;
+constexpr float kRibbonHeight = 170;
+constexpr float kRibbonRadius = 50;
+constexpr float kTitleInset = 140;
+constexpr float kTitleHeight = 140;
+constexpr int kTitleFont = 76;
+}  // namespace card
+
+// A star slot: the dim outline and the lit star over it, outlined a little wider.
+constexpr float kLitStarOutline = kOutline + 2;
+
+// The coin drawn in the reward row and the purse.
+namespace coin {
+constexpr float kSize = 96;
+constexpr float kMarkSize = 80;
+constexpr int kMarkFont = 60;
+}  // namespace coin
+
+namespace hud {
+constexpr Vec2 kTopCentre{0.5f, 1};
+constexpr Vec2 kPosition{0, -160};
+constexpr Vec2 kSize{660, 270};
+constexpr float kRadius = 48;
+constexpr Vec2 kStagePosition{0, 82};
+constexpr Vec2 kStageSize{600, 80};
+constexpr int kStageFont = 58;
+constexpr float kPointsGap = 128;  // from the centre to the score and to the total beside it
+constexpr Vec2 kScorePosition{-kPointsGap, 10};
+constexpr Vec2 kScoreSize{240, 70};
+constexpr int kScoreFont = 60;
+constexpr Vec2 kTotalPosition{kPointsGap, 6};
+constexpr Vec2 kTotalSize{240, 60};
+constexpr int kTotalFont = 44;
+constexpr float kBarY = -58;
+constexpr Vec2 kBarSize{540, 38};
+constexpr float kStarSize = 78;
+constexpr float kDingVolume = 0.6f;
+constexpr float kMarkY = -112;  // the points under each star
+constexpr Vec2 kMarkSize{90, 40};
+constexpr int kMarkFont = 30;
+constexpr float kMarkOutline = 3;
+// The pill under the bar with the points still to score.
+constexpr Vec2 kTargetPosition{0, -335};
+constexpr Vec2 kTargetSize{330, 72};
+constexpr Vec2 kTargetLabelPosition{-58, kTextLift};
+constexpr Vec2 kTargetLabelSize{170, 56};
+constexpr int kTargetLabelFont = 36;
+constexpr float kTargetLabelOutline = 3;
+constexpr Vec2 kTargetValuePosition{92, kTextLift};
+constexpr Vec2 kTargetValueSize{110, 56};
+constexpr int kTargetValueFont = 44;
+constexpr Vec2 kPausePosition{-90, -100};  // from the top-right corner
+constexpr Vec2 kPauseSize{124, 124};
+constexpr int kPauseFont = 60;
+}  // namespace hud
+
+namespace toast {
+constexpr Vec2 kPosition{0, 260};
+constexpr Vec2 kSize{520, 170};
+constexpr float kVolume = 0.5f;
+constexpr float kHeight = 150;
+constexpr float kWidthNice = 480;
+constexpr float kWidthMissed = 420;
+constexpr float kLabelInset = 40;
+constexpr float kLabelHeight = 120;
+constexpr int kFont = 72;
+constexpr float kLabelOutline = 6;
+constexpr Vec2 kReadyPosition{0, 120};
+constexpr Vec2 kReadySize{760, 220};
+constexpr int kReadyFont = 130;
+constexpr float kReadyOutline = 8;
+}  // namespace toast
+
+namespace tutorial {
+constexpr Vec2 kBottomCentre{0.5f, 0};
+constexpr Vec2 kPanelPosition{0, 430};
+constexpr Vec2 kPanelSize{900, 150};
+constexpr Vec2 kStepSize{840, 110};
+constexpr int kStepFont = 50;
+constexpr Vec2 kCardSize{880, 720};
+constexpr Vec2 kBodyPosition{0, 70};
+constexpr Vec2 kBodySize{760, 300};
+constexpr int kBodyFont = 50;
+constexpr Vec2 kButtonPosition{0, -230};
+constexpr Vec2 kButtonSize{520, 150};
+}  // namespace tutorial
+
+namespace pause {
+constexpr Vec2 kCardSize{800, 760};
+constexpr Vec2 kResumePosition{0, 80};
+constexpr Vec2 kHomePosition{0, -140};
+}  // namespace pause
+
+namespace revive {
+constexpr Vec2 kCardSize{840, 980};
+constexpr Vec2 kRingPosition{0, 150};
+constexpr float kRingSize = 300;
+constexpr float kFaceSize = 230;
+constexpr Vec2 kArrowsPosition{0, 18};
+constexpr Vec2 kArrowsSize{200, 100};
+constexpr int kArrowsFont = 90;
+constexpr Vec2 kLabelPosition{0, -52};
+constexpr Vec2 kLabelSize{200, 50};
+constexpr int kLabelFont = 36;
+constexpr Vec2 kButtonPosition{0, -170};
+constexpr Vec2 kButtonSize{600, 160};
+constexpr Vec2 kSkipPosition{0, -360};
+constexpr Vec2 kSkipSize{400, 110};
+constexpr int kSkipFont = 44;
+}  // namespace revive
+
+// What the win and fail cards share: the points bar and the reward row under it.
+namespace result {
+constexpr float kBarY = 150;
+constexpr Vec2 kBarSize{640, 48};
+constexpr float kStarSize = 84;
+constexpr Vec2 kRewardPosition{0, 30};
+constexpr Vec2 kRewardSize{520, 120};
+constexpr Vec2 kCoinPosition{-170, 0};
+constexpr Vec2 kAmountPosition{60, kTextLift};
+constexpr Vec2 kAmountSize{300, 100};
+constexpr int kAmountFont = 72;
+constexpr float kAmountOutline = 5;
+constexpr Vec2 kButtonSize{640, 160};
+constexpr int kBigFont = 72;
+}  // namespace result
+
+namespace win {
+constexpr Vec2 kCardSize{920, 1240};
+constexpr std::array<Vec2, 3> kStarPlaces{Vec2{-230, 350}, Vec2{0, 400}, Vec2{230, 350}};
+constexpr float kMiddleStarSize = 260;
+constexpr float kSideStarSize = 210;
+constexpr float kDingVolume = 0.8f;
+constexpr Vec2 kDoublePosition{0, -150};
+constexpr Vec2 kNextPosition{0, -340};
+constexpr Vec2 kHomePosition{0, -510};
+constexpr Vec2 kHomeSize{340, 110};
+constexpr int kHomeFont = 48;
+// The purse in the top-left corner that the reward's coins fly to.
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kPursePosition{180, -110};
+constexpr Vec2 kPurseSize{290, 110};
+constexpr Vec2 kPurseLabelPosition{45, kTextLift};
+constexpr Vec2 kPurseLabelSize{170, 70};
+constexpr int kPurseLabelFont = 40;
+constexpr float kPurseLabelOutline = 3;
+constexpr Vec2 kPurseCoinPosition{-90, 0};
+// The coins of the fly-in.
+constexpr float kIconSize = 76;
+constexpr float kBurstVolume = 0.15f;
+constexpr float kTickVolume = 0.5f;
+}  // namespace win
+
+namespace fail {
+constexpr Vec2 kCardSize{880, 1000};
+constexpr Vec2 kSadPosition{0, 330};
+constexpr Vec2 kSadSize{400, 160};
+constexpr int kSadFont = 150;
+constexpr Vec2 kRetryPosition{0, -160};
+constexpr Vec2 kRetrySize{620, 160};
+// The "free" badge on the retry button's top-right.
+constexpr Vec2 kFreePosition{250, 70};
+constexpr Vec2 kFreeSize{150, 64};
+constexpr Vec2 kFreeLabelSize{130, 52};
+constexpr int kFreeFont = 34;
+constexpr float kFreeOutline = 3;
+constexpr Vec2 kHomePosition{0, -360};
+constexpr Vec2 kHomeSize{400, 120};
+constexpr int kHomeFont = 52;
+}  // namespace fail
 
 // --- building blocks -------------------------------------------------------------------------
 
@@ -74,7 +255,7 @@ Image& Paint(RectTransform& rect, Color color, float cornerRadius, bool catchesP
 Text& Write(RectTransform& rect, std::string_view words, int size, Color color = Color::White(),
             float outline = kOutline) {
   Text& text = ui::Label(rect, std::string(words), size, color, outline);
-  text.outlineColor = kInk;
+  text.outlineColor = pal::kInk;
   return text;
 }
 
@@ -84,13 +265,16 @@ Text& Caption(World& world, const char* name, RectTransform& parent, Vec2 positi
 }
 
 Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
-                   std::string_view label, Color color, int fontSize = 64) {
+                   std::string_view label, Color color, int fontSize = button::kFontSize) {
   RectTransform& rect = Node(world, name, parent, position, size);
   Paint(rect, color, size.y * 0.5f, true);
   // A darker lip under the face reads as a pressable, raised button.
-  RectTransform& lip = Node(world, "Lip", rect, {0, -size.y * 0.5f + 10}, {size.x - 24, 20});
-  Paint(lip, Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 0.9f), 10);
-  Caption(world, "Label", rect, {0, 4}, {size.x - 40, size.y - 20}, label, fontSize);
+  RectTransform& lip = Node(world, "Lip", rect, {0, -size.y * 0.5f + button::kLipRise},
+                            {size.x - button::kLipInset, button::kLipHeight});
+  Paint(lip,
+        Color(color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha),
+        button::kLipRadius);
+  Caption(world, "Label", rect, {0, kLabelLift}, size - button::kLabelInset, label, fontSize);
   return rect.gameObject().AddComponent<Button>();
 }
 
@@ -101,12 +285,12 @@ GameObject& Hidden(GameObject& object) {
 
 // A card over a dimmed screen, with a ribbon carrying its title.
 RectTransform& Card(World& world, RectTransform& screen, Vec2 size, std::string_view title, Color ribbon) {
-  Paint(ui::Fill(world, "Dim", screen), kDim, 0, true);
+  Paint(ui::Fill(world, "Dim", screen), pal::kScreenDim, 0, true);
   RectTransform& card = Node(world, "Card", screen, {0, 0}, size);
-  Paint(card, kCard, 64);
-  RectTransform& band = Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - 80, 170});
-  Paint(band, ribbon, 50);
-  Caption(world, "Title", band, {0, 4}, {size.x - 140, 140}, title, 76);
+  Paint(card, pal::kCard, card::kRadius);
+  RectTransform& band = Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - card::kRibbonInset, card::kRibbonHeight});
+  Paint(band, ribbon, card::kRibbonRadius);
+  Caption(world, "Title", band, {0, kLabelLift}, {size.x - card::kTitleInset, card::kTitleHeight}, title, card::kTitleFont);
   return card;
 }
 
@@ -117,9 +301,9 @@ struct Bar {
 
 Bar MakeBar(World& world, RectTransform& parent, Vec2 position, Vec2 size) {
   RectTransform& back = Node(world, "Bar", parent, position, size);
-  Paint(back, kBarBack, size.y * 0.5f);
+  Paint(back, pal::kTrack, size.y * 0.5f);
   RectTransform& fillRect = ui::Fill(world, "Fill", back);
-  Image& fill = Paint(fillRect, kGold, size.y * 0.5f);
+  Image& fill = Paint(fillRect, palette::kGold, size.y * 0.5f);
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
   fill.fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
@@ -145,9 +329,9 @@ void AddDing(World& world, GameObject& star, std::string_view clip, float volume
 GameObject& StarSlot(World& world, RectTransform& parent, Vec2 position, float size, std::string_view ding,
                      float volume) {
   RectTransform& slot = Node(world, "Star", parent, position, {size, size});
-  Write(slot, kStar, static_cast<int>(size), kStarOff, kOutline);
+  Write(slot, kStar, static_cast<int>(size), pal::kStarUnlit, kOutline);
   RectTransform& lit = Node(world, "Lit", slot, {0, 0}, {size, size});
-  Write(lit, kStar, static_cast<int>(size), kGold, kOutline + 2);
+  Write(lit, kStar, static_cast<int>(size), palette::kGold, kLitStarOutline);
   if (volume > 0) AddDing(world, lit.gameObject(), ding, volume);
   return Hidden(lit.gameObject());
 }
@@ -162,19 +346,18 @@ float MarkX(const Bar& bar, int star) {
 // --- screens -----------------------------------------------------------------------------------
 
 void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {
-  RectTransform& hud = Node(world, "GameHudBar", root, {0, -160}, {660, 270}, {0.5f, 1});
-  Paint(hud, kHud, 48);
+  RectTransform& hud = Node(world, "GameHudBar", root, hud::kPosition, hud::kSize, hud::kTopCentre);
+  Paint(hud, pal::kHud, hud::kRadius);
   ui.gameHudBar = hud.gameObject();
-  ui.targetScore = Caption(world, "StageCaption", hud, {0, 82}, {600, 80}, "STAGE: 1", 58);
-  Text& score = Caption(world, "Points", hud, {-8, 10}, {240, 70}, "0", 60, kGold);
+  ui.targetScore = Caption(world, "StageCaption", hud, hud::kStagePosition, hud::kStageSize, "STAGE: 1", hud::kStageFont);
+  Text& score =
+      Caption(world, "Points", hud, hud::kScorePosition, hud::kScoreSize, "0", hud::kScoreFont, palette::kGold);
   score.alignment = platform::TextAnchor::MiddleRight;
   ui.levelScore = score;
-  Text& total = Caption(world, "TotalPoints", hud, {8, 6}, {240, 60}, "/0", 44);
+  Text& total = Caption(world, "TotalPoints", hud, hud::kTotalPosition, hud::kTotalSize, "/0", hud::kTotalFont);
   total.alignment = platform::TextAnchor::MiddleLeft;
   ui.levelTotalPoints = total;
-  score.rectTransform().SetAnchoredPosition({-128, 10});
-  total.rectTransform().SetAnchoredPosition({128, 6});
-  const Bar bar = MakeBar(world, hud, {0, -58}, {540, 38});
+  const Bar bar = MakeBar(world, hud, {0, hud::kBarY}, hud::kBarSize);
   helper.gamePlayData.fillImage = *bar.fill;
   float* marks[] = {&helper.gamePlayData.star1Value, &helper.gamePlayData.star2Value, &helper.gamePlayData.star3Value};
   std::vector<platform::Ref<Text>>* checks[] = {&ui.levelPointsCheck1, &ui.levelPointsCheck2, &ui.levelPointsCheck3};
@@ -182,52 +365,62 @@ void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHe
     *marks[i] = kClassicStarMarks[i];
     const float x = MarkX(bar, i);
     helper.gamePlayData.stars[static_cast<std::size_t>(i)] =
-        StarSlot(world, hud, {x, -58}, 78, kDings[static_cast<std::size_t>(i)], 0.6f);
-    checks[i]->emplace_back(Caption(world, "PointMark", hud, {x, -112}, {90, 40}, "0", 30, Color::White(), 3));
+        StarSlot(world, hud, {x, hud::kBarY}, hud::kStarSize, kDings[static_cast<std::size_t>(i)], hud::kDingVolume);
+    checks[i]->emplace_back(Caption(world, "PointMark", hud, {x, hud::kMarkY}, hud::kMarkSize, "0", hud::kMarkFont,
+                                    Color::White(), hud::kMarkOutline));
   }
   ui.LevelPointsCheck1Value = kClassicStarMarks[0];
   ui.LevelPointsCheck2Value = kClassicStarMarks[1];
   ui.LevelPointsCheck3Value = kClassicStarMarks[2];
 
-  RectTransform& target = Node(world, "TargetPill", root, {0, -335}, {330, 72}, {0.5f, 1});
-  Paint(target, kBarBack, 36);
-  Caption(world, "Label", target, {-58, 2}, {170, 56}, "TARGET", 36, kGold, 3);
-  ui.animTotalPoints = Caption(world, "Value", target, {92, 2}, {110, 56}, "0", 44);
+  RectTransform& target = Node(world, "TargetPill", root, hud::kTargetPosition, hud::kTargetSize, hud::kTopCentre);
+  Paint(target, pal::kTrack, hud::kTargetSize.y * 0.5f);
+  Caption(world, "Label", target, hud::kTargetLabelPosition, hud::kTargetLabelSize, "TARGET", hud::kTargetLabelFont,
+          palette::kGold, hud::kTargetLabelOutline);
+  ui.animTotalPoints =
+      Caption(world, "Value", target, hud::kTargetValuePosition, hud::kTargetValueSize, "0", hud::kTargetValueFont);
 
-  Button& pause = MakeButton(world, "PauseButton", root, {-90, -100}, {124, 124}, "II", kBlue, 60);
+  Button& pause =
+      MakeButton(world, "PauseButton", root, hud::kPausePosition, hud::kPauseSize, "II", pal::kCalm, hud::kPauseFont);
   pause.GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
   ui.PauseButton = pause;
 }
 
 void BuildToasts(World& world, RectTransform& root, GamePlayUI& ui) {
-  RectTransform& toastRect = Node(world, "Toast", root, {0, 260}, {520, 170});
+  RectTransform& toastRect = Node(world, "Toast", root, toast::kPosition, toast::kSize);
   Toast& toast = toastRect.gameObject().AddComponent<Toast>();
   toast._audioSource = AddCueSource(toastRect.gameObject());
-  toast._audioSource->SetVolume(0.5f);
+  toast._audioSource->SetVolume(toast::kVolume);
   toast._toastAudio = Clip(world, Sound::kUiPop);
   ui.ToastObject = toastRect.gameObject();
 
-  RectTransform& icon = Node(world, "ToastIcon", toastRect, {0, 0}, {480, 150});
-  ui.ToastIcon = Paint(icon, kGold, 75);
-  Caption(world, "Label", icon, {0, 4}, {440, 120}, "NICE SHOT!", 72, Color::White(), 6);
-  RectTransform& missed = Node(world, "MissedIcon", toastRect, {0, 0}, {420, 150});
-  ui.missedIcon = Paint(missed, kGrey, 75);
-  Caption(world, "Label", missed, {0, 4}, {380, 120}, "MISSED", 72, Color::White(), 6);
+  // Two pills of one height, each sized to its words.
+  const auto pill = [&](const char* name, float width, Color color, std::string_view words) -> Image& {
+    RectTransform& rect = Node(world, name, toastRect, {0, 0}, {width, toast::kHeight});
+    Image& image = Paint(rect, color, toast::kHeight * 0.5f);
+    Caption(world, "Label", rect, {0, kLabelLift}, {width - toast::kLabelInset, toast::kLabelHeight}, words, toast::kFont,
+            Color::White(), toast::kLabelOutline);
+    return image;
+  };
+  ui.ToastIcon = pill("ToastIcon", toast::kWidthNice, palette::kGold, "NICE SHOT!");
+  Image& missed = pill("MissedIcon", toast::kWidthMissed, pal::kMissed, "MISSED");
+  ui.missedIcon = missed;
   Hidden(missed.gameObject());
   Hidden(toastRect.gameObject());
 
-  RectTransform& ready = Node(world, "ReadyPanel", root, {0, 120}, {760, 220});
+  RectTransform& ready = Node(world, "ReadyPanel", root, toast::kReadyPosition, toast::kReadySize);
   ready.gameObject().AddComponent<Toast>();
-  Write(ready, "READY?", 130, kGold, 8);
+  Write(ready, "READY?", toast::kReadyFont, palette::kGold, toast::kReadyOutline);
   ui.readyPanel = Hidden(ready.gameObject());
 }
 
 void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
-  RectTransform& panel = Node(world, "TutorialPanel", root, {0, 430}, {900, 150}, {0.5f, 0});
-  Paint(panel, kHud, 75);
+  RectTransform& panel =
+      Node(world, "TutorialPanel", root, tutorial::kPanelPosition, tutorial::kPanelSize, tutorial::kBottomCentre);
+  Paint(panel, pal::kHud, tutorial::kPanelSize.y * 0.5f);
   const std::array<std::string_view, 2> steps{"TOUCH AND HOLD TO DRAW", "DRAG TO AIM, LIFT TO SHOOT"};
   for (std::string_view words : steps) {
-    Text& step = Caption(world, "TutorialStep", panel, {0, 0}, {840, 110}, words, 50);
+    Text& step = Caption(world, "TutorialStep", panel, {0, 0}, tutorial::kStepSize, words, tutorial::kStepFont);
     ui.tutorialSteps.emplace_back(Hidden(step.gameObject()));
   }
   ui.tutorialPanel = Hidden(panel.gameObject());
@@ -243,10 +436,12 @@ void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
                &GamePlayUI::SwitchToGameplay}};
   for (const Dialogue& d : dialogues) {
     RectTransform& screen = ui::Fill(world, "TutorialDialogue", root);
-    RectTransform& card = Card(world, screen, {880, 720}, d.title, kOrange);
-    Text& body = Caption(world, "Body", card, {0, 70}, {760, 300}, d.body, 50, kInk, 0);
+    RectTransform& card = Card(world, screen, tutorial::kCardSize, d.title, pal::kCheer);
+    Text& body =
+        Caption(world, "Body", card, tutorial::kBodyPosition, tutorial::kBodySize, d.body, tutorial::kBodyFont, pal::kInk, 0);
     body.bestFit = false;
-    Button& button = MakeButton(world, "Button", card, {0, -230}, {520, 150}, d.button, kGreen);
+    Button& button =
+        MakeButton(world, "Button", card, tutorial::kButtonPosition, tutorial::kButtonSize, d.button, pal::kGo);
     if (d.action) {
       button.onClick.Subscribe([&ui, action = d.action] { (ui.*action)(); });
     } else {
@@ -258,9 +453,10 @@ void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
 
 void BuildPause(World& world, RectTransform& root, GamePlayUI& ui) {
   RectTransform& screen = ui::Fill(world, "PauseScreen", root);
-  RectTransform& card = Card(world, screen, {800, 760}, "PAUSED", kBlue);
-  ui.ResumeButton = MakeButton(world, "ResumeButton", card, {0, 80}, {560, 160}, "RESUME", kGreen);
-  ui.HomeButtonSettingsScreen = MakeButton(world, "HomeButton", card, {0, -140}, {560, 160}, "HOME", kOrange);
+  RectTransform& card = Card(world, screen, pause::kCardSize, "PAUSED", pal::kCalm);
+  ui.ResumeButton = MakeButton(world, "ResumeButton", card, pause::kResumePosition, button::kWide, "RESUME", pal::kGo);
+  ui.HomeButtonSettingsScreen =
+      MakeButton(world, "HomeButton", card, pause::kHomePosition, button::kWide, "HOME", pal::kCheer);
   ui.PauseScreen = Hidden(screen.gameObject());
 }
 
@@ -268,21 +464,24 @@ RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
   RectTransform& holder = ui::Fill(world, "RevivePanel", root);
   RevivePanel& revive = holder.gameObject().AddComponent<RevivePanel>();
   RectTransform& screen = ui::Fill(world, "Panel", holder);
-  RectTransform& card = Card(world, screen, {840, 980}, "SECOND CHANCE", kPurple);
-  RectTransform& ring = Node(world, "Countdown", card, {0, 150}, {300, 300});
-  Paint(ring, kBarBack, 150);
+  RectTransform& card = Card(world, screen, revive::kCardSize, "SECOND CHANCE", pal::kReward);
+  RectTransform& ring = Node(world, "Countdown", card, revive::kRingPosition, {revive::kRingSize, revive::kRingSize});
+  Paint(ring, pal::kTrack, revive::kRingSize * 0.5f);
   RectTransform& fillRect = ui::Fill(world, "Filler", ring);
-  Image& filler = Paint(fillRect, kGold, 150);
+  Image& filler = Paint(fillRect, palette::kGold, revive::kRingSize * 0.5f);
   filler.type = Image::Type::Filled;
   filler.fillMethod = Image::FillMethod::Radial360;
   filler.fillOrigin = static_cast<int>(Image::Origin360::Top);
-  RectTransform& face = Node(world, "Face", ring, {0, 0}, {230, 230});
-  Paint(face, kCard, 115);
-  Caption(world, "Arrows", face, {0, 18}, {200, 100}, "+5", 90, kPurple, 4);
-  Caption(world, "Label", face, {0, -52}, {200, 50}, "ARROWS", 36, kInk, 0);
-  Button& reviveButton = MakeButton(world, "ReviveButton", card, {0, -170}, {600, 160}, "REVIVE  \u25B6 AD", kGreen);
+  RectTransform& face = Node(world, "Face", ring, {0, 0}, {revive::kFaceSize, revive::kFaceSize});
+  Paint(face, pal::kCard, revive::kFaceSize * 0.5f);
+  Caption(world, "Arrows", face, revive::kArrowsPosition, revive::kArrowsSize, "+5", revive::kArrowsFont, pal::kReward,
+          kOutline);
+  Caption(world, "Label", face, revive::kLabelPosition, revive::kLabelSize, "ARROWS", revive::kLabelFont, pal::kInk, 0);
+  Button& reviveButton = MakeButton(world, "ReviveButton", card, revive::kButtonPosition, revive::kButtonSize,
+                                    "REVIVE  \u25B6 AD", pal::kGo);
   reviveButton.onClick.Subscribe([&revive] { revive.OnClickedRevive(); });
-  Button& skip = MakeButton(world, "SkipButton", card, {0, -360}, {400, 110}, "NO THANKS", kGrey, 44);
+  Button& skip = MakeButton(world, "SkipButton", card, revive::kSkipPosition, revive::kSkipSize, "NO THANKS", pal::kMissed,
+                            revive::kSkipFont);
   skip.onClick.Subscribe([&revive] { revive.UpdateReviveScreen(false); });
   revive.reviveFiller = filler;
   revive.uiController = ui;
@@ -290,23 +489,31 @@ RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
   return revive;
 }
 
+// A gold coin stamped with its mark.
+RectTransform& Coin(World& world, RectTransform& parent, Vec2 position) {
+  RectTransform& coin = Node(world, "Coin", parent, position, {coin::kSize, coin::kSize});
+  Paint(coin, palette::kGold, coin::kSize * 0.5f);
+  Caption(world, "Mark", coin, {0, kTextLift}, {coin::kMarkSize, coin::kMarkSize}, "$", coin::kMarkFont,
+          palette::kCoinMark, 0);
+  return coin;
+}
+
 // The bar of a result screen, its small stars and the reward row; returns the reward's coin.
 RectTransform& ResultBody(World& world, RectTransform& card, WinLoosePanelReferences& screen, bool withStars) {
-  const Bar bar = MakeBar(world, card, {0, 150}, {640, 48});
+  const Bar bar = MakeBar(world, card, {0, result::kBarY}, result::kBarSize);
   screen.fillImage = *bar.fill;
   float* marks[] = {&screen.star1Value, &screen.star2Value, &screen.star3Value};
   for (int i = 0; i < 3; ++i) {
     *marks[i] = kClassicStarMarks[i];
     if (!withStars) continue;
     screen.ProgressBarStars[static_cast<std::size_t>(i)] =
-        StarSlot(world, card, {MarkX(bar, i), 150}, 84, kDings[static_cast<std::size_t>(i)], 0.0f);
+        StarSlot(world, card, {MarkX(bar, i), result::kBarY}, result::kStarSize, kDings[static_cast<std::size_t>(i)], 0.0f);
   }
-  RectTransform& row = Node(world, "Reward", card, {0, 30}, {520, 120});
-  Paint(row, Color::Hex(0xF1DDB8), 60);
-  RectTransform& coin = Node(world, "Coin", row, {-170, 0}, {96, 96});
-  Paint(coin, kGold, 48);
-  Caption(world, "Mark", coin, {0, 2}, {80, 80}, "$", 60, Color::Hex(0xC98A00), 0);
-  Text& amount = Caption(world, "Amount", row, {60, 2}, {300, 100}, "0", 72, kGold, 5);
+  RectTransform& row = Node(world, "Reward", card, result::kRewardPosition, result::kRewardSize);
+  Paint(row, pal::kRewardRow, result::kRewardSize.y * 0.5f);
+  RectTransform& coin = Coin(world, row, result::kCoinPosition);
+  Text& amount = Caption(world, "Amount", row, result::kAmountPosition, result::kAmountSize, "0", result::kAmountFont,
+                         palette::kGold, result::kAmountOutline);
   amount.alignment = platform::TextAnchor::MiddleLeft;
   screen.scoreText = amount;
   return coin;
@@ -320,12 +527,12 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
   const platform::AudioClipPtr burst = Clip(world, Sound::kCoinBurst);
   const platform::AudioClipPtr tick = Clip(world, Sound::kCoinTick);
   handler.iconTemplate = [burst, tick](World& w, RectTransform& parent) -> CurrencyIconBurst& {
-    RectTransform& rect = Node(w, "CoinIcon", parent, {0, 0}, {76, 76});
+    RectTransform& rect = Node(w, "CoinIcon", parent, {0, 0}, {win::kIconSize, win::kIconSize});
     CurrencyIconBurst& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
     // One disc and nothing below it: an idle icon hides by disabling its image alone.
-    icon.IconImage = Paint(rect, kGold, 38);
-    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, 0.15f);
-    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, 0.5f);
+    icon.IconImage = Paint(rect, palette::kGold, win::kIconSize * 0.5f);
+    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, win::kBurstVolume);
+    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, win::kTickVolume);
     return icon;
   };
   CurrencyAnimationManager& effect = layer.gameObject().AddComponent<CurrencyAnimationManager>();
@@ -338,22 +545,23 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
 
 RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {
   RectTransform& screen = ui::Fill(world, "WinPanel", root);
-  RectTransform& card = Card(world, screen, {920, 1240}, "LEVEL COMPLETE!", kOrange);
-  constexpr std::array<Vec2, 3> places{Vec2{-230, 350}, Vec2{0, 400}, Vec2{230, 350}};
+  RectTransform& card = Card(world, screen, win::kCardSize, "LEVEL COMPLETE!", pal::kCheer);
   for (std::size_t i = 0; i < 3; ++i) {
-    const float size = i == 1 ? 260.0f : 210.0f;
-    helper.WinScreen.ScreenStars[i] = StarSlot(world, card, places[i], size, kDings[i], 0.8f);
+    const float size = i == 1 ? win::kMiddleStarSize : win::kSideStarSize;
+    helper.WinScreen.ScreenStars[i] = StarSlot(world, card, win::kStarPlaces[i], size, kDings[i], win::kDingVolume);
   }
   RectTransform& coin = ResultBody(world, card, helper.WinScreen, true);
-  ui.get2XMoney = MakeButton(world, "DoubleReward", card, {0, -150}, {640, 160}, "x2 REWARD  \u25B6 AD", kPurple);
-  ui.NextButton = MakeButton(world, "NextButton", card, {0, -340}, {640, 160}, "NEXT", kGreen, 72);
-  ui.HomeButtonWinScreen = MakeButton(world, "HomeButton", card, {0, -510}, {340, 110}, "HOME", kBlue, 48);
-  RectTransform& pill = Node(world, "CoinPurse", screen, {180, -110}, {290, 110}, {0, 1});
-  Paint(pill, kBarBack, 55);
-  Caption(world, "Label", pill, {45, 2}, {170, 70}, "COINS", 40, kGold, 3);
-  RectTransform& purse = Node(world, "Coin", pill, {-90, 0}, {96, 96});
-  Paint(purse, kGold, 48);
-  Caption(world, "Mark", purse, {0, 2}, {80, 80}, "$", 60, Color::Hex(0xC98A00), 0);
+  ui.get2XMoney = MakeButton(world, "DoubleReward", card, win::kDoublePosition, result::kButtonSize,
+                             "x2 REWARD  \u25B6 AD", pal::kReward);
+  ui.NextButton =
+      MakeButton(world, "NextButton", card, win::kNextPosition, result::kButtonSize, "NEXT", pal::kGo, result::kBigFont);
+  ui.HomeButtonWinScreen =
+      MakeButton(world, "HomeButton", card, win::kHomePosition, win::kHomeSize, "HOME", pal::kCalm, win::kHomeFont);
+  RectTransform& pill = Node(world, "CoinPurse", screen, win::kPursePosition, win::kPurseSize, win::kTopLeft);
+  Paint(pill, pal::kTrack, win::kPurseSize.y * 0.5f);
+  Caption(world, "Label", pill, win::kPurseLabelPosition, win::kPurseLabelSize, "COINS", win::kPurseLabelFont,
+          palette::kGold, win::kPurseLabelOutline);
+  RectTransform& purse = Coin(world, pill, win::kPurseCoinPosition);
   RectTransform& blocker = ui::Fill(world, "RewardScreenBlocker", screen);
   Paint(blocker, Color::Clear(), 0, true);
   helper.rewardScreenBlocker = Hidden(blocker.gameObject());
@@ -365,16 +573,20 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
 
 void BuildFail(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {
   RectTransform& screen = ui::Fill(world, "FailPanel", root);
-  RectTransform& card = Card(world, screen, {880, 1000}, "LEVEL FAILED", kRed);
-  Caption(world, "Sad", card, {0, 330}, {400, 160}, "\u2639", 150, kGrey, 0);
+  RectTransform& card = Card(world, screen, fail::kCardSize, "LEVEL FAILED", pal::kFailed);
+  Caption(world, "Sad", card, fail::kSadPosition, fail::kSadSize, "\u2639", fail::kSadFont, pal::kMissed, 0);
   ResultBody(world, card, helper.LoseScreen, false);
-  Button& restart = MakeButton(world, "RestartButton", card, {0, -160}, {620, 160}, "RETRY", kGreen, 72);
+  Button& restart =
+      MakeButton(world, "RestartButton", card, fail::kRetryPosition, fail::kRetrySize, "RETRY", pal::kGo, result::kBigFont);
   ui.RestartButton = restart;
-  RectTransform& free = Node(world, "FreeRetry", *restart.GetComponent<RectTransform>(), {250, 70}, {150, 64});
-  Paint(free, kOrange, 32);
-  Caption(world, "Label", free, {0, 2}, {130, 52}, "FREE", 34, Color::White(), 3);
+  RectTransform& free =
+      Node(world, "FreeRetry", *restart.GetComponent<RectTransform>(), fail::kFreePosition, fail::kFreeSize);
+  Paint(free, pal::kCheer, fail::kFreeSize.y * 0.5f);
+  Caption(world, "Label", free, {0, kTextLift}, fail::kFreeLabelSize, "FREE", fail::kFreeFont, Color::White(),
+          fail::kFreeOutline);
   ui.onFreeRetryIcon = Hidden(free.gameObject());
-  ui.HomeButtonLossScreen = MakeButton(world, "HomeButton", card, {0, -360}, {400, 120}, "HOME", kBlue, 52);
+  ui.HomeButtonLossScreen =
+      MakeButton(world, "HomeButton", card, fail::kHomePosition, fail::kHomeSize, "HOME", pal::kCalm, fail::kHomeFont);
   ui.failPanel = Hidden(screen.gameObject());
 }
 

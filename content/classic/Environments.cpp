@@ -4,6 +4,7 @@
 #include <string>
 
 #include "classic/EnvironmentSound.h"
+#include "content/Palette.h"
 #include "content/classic/Levels.h"
 #include "content/classic/SceneryKit.h"
 #include "core/EnvironmentHandler.h"
@@ -76,7 +77,7 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
 }
 
 void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at, float height) {
-  const auto green = Paint(Color::Hex(0x4f8a3c));
+  const auto green = Paint(palette::desert::kCactus);
   Catcher(world, parent, "Cactus", PrimitiveType::Capsule,
           {.position = at + Vec3(0, height * 0.5f, 0), .scale = {0.45f, height * 0.5f, 0.45f}}, green);
   Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
@@ -88,7 +89,7 @@ void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at,
 }
 
 void Fence(platform::World& world, platform::Transform& parent, float z, float from, float to) {
-  const auto wood = Paint(Color::Hex(0x8b6238));
+  const auto wood = Paint(palette::desert::kFence);
   for (float x = from; x <= to; x += 2.0f) {
     Catcher(world, parent, "FencePost", PrimitiveType::Box, {.position = {x, 0.6f, z}, .scale = {0.15f, 1.2f, 0.15f}},
             wood);
@@ -103,14 +104,14 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
 
 void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = Color::Hex(0x4f8fd6), .horizon = Color::Hex(0xf6c98e),
-                                            .bottom = Color::Hex(0xc9a46b), .ambient = Color::Hex(0x7a6046),
-                                            .fog = Color::Hex(0xf2d2a2)},
-                                           Color::Hex(0xfff0d0), {40, -30, 0});
+                                           {.top = palette::desert::kSkyTop, .horizon = palette::desert::kSkyHorizon,
+                                            .bottom = palette::desert::kSkyBottom, .ambient = palette::desert::kAmbient,
+                                            .fog = palette::desert::kFog},
+                                           palette::desert::kSun, {40, -30, 0});
   platform::Transform& at = root.transform();
-  const auto sand = Paint(Color::Hex(0xd6ae70));
-  const auto darkSand = Paint(Color::Hex(0xc49a5e));
-  const auto rock = Paint(Color::Hex(0x9a7b5c));
+  const auto sand = Paint(palette::desert::kSand);
+  const auto darkSand = Paint(palette::desert::kDarkSand);
+  const auto rock = Paint(palette::desert::kRock);
   Catcher(world, at, "Sand", PrimitiveType::Box, {.position = {0, -0.5f, 10}, .scale = {80, 1, 80}}, sand);
   // Drifts of darker sand break up the flat ground; each lies a little above the last.
   const Vec3 drifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
@@ -140,14 +141,14 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
 
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = Color::Hex(0x2a2420), .horizon = Color::Hex(0x4a3a2c),
-                                            .bottom = Color::Hex(0x2a2420), .ambient = Color::Hex(0x7c6a56),
-                                            .fog = Color::Hex(0x3a3028)},
-                                           Color::Hex(0xffe2b8), {60, 20, 0});
+                                           {.top = palette::interior::kSkyDark, .horizon = palette::interior::kSkyHorizon,
+                                            .bottom = palette::interior::kSkyDark, .ambient = palette::interior::kAmbient,
+                                            .fog = palette::interior::kFog},
+                                           palette::interior::kSun, {60, 20, 0});
   platform::Transform& at = root.transform();
-  const auto floor = Paint(Color::Hex(0x9c6a3c));
-  const auto wall = Paint(Color::Hex(0xd8c8a8));
-  const auto trim = Paint(Color::Hex(0x6a4426));
+  const auto floor = Paint(palette::interior::kFloor);
+  const auto wall = Paint(palette::interior::kWall);
+  const auto trim = Paint(palette::interior::kTrim);
   Catcher(world, at, "Floor", PrimitiveType::Box, {.position = {0, -0.25f, 10}, .scale = {20, 0.5f, 34}}, floor);
   for (int i = 0; i < 10; ++i) {
     Shape(world, at, "FloorBoardSeam", PrimitiveType::Box,
@@ -166,36 +167,35 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
                 trim);
       }
       Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * 9.7f, 1.45f, z}, .scale = {0.5f, 0.4f, 2.4f}},
-              Paint(Color::Hex(side < 0 ? 0x7a2a2a : 0x2a4a7a)));
+              Paint(Color::Hex(side < 0 ? palette::interior::kBooksLeftRgb : palette::interior::kBooksRightRgb)));
     }
   }
-  const unsigned bannerColors[] = {0xb02a2a, 0x2a52b0, 0xc8a030};
   for (int i = 0; i < 3; ++i) {
     Catcher(world, at, "Banner", PrimitiveType::Box,
-            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}}, Paint(Color::Hex(bannerColors[i])));
+            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}}, Paint(Color::Hex(palette::interior::kBannerRgb[i])));
   }
   for (float z : {5.0f, 13.0f, 21.0f}) {
     platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
                                        {.position = {0, 6.6f, z}, .scale = {0.5f, 0.5f, 0.5f}},
-                                       Glow(Color::Hex(0xfff2c0), Color::Hex(0xffd890)));
+                                       Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
     Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, 7.4f, z}, .scale = {0.03f, 0.6f, 0.03f}}, trim);
     auto& light = lamp.AddComponent<platform::Light>();
     light.type = platform::LightType::Point;
-    light.color = Color::Hex(0xffd8a0);
+    light.color = palette::interior::kLampLight;
     light.range = 12;
   }
 }
 
 void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = Color::Hex(0x3e6f9e), .horizon = Color::Hex(0xb8d0e0),
-                                            .bottom = Color::Hex(0x40586a), .ambient = Color::Hex(0x56687a),
-                                            .fog = Color::Hex(0xaec4d4)},
-                                           Color::Hex(0xe8f0ff), {35, 40, 0});
+                                           {.top = palette::dockyard::kSkyTop, .horizon = palette::dockyard::kSkyHorizon,
+                                            .bottom = palette::dockyard::kSkyBottom, .ambient = palette::dockyard::kAmbient,
+                                            .fog = palette::dockyard::kFog},
+                                           palette::dockyard::kSun, {35, 40, 0});
   platform::Transform& at = root.transform();
-  const auto water = Paint(Color::Hex(0x2c5f80));
-  const auto deck = Paint(Color::Hex(0x7d6a55));
-  const auto pylon = Paint(Color::Hex(0x4a3c30));
+  const auto water = Paint(palette::dockyard::kWater);
+  const auto deck = Paint(palette::dockyard::kDeck);
+  const auto pylon = Paint(palette::dockyard::kPylon);
   Catcher(world, at, "Water", PrimitiveType::Box, {.position = {0, -1.5f, 10}, .scale = {80, 1, 80}}, water);
   Catcher(world, at, "Pier", PrimitiveType::Box, {.position = {0, -0.25f, 9}, .scale = {16, 0.5f, 32}}, deck);
   for (float x : {-7.5f, 7.5f}) {
@@ -208,31 +208,30 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   const Vec3 crates[] = {{-6, 0.6f, 22}, {-6, 1.8f, 22}, {6.2f, 0.6f, 21}, {4.8f, 0.6f, 23}, {-4.5f, 0.6f, 5}};
   for (const Vec3& crate : crates) {
     Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = {1.2f, 1.2f, 1.2f}, .euler = {0, 8, 0}},
-            Paint(Color::Hex(0xa57c48)));
+            Paint(palette::dockyard::kCrate));
   }
   const Vec3 barrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
   for (const Vec3& barrel : barrels) {
     Catcher(world, at, "Barrel", PrimitiveType::Cylinder, {.position = barrel, .scale = {0.8f, 0.6f, 0.8f}},
-            Paint(Color::Hex(0x9a3a24)));
+            Paint(palette::dockyard::kBarrel));
   }
-  const auto craneSteel = Paint(Color::Hex(0xd8a020));
+  const auto craneSteel = Paint(palette::dockyard::kCrane);
   for (float x : {-12.0f, 13.0f}) {
     Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, 6, 24}, .scale = {1, 12, 1}}, craneSteel);
     Catcher(world, at, "CraneJib", PrimitiveType::Box, {.position = {x * 0.7f, 11.5f, 24}, .scale = {10, 0.6f, 0.6f}},
             craneSteel);
     Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}},
-          Paint(Color::Hex(0x303030)));
+          Paint(palette::dockyard::kCable));
   }
   // A row of shipping containers, some stacked, closes the pier; the sea shows beside and above.
-  const unsigned containerColors[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20, 0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
-  const auto doorLine = Paint(Color::Hex(0x202020));
-  for (int i = 0; i < static_cast<int>(std::size(containerColors)); ++i) {
+  const auto doorLine = Paint(palette::dockyard::kContainerDoors);
+  for (int i = 0; i < static_cast<int>(std::size(palette::dockyard::kContainerRgb)); ++i) {
     const float x = -9.45f + 2.7f * static_cast<float>(i);
     const int height = i % 3 == 1 ? 2 : 1;
     for (int level = 0; level < height; ++level) {
       const Vec3 centre{x, 1.3f + 2.6f * static_cast<float>(level), 27};
       Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = {2.5f, 2.6f, 6}},
-              Paint(Color::Hex(containerColors[(i + level * 3) % std::size(containerColors)])));
+              Paint(Color::Hex(palette::dockyard::kContainerRgb[(i + level * 3) % std::size(palette::dockyard::kContainerRgb)])));
       Shape(world, at, "ContainerDoors", PrimitiveType::Box,
             {.position = centre + Vec3(0, 0, -3.02f), .scale = {0.05f, 2.4f, 0.02f}}, doorLine);
     }

@@ -11,6 +11,7 @@
 #include "classic/TargetExtended.h"
 #include "classic/TargetStatic.h"
 #include "content/CueSource.h"
+#include "content/Palette.h"
 #include "content/classic/SceneryKit.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -32,8 +33,7 @@ using platform::Color;
 using platform::PrimitiveType;
 using platform::Vec3;
 
-// Archery face colours from the rim inwards: white, black, blue, red, gold.
-constexpr unsigned kRingColors[] = {0xf4f1e8, 0x262626, 0x2f7fd0, 0xd63a32, 0xf5c542};
+namespace pal = palette::targets;
 // The backing is a disc 2 * kBackingHalf thick; each ring lies a little proud of the one under it,
 // so that no two faces share a depth.
 constexpr float kBackingHalf = 0.03f;
@@ -100,14 +100,14 @@ std::shared_ptr<const platform::AnimationClip> SpinClip() {
 // Painted rings on a disc facing the shooter (-Z); returns the outer ring's renderer.
 platform::MeshRenderer& PaintRings(platform::World& world, platform::Transform& face, float diameter) {
   platform::MeshRenderer* outer = nullptr;
-  const int count = static_cast<int>(std::size(kRingColors));
+  const int count = static_cast<int>(std::size(pal::kRingRgb));
   for (int i = 0; i < count; ++i) {
     const float d = diameter * (1.0f - 0.18f * static_cast<float>(i));
     const Placement ring{.position = {0, 0, -(kBackingHalf + kRingStep * static_cast<float>(i + 1))},
                          .scale = {d, kRingThickness * 0.5f, d},
                          .euler = {90, 0, 0}};
     platform::GameObject& disc = Shape(world, face, "Ring" + std::to_string(i), PrimitiveType::Cylinder, ring,
-                                       Paint(Color::Hex(kRingColors[i])));
+                                       Paint(Color::Hex(pal::kRingRgb[i])));
     if (i == 0) outer = disc.GetComponent<platform::MeshRenderer>();
   }
   return *outer;
@@ -120,9 +120,9 @@ void BuildStand(platform::World& world, platform::Transform& root, ImpactItemTyp
   if (material == ImpactItemType::STEEL) {
     Catcher(world, root, "Post", PrimitiveType::Cylinder,
             {.position = {0, -centreHeight + legHeight * 0.5f, 0.12f}, .scale = {0.12f, legHeight * 0.5f, 0.12f}},
-            Paint(Color::Hex(0x5b6168)));
+            Paint(pal::kSteelPost));
     Catcher(world, root, "Foot", PrimitiveType::Box,
-            {.position = {0, -centreHeight + 0.05f, 0.12f}, .scale = {0.8f, 0.1f, 0.6f}}, Paint(Color::Hex(0x3f444a)));
+            {.position = {0, -centreHeight + 0.05f, 0.12f}, .scale = {0.8f, 0.1f, 0.6f}}, Paint(pal::kSteelFoot));
     return;
   }
   for (float side : {-1.0f, 1.0f}) {
@@ -130,7 +130,7 @@ void BuildStand(platform::World& world, platform::Transform& root, ImpactItemTyp
             {.position = {side * radius * 0.6f, -centreHeight + legHeight * 0.5f, 0.25f},
              .scale = {0.1f, legHeight + 0.2f, 0.1f},
              .euler = {-8, 0, side * 6}},
-            Paint(Color::Hex(0x7a5230)));
+            Paint(pal::kLegWood));
   }
 }
 
@@ -151,7 +151,7 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   face.transform().SetLocalPosition({0, radius, 0});
   Shape(world, face.transform(), "Backing", PrimitiveType::Cylinder,
         {.scale = {spec.diameter * 1.08f, kBackingHalf, spec.diameter * 1.08f}, .euler = {90, 0, 0}},
-        Paint(Color::Hex(steel ? 0x8a9199 : 0xa0703f)));
+        Paint(steel ? pal::kSteelBacking : pal::kWoodBacking));
   platform::MeshRenderer& outerRing = PaintRings(world, face.transform(), spec.diameter);
   auto& collider = root.AddComponent<platform::BoxCollider>();
   collider.SetSize({spec.diameter, spec.diameter, 0.2f});
@@ -163,7 +163,7 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   target.isFinalTarget = spec.isFinal;
   target.canBlink = spec.blink;
   target.meshObjectToBlickOnHit = &outerRing;
-  target.emissionMaterial = Glow(Color::Hex(0xfff6d8), Color::Hex(0xffd060));
+  target.emissionMaterial = Glow(pal::kHitGlow, pal::kHitGlowEmission);
   target.material = outerRing.material();
 
   auto& animation = root.AddComponent<platform::Animation>();
@@ -195,10 +195,10 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
 platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transform& parent, const BlockTargetSpec& spec) {
   platform::GameObject& root = world.CreateGameObject("ConcreteBlock", &parent);
   root.transform().SetLocalPosition(spec.position);
-  Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size}, Paint(Color::Hex(0x9d9a93)));
+  Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size}, Paint(pal::kConcrete));
   Shape(world, root.transform(), "Cap", PrimitiveType::Box,
         {.position = {0, spec.size.y * 0.5f + 0.03f, 0}, .scale = {spec.size.x + 0.08f, 0.06f, spec.size.z + 0.08f}},
-        Paint(Color::Hex(0x85827c)));
+        Paint(pal::kConcreteCap));
   platform::GameObject& face = world.CreateGameObject("Face", &root.transform());
   face.transform().SetLocalPosition({0, 0, -spec.size.z * 0.5f});
   PaintRings(world, face.transform(), std::min(spec.size.x, spec.size.y) * 0.8f);
@@ -231,9 +231,9 @@ FruitLook LookOf(FruitType fruit) {
 }
 
 void DecorateFruit(platform::World& world, platform::Transform& model, FruitType fruit, const Vec3& size) {
-  const auto leaf = Paint(Color::Hex(0x3d9a3a));
+  const auto leaf = Paint(pal::kLeaf);
   Shape(world, model, "Stem", PrimitiveType::Cylinder,
-        {.position = {0, size.y * 0.55f, 0}, .scale = {0.03f, 0.05f, 0.03f}}, Paint(Color::Hex(0x5a3b1e)));
+        {.position = {0, size.y * 0.55f, 0}, .scale = {0.03f, 0.05f, 0.03f}}, Paint(pal::kStem));
   Shape(world, model, "Leaf", PrimitiveType::Sphere,
         {.position = {0.06f, size.y * 0.56f, 0}, .scale = {0.14f, 0.02f, 0.07f}, .euler = {0, 0, -20}}, leaf);
   switch (fruit) {
@@ -241,7 +241,7 @@ void DecorateFruit(platform::World& world, platform::Transform& model, FruitType
       for (int i = 0; i < 4; ++i) {
         Shape(world, model, "Stripe" + std::to_string(i), PrimitiveType::Sphere,
               {.scale = {size.x * 1.01f, size.y * 1.01f, size.z * 0.18f}, .euler = {0, 45.0f * i, 0}},
-              Paint(Color::Hex(0x1b4d1a)));
+              Paint(pal::kMelonStripe));
       }
       break;
     case FruitType::Pumpkin:
@@ -274,11 +274,11 @@ std::vector<platform::Ref<platform::Rigidbody>> BuildPieces(platform::World& wor
   std::vector<platform::Ref<platform::Rigidbody>> pieces;
   const auto material = Paint(color);
   for (int i = 0; i < count; ++i) {
-    const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(count);
+    const float angle = 2 * platform::math::kPi * static_cast<float>(i) / static_cast<float>(count);
     const Vec3 offset{std::cos(angle) * extent.x * 0.25f, (i % 2 ? 0.25f : -0.25f) * extent.y,
                       std::sin(angle) * extent.z * 0.25f};
     platform::GameObject& piece = Shape(world, parent, "Piece" + std::to_string(i), shape,
-                                        {.position = offset, .scale = extent * 0.35f, .euler = {0, angle * 57.3f, 20}},
+                                        {.position = offset, .scale = extent * 0.35f, .euler = {0, angle * platform::math::kRad2Deg, 20}},
                                         material);
     piece.SetLayer(platform::layers::kIgnoreRaycast);
     piece.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
@@ -304,7 +304,7 @@ Breakables& MakeBreakable(platform::World& world, platform::GameObject& object, 
 }
 
 void MountFruit(platform::World& world, platform::Transform& parent, const FruitSpec& spec, const Vec3& size) {
-  const auto wood = Paint(Color::Hex(0x7a5230));
+  const auto wood = Paint(pal::kLegWood);
   const Vec3& p = spec.position;
   if (spec.mount == FruitSpec::Mount::Post) {
     const float top = p.y - size.y * 0.5f;
@@ -338,7 +338,7 @@ platform::GameObject& BuildFruit(platform::World& world, platform::Transform& pa
   if (hanging) {
     Shape(world, pivot.transform(), "Rope", PrimitiveType::Cylinder,
           {.position = {0, -0.55f + look.size.y * 0.25f, 0}, .scale = {0.02f, 0.55f - look.size.y * 0.25f, 0.02f}},
-          Paint(Color::Hex(0xcdb88a)));
+          Paint(pal::kRope));
   }
   platform::GameObject& fruit = world.CreateGameObject(look.name, &pivot.transform());
   fruit.transform().SetLocalPosition({0, -pivotHeight, 0});
@@ -364,7 +364,7 @@ platform::GameObject& BuildFruit(platform::World& world, platform::Transform& pa
 }
 
 platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform& parent, const GlassPaneSpec& spec) {
-  const auto frameWood = Paint(Color::Hex(0x5e4a36));
+  const auto frameWood = Paint(pal::kPaneFrame);
   const float w = spec.size.x;
   const float h = spec.size.y;
   // The frame stands on the ground and catches shots; the pane in it bursts.
@@ -379,11 +379,11 @@ platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform
   platform::GameObject& pane = world.CreateGameObject("GlassPane", &parent);
   pane.transform().SetLocalPosition(spec.position);
   platform::GameObject& model = Shape(world, pane.transform(), "Model", PrimitiveType::Box, {.scale = {w, h, 0.04f}},
-                                      Glass(Color{0.75f, 0.9f, 1.0f, 0.35f}));
+                                      Glass(pal::kGlass));
   Breakables& breakable = MakeBreakable(world, pane, w * 0.5f, h, spec.value);
   breakable.mesh = model;
   breakable.ObjectBreakableParts =
-      BuildPieces(world, pane.transform(), PrimitiveType::Box, {w * 0.6f, h * 0.5f, 0.03f}, Color{0.8f, 0.92f, 1.0f, 0.6f}, 8);
+      BuildPieces(world, pane.transform(), PrimitiveType::Box, {w * 0.6f, h * 0.5f, 0.03f}, pal::kGlassShard, 8);
   breakable.itemType = ImpactItemType::GLASS;
   return pane;
 }
@@ -420,10 +420,10 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
   gallery.transform().SetLocalPosition(spec.position);
   Catcher(world, parent, "GalleryCover", PrimitiveType::Box,
           {.position = spec.position + Vec3(0, kCoverHeight * 0.5f, 0), .scale = {width, kCoverHeight, 0.3f}},
-          Paint(Color::Hex(0x8c6a43)));
+          Paint(pal::kGalleryCover));
   // An open booth: end posts and a lintel just above the raised boards, so that what stands
   // behind the gallery stays in sight over the cover.
-  const auto frame = Paint(Color::Hex(0x4c3a28));
+  const auto frame = Paint(pal::kGalleryFrame);
   for (float side : {-1.0f, 1.0f}) {
     Catcher(world, parent, "GalleryPost", PrimitiveType::Box,
             {.position = spec.position + Vec3(side * (width * 0.5f - 0.06f), kLintelHeight * 0.5f, 0.5f),
@@ -442,12 +442,12 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
     board.transform().SetLocalPosition({0, kSlotDown, 0});
     platform::GameObject& model = world.CreateGameObject("Model", &board.transform());
     Shape(world, model.transform(), "Backing", PrimitiveType::Cylinder,
-          {.scale = {0.9f, kBackingHalf, 0.9f}, .euler = {90, 0, 0}}, Paint(Color::Hex(0xa0703f)));
+          {.scale = {0.9f, kBackingHalf, 0.9f}, .euler = {90, 0, 0}}, Paint(pal::kWoodBacking));
     PaintRings(world, model.transform(), 0.8f);
     Breakables& breakable = MakeBreakable(world, board, 0.42f, 0.84f, spec.value);
     breakable.mesh = model;
     breakable.ObjectBreakableParts =
-        BuildPieces(world, board.transform(), PrimitiveType::Box, {0.8f, 0.8f, 0.05f}, Color::Hex(0xa0703f), 5);
+        BuildPieces(world, board.transform(), PrimitiveType::Box, {0.8f, 0.8f, 0.05f}, pal::kWoodBacking, 5);
     breakable.itemType = ImpactItemType::WOOD;
     slot.AddComponent<platform::Animator>().SetController(controller);
     auto& popUp = slot.AddComponent<PopUpObject>();
@@ -497,10 +497,10 @@ platform::GameObject& Effect(platform::World& world, platform::Transform& parent
 
 ImpactEffects BuildImpactEffects(platform::World& world, platform::Transform& parent) {
   ImpactEffects effects;
-  effects.woodImpact = Effect(world, parent, "WoodImpact", Color::Hex(0xb07a45), 4, 0.08f, 1, 24);
-  effects.steelImpact = Effect(world, parent, "SteelImpact", Color::Hex(0xfff0a0), 9, 0.04f, 0.6f, 40);
-  effects.concreteImpact = Effect(world, parent, "ConcreteImpact", Color::Hex(0xb8b4ac), 2.5f, 0.18f, 0.3f, 30);
-  effects.glassImpact = Effect(world, parent, "GlassImpact", Color{0.8f, 0.93f, 1.0f, 0.8f}, 5, 0.07f, 1.2f, 36);
+  effects.woodImpact = Effect(world, parent, "WoodImpact", pal::kWoodChips, 4, 0.08f, 1, 24);
+  effects.steelImpact = Effect(world, parent, "SteelImpact", pal::kSteelSparks, 9, 0.04f, 0.6f, 40);
+  effects.concreteImpact = Effect(world, parent, "ConcreteImpact", pal::kConcreteDust, 2.5f, 0.18f, 0.3f, 30);
+  effects.glassImpact = Effect(world, parent, "GlassImpact", pal::kGlassSplinters, 5, 0.07f, 1.2f, 36);
   platform::GameObject& fruit = Effect(world, parent, "FruitImpact", Color::White(), 4, 0.12f, 1.5f, 40);
   platform::GameObject& seeds = world.CreateGameObject("Seeds", &fruit.transform());
   auto& seedParticles = seeds.AddComponent<platform::ParticleSystem>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/Palette.h"
 #include "content/demo/DemoParts.h"
 #include "content/demo/Orbit.h"
 #include "platform/render/Light.h"
@@ -47,8 +48,8 @@ void Trajectory(platform::World& world) {
   line.SetPositions(points);
   line.startWidth = 0.08f;
   line.endWidth = 0.03f;
-  line.startColor = Color::Hex(0xffe066);
-  line.endColor = Color::Hex(0xff6b35, 0.6f);
+  line.startColor = palette::demo::kLineStart;
+  line.endColor = palette::demo::kLineEnd;
   line.SetSharedMaterial(Glowing("Trajectory", Color::White()));
 }
 
@@ -64,7 +65,7 @@ void Sparks(platform::World& world) {
   sparks.startLifetime = {0.4f, 1.0f};
   sparks.startSpeed = {2.5f, 5.0f};
   sparks.startSize = {0.04f, 0.1f};
-  sparks.startColor = Color::Hex(0xffc857);
+  sparks.startColor = palette::demo::kSparks;
   sparks.gravityModifier = 1;
   sparks.shape = {platform::ParticleShapeType::Cone, 0.1f, 30};
   sparks.simulationSpace = platform::ParticleSimulationSpace::World;
@@ -72,7 +73,7 @@ void Sparks(platform::World& world) {
 
   auto& glow = world.CreateGameObject("SparkGlow", &fountain.transform()).AddComponent<platform::Light>();
   glow.type = platform::LightType::Point;
-  glow.color = Color::Hex(0xff9f1c);
+  glow.color = palette::demo::kGlow;
   glow.intensity = 1.5f;
   glow.range = 4;
 }
@@ -82,7 +83,7 @@ void Comet(platform::World& world) {
   comet.transform().SetLocalScale(Vec3(0.3f));
   auto& renderer = comet.AddComponent<platform::MeshRenderer>();
   renderer.SetPrimitive(platform::PrimitiveType::Sphere);
-  renderer.SetSharedMaterial(Glowing("Comet", Color::Hex(0x4cc9f0)));
+  renderer.SetSharedMaterial(Glowing("Comet", palette::demo::kComet));
   auto& orbit = comet.AddComponent<Orbit>();
   orbit.centre = {0, 2.3f, 0};
   orbit.radius = 1.6f;
@@ -91,8 +92,8 @@ void Comet(platform::World& world) {
   trail.time = 0.8f;
   trail.startWidth = 0.14f;
   trail.endWidth = 0;
-  trail.startColor = Color::Hex(0x4cc9f0);
-  trail.endColor = Color::Hex(0x4cc9f0, 0);
+  trail.startColor = palette::demo::kComet;
+  trail.endColor = palette::demo::kComet.WithAlpha(0);
   trail.minVertexDistance = 0.05f;
   trail.SetSharedMaterial(Glowing("Trail", Color::White()));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/Palette.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/HingeJoint.h"
@@ -157,9 +158,9 @@ void DemoRagdoll::Explode(const Vec3& point) {
 DemoRagdoll& BuildDemoRagdoll(platform::World& world, const Vec3& feet) {
   world.Get<platform::Physics>().IgnoreLayerCollision(DemoRagdoll::kLayer, DemoRagdoll::kLayer);
   auto skin = std::make_shared<platform::Material>("RagdollSkin");
-  skin->SetColor(platform::Color::Hex(0xf2b880));
+  skin->SetColor(palette::demo::kRagdollSkin);
   auto face = std::make_shared<platform::Material>("RagdollHead");
-  face->SetColor(platform::Color::Hex(0xffd6a5));
+  face->SetColor(palette::demo::kRagdollHead);
 
   platform::GameObject& root = world.CreateGameObject("Ragdoll");
   DemoRagdoll& ragdoll = root.AddComponent<DemoRagdoll>();

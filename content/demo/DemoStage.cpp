@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/Palette.h"
 #include "content/demo/DemoParts.h"
 #include "content/demo/DemoScene.h"
 #include "platform/animation/Animation.h"
@@ -91,7 +92,7 @@ void Ground(platform::World& world) {
   ground.transform().SetLocalScale({3, 1, 3});  // the plane mesh is 10 m square
   auto& renderer = ground.AddComponent<platform::MeshRenderer>();
   renderer.SetPrimitive(PrimitiveType::Plane);
-  renderer.SetSharedMaterial(Coloured("Ground", Color::Hex(0x8aa399)));
+  renderer.SetSharedMaterial(Coloured("Ground", palette::demo::kGround));
   // A thick slab below the surface, so fast bones cannot tunnel through in one step.
   auto& slab = ground.AddComponent<platform::BoxCollider>();
   slab.SetSize({10, 2, 10});
@@ -102,10 +103,10 @@ void Ground(platform::World& world) {
 
 void BuildDemoLighting(platform::World& world) {
   auto& settings = world.Get<platform::RenderSettings>();
-  settings.skyTop = Color::Hex(0x3d6cc0);
-  settings.skyHorizon = Color::Hex(0xf6d7b0);
-  settings.skyBottom = Color::Hex(0x5b6b5f);
-  settings.ambientLight = Color::Hex(0x5f6670);
+  settings.skyTop = palette::demo::kSkyTop;
+  settings.skyHorizon = palette::demo::kSkyHorizon;
+  settings.skyBottom = palette::demo::kSkyBottom;
+  settings.ambientLight = palette::demo::kAmbient;
   settings.fog = true;
   settings.fogMode = platform::FogMode::Linear;
   settings.fogColor = settings.skyHorizon;
@@ -115,7 +116,7 @@ void BuildDemoLighting(platform::World& world) {
   platform::GameObject& sun = world.CreateGameObject("Sun");
   sun.transform().SetRotation(math::LookRotation({0.4f, -1.0f, 0.6f}));
   auto& light = sun.AddComponent<platform::Light>();
-  light.color = Color::Hex(0xfff1d6);
+  light.color = palette::demo::kSun;
   light.intensity = 1.1f;
   light.castShadows = true;
   Ground(world);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/Palette.h"
 #include "content/CueSource.h"
 #include "content/demo/ButtonFeedback.h"
 #include "content/demo/DemoParts.h"
@@ -45,8 +46,51 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kGridCells = 30;
 constexpr int kGridColumns = 5;
 
-const Color kInk = Color::Hex(0x0b132b);
-const Color kPanel = Color::Hex(0x0b132b, 0.6f);
+// --- layout, in canvas units --------------------------------------------------------------------
+
+constexpr Vec2 kReferenceResolution{1080, 1920};
+constexpr float kHeaderHeight = 170;
+constexpr int kTitleFont = 84;
+constexpr float kTitleOutline = 5;
+constexpr Vec2 kStatusPosition{0, -190};
+constexpr float kStatusHeight = 72;
+constexpr float kStatusWidth = 760;
+constexpr float kFrameCountWidth = 300;
+constexpr int kStatusFont = 32;
+constexpr float kPanelHeight = 930;
+constexpr float kPanelRadius = 48;
+// The panel's rows from its top edge, each as wide as the panel allows.
+constexpr float kRowWidth = 1000;
+constexpr float kFillsY = -30;
+constexpr float kButtonsY = -280;
+constexpr float kScrollY = -440;
+constexpr float kNameFieldY = -770;
+constexpr float kFillSize = 220;
+constexpr float kFillRadius = 40;
+constexpr float kFillX = 320;  // between the three fill squares
+constexpr float kGhostAlpha = 0.15f;
+constexpr Vec2 kButtonSize{310, 130};
+constexpr float kButtonRadius = 32;
+constexpr float kButtonX = 340;  // between the three buttons
+constexpr int kButtonFont = 38;
+constexpr float kScrollHeight = 300;
+constexpr float kFrameAlpha = 0.1f;
+constexpr float kFrameRadius = 24;
+constexpr float kFieldRadius = 24;
+constexpr Vec2 kCellSize{176, 176};
+constexpr float kCellGap = 16;
+constexpr float kCellRadius = 20;
+constexpr int kCellFont = 44;
+constexpr float kNameFieldHeight = 120;
+constexpr float kFieldAlpha = 0.92f;
+constexpr int kNameLimit = 24;
+constexpr int kFieldFont = 44;
+constexpr float kFieldMargin = 32;
+// The grid's hues: one brightness, channels a third of a turn apart.
+constexpr float kHueBase = 0.55f;
+constexpr float kHueSwing = 0.4f;
+
+namespace pal = palette::demo;
 
 // An element anchored at one point of its parent, placed by its pivot.
 RectTransform& Element(World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
@@ -83,7 +127,7 @@ Text& Label(World& world, std::string name, RectTransform& parent, std::string_v
 // Evenly spaced hues at one brightness, for the grid cells.
 Color Hue(float turn) {
   const auto channel = [turn](float offset) {
-    return 0.55f + 0.4f * std::cos(6.2831853f * (turn + offset));
+    return kHueBase + kHueSwing * std::cos(2 * platform::math::kPi * (turn + offset));
   };
   return {channel(0.0f), channel(2.0f / 3), channel(1.0f / 3), 1};
 }
@@ -92,31 +136,34 @@ void Header(World& world, RectTransform& canvas) {
   RectTransform& header = platform::CreateUiObject(world, "Header", &canvas);
   header.SetAnchors({0, 1}, {1, 1});
   header.SetPivot(kTop);
-  header.SetSizeDelta({0, 170});
-  Rounded(header, Color::Hex(0x1d2b53, 0.85f), 0);
-  Text& title = Label(world, "Title", header, "ENGINE DEMO", 84, Color::White());
-  title.outlineColor = kInk;
-  title.outlineWidth = 5;
+  header.SetSizeDelta({0, kHeaderHeight});
+  Rounded(header, pal::kHeader, 0);
+  Text& title = Label(world, "Title", header, "ENGINE DEMO", kTitleFont, Color::White());
+  title.outlineColor = pal::kInk;
+  title.outlineWidth = kTitleOutline;
 }
 
 // The status label; returns its "last pressed" text.
 Text& Status(World& world, RectTransform& canvas) {
-  RectTransform& status = Element(world, "Status", canvas, kTop, kTop, {0, -190}, {760, 72});
-  Rounded(status, kPanel, 36).SetRaycastTarget(false);
-  RectTransform& left = Element(world, "FrameCount", status, {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 72});
-  RectTransform& right = Element(world, "LastPressed", status, {1, 0.5f}, {1, 0.5f}, {0, 0}, {460, 72});
-  left.gameObject().AddComponent<FrameCounter>().label = &Label(world, "Text", left, "Frame 0", 32, Color::White());
-  return Label(world, "Text", right, "Last: none", 32, Color::Hex(0xffd166));
+  RectTransform& status = Element(world, "Status", canvas, kTop, kTop, kStatusPosition, {kStatusWidth, kStatusHeight});
+  Rounded(status, pal::kPanel, kStatusHeight * 0.5f).SetRaycastTarget(false);
+  RectTransform& left =
+      Element(world, "FrameCount", status, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kFrameCountWidth, kStatusHeight});
+  RectTransform& right = Element(world, "LastPressed", status, {1, 0.5f}, {1, 0.5f}, {0, 0},
+                                 {kStatusWidth - kFrameCountWidth, kStatusHeight});
+  left.gameObject().AddComponent<FrameCounter>().label =
+      &Label(world, "Text", left, "Frame 0", kStatusFont, Color::White());
+  return Label(world, "Text", right, "Last: none", kStatusFont, pal::kStatus);
 }
 
 // One rounded square filling and emptying by `method`, over a faint copy of its full shape.
 void FillDemo(World& world, RectTransform& row, std::string name, float x, Image::FillMethod method, Color colour,
               float seconds) {
-  RectTransform& slot = Element(world, std::move(name), row, kCentre, kCentre, {x, 0}, {220, 220});
-  Rounded(slot, Color::White().WithAlpha(0.15f), 40).SetRaycastTarget(false);
+  RectTransform& slot = Element(world, std::move(name), row, kCentre, kCentre, {x, 0}, {kFillSize, kFillSize});
+  Rounded(slot, Color::White().WithAlpha(kGhostAlpha), kFillRadius).SetRaycastTarget(false);
   RectTransform& fillRect = platform::CreateUiObject(world, "Fill", &slot);
   fillRect.Stretch();
-  Image& fill = Rounded(fillRect, colour, 40);
+  Image& fill = Rounded(fillRect, colour, kFillRadius);
   fill.SetRaycastTarget(false);
   fill.type = Image::Type::Filled;
   fill.fillMethod = method;
@@ -127,29 +174,29 @@ void FillDemo(World& world, RectTransform& row, std::string name, float x, Image
 }
 
 void Fills(World& world, RectTransform& panel) {
-  RectTransform& row = Element(world, "Fills", panel, kTop, kTop, {0, -30}, {1000, 220});
-  FillDemo(world, row, "Horizontal", -320, Image::FillMethod::Horizontal, Color::Hex(0xff6b6b), 2.0f);
-  FillDemo(world, row, "Vertical", 0, Image::FillMethod::Vertical, Color::Hex(0x2ec4b6), 2.5f);
-  FillDemo(world, row, "Radial", 320, Image::FillMethod::Radial360, Color::Hex(0xffb703), 3.0f);
+  RectTransform& row = Element(world, "Fills", panel, kTop, kTop, {0, kFillsY}, {kRowWidth, kFillSize});
+  FillDemo(world, row, "Horizontal", -kFillX, Image::FillMethod::Horizontal, pal::kFillHorizontal, 2.0f);
+  FillDemo(world, row, "Vertical", 0, Image::FillMethod::Vertical, pal::kFillVertical, 2.5f);
+  FillDemo(world, row, "Radial", kFillX, Image::FillMethod::Radial360, pal::kFillRadial, 3.0f);
 }
 
 platform::Button& MakeButton(World& world, RectTransform& row, std::string_view name, float x, Color colour) {
-  RectTransform& rect = Element(world, std::string(name), row, kCentre, kCentre, {x, 0}, {310, 130});
-  Rounded(rect, colour, 32);
-  Label(world, "Label", rect, name, 38, Color::White());
+  RectTransform& rect = Element(world, std::string(name), row, kCentre, kCentre, {x, 0}, kButtonSize);
+  Rounded(rect, colour, kButtonRadius);
+  Label(world, "Label", rect, name, kButtonFont, Color::White());
   platform::Button& button = rect.gameObject().AddComponent<platform::Button>();
   button.colors.normalColor = Color::White();
-  button.colors.pressedColor = Color::Hex(0xb0b8c8);
-  button.colors.disabledColor = Color::Hex(0x8a8f99, 0.5f);
+  button.colors.pressedColor = pal::kPressed;
+  button.colors.disabledColor = pal::kDisabled;
   return button;
 }
 
 void Buttons(World& world, RectTransform& panel, ButtonFeedback& feedback, DemoRagdoll& ragdoll,
              platform::VirtualCamera& closeUp) {
-  RectTransform& row = Element(world, "Buttons", panel, kTop, kTop, {0, -280}, {1000, 130});
-  platform::Button& drop = MakeButton(world, row, demo_names::kDropAgain, -340, Color::Hex(0xe76f51));
-  platform::Button& view = MakeButton(world, row, demo_names::kSwitchCamera, 0, Color::Hex(0x2a9d8f));
-  platform::Button& disabled = MakeButton(world, row, demo_names::kDisabled, 340, Color::Hex(0x457b9d));
+  RectTransform& row = Element(world, "Buttons", panel, kTop, kTop, {0, kButtonsY}, {kRowWidth, kButtonSize.y});
+  platform::Button& drop = MakeButton(world, row, demo_names::kDropAgain, -kButtonX, pal::kDropButton);
+  platform::Button& view = MakeButton(world, row, demo_names::kSwitchCamera, 0, pal::kCameraButton);
+  platform::Button& disabled = MakeButton(world, row, demo_names::kDisabled, kButtonX, pal::kDisabledButton);
   disabled.SetInteractable(false);
 
   platform::Ref<DemoRagdoll> body(ragdoll);
@@ -166,8 +213,8 @@ void Buttons(World& world, RectTransform& panel, ButtonFeedback& feedback, DemoR
 }
 
 void ScrollGrid(World& world, RectTransform& panel) {
-  RectTransform& frame = Element(world, "Scroll", panel, kTop, kTop, {0, -440}, {1000, 300});
-  Rounded(frame, Color::White().WithAlpha(0.1f), 24);
+  RectTransform& frame = Element(world, "Scroll", panel, kTop, kTop, {0, kScrollY}, {kRowWidth, kScrollHeight});
+  Rounded(frame, Color::White().WithAlpha(kFrameAlpha), kFrameRadius);
   RectTransform& viewport = platform::CreateUiObject(world, "Viewport", &frame);
   viewport.Stretch();
   viewport.gameObject().AddComponent<platform::RectMask2D>();
@@ -176,9 +223,9 @@ void ScrollGrid(World& world, RectTransform& panel) {
   content.SetPivot(kTop);
   content.SetSizeDelta({0, 0});
   auto& grid = content.gameObject().AddComponent<platform::GridLayoutGroup>();
-  grid.cellSize = {176, 176};
-  grid.spacing = {16, 16};
-  grid.padding = {16, 16, 16, 16};
+  grid.cellSize = kCellSize;
+  grid.spacing = {kCellGap, kCellGap};
+  grid.padding = {kCellGap, kCellGap, kCellGap, kCellGap};
   grid.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = kGridColumns;
   grid.childAlignment = platform::TextAnchor::UpperCenter;
@@ -186,8 +233,8 @@ void ScrollGrid(World& world, RectTransform& panel) {
       platform::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < kGridCells; ++i) {
     RectTransform& cell = platform::CreateUiObject(world, "Cell " + std::to_string(i + 1), &content);
-    Rounded(cell, Hue(static_cast<float>(i) / kGridCells), 20);
-    Label(world, "Number", cell, std::to_string(i + 1), 44, kInk);
+    Rounded(cell, Hue(static_cast<float>(i) / kGridCells), kCellRadius);
+    Label(world, "Number", cell, std::to_string(i + 1), kCellFont, pal::kInk);
   }
   auto& scroll = frame.gameObject().AddComponent<platform::ScrollRect>();
   scroll.content = content;
@@ -196,20 +243,22 @@ void ScrollGrid(World& world, RectTransform& panel) {
 }
 
 void NameField(World& world, RectTransform& panel) {
-  RectTransform& rect = Element(world, std::string(demo_names::kNameField), panel, kTop, kTop, {0, -770}, {1000, 120});
-  Rounded(rect, Color::White().WithAlpha(0.92f), 24);
+  RectTransform& rect = Element(world, std::string(demo_names::kNameField), panel, kTop, kTop, {0, kNameFieldY},
+                                {kRowWidth, kNameFieldHeight});
+  Rounded(rect, Color::White().WithAlpha(kFieldAlpha), kFieldRadius);
   auto& field = rect.gameObject().AddComponent<platform::InputField>();
-  field.SetCharacterLimit(24);
-  field.textComponent = Label(world, "Text", rect, "", 44, kInk, platform::TextAnchor::MiddleLeft, 32);
-  field.placeholder = Label(world, "Placeholder", rect, "Your name", 44, Color::Hex(0x8d99ae),
-                            platform::TextAnchor::MiddleLeft, 32);
+  field.SetCharacterLimit(kNameLimit);
+  field.textComponent =
+      Label(world, "Text", rect, "", kFieldFont, pal::kInk, platform::TextAnchor::MiddleLeft, kFieldMargin);
+  field.placeholder = Label(world, "Placeholder", rect, "Your name", kFieldFont, pal::kPlaceholder,
+                            platform::TextAnchor::MiddleLeft, kFieldMargin);
 }
 
 }  // namespace
 
 void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& closeUp) {
   platform::GameObject& root = world.CreateGameObject("DemoCanvas");
-  root.AddComponent<platform::CanvasScaler>().referenceResolution = {1080, 1920};
+  root.AddComponent<platform::CanvasScaler>().referenceResolution = kReferenceResolution;
   root.AddComponent<platform::Canvas>();
   RectTransform& canvas = *root.GetComponent<RectTransform>();
 
@@ -224,8 +273,8 @@ void BuildDemoUi(World& world, DemoRagdoll& ragdoll, platform::VirtualCamera& cl
   RectTransform& panel = platform::CreateUiObject(world, "Panel", &canvas);
   panel.SetAnchors({0, 0}, {1, 0});
   panel.SetPivot({0.5f, 0});
-  panel.SetSizeDelta({0, 930});
-  Rounded(panel, kPanel, 48);
+  panel.SetSizeDelta({0, kPanelHeight});
+  Rounded(panel, pal::kPanel, kPanelRadius);
   Fills(world, panel);
   Buttons(world, panel, feedback, ragdoll, closeUp);
   ScrollGrid(world, panel);

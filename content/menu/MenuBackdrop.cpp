@@ -30,17 +30,51 @@ const Vec3 kCameraTarget{0, 0, 6};
 // Where the inventory's preview window is, as a point of the camera's view and its distance.
 const Vec3 kStageViewport{0.5f, 0.56f, 5.5f};
 
+// --- the range behind the menu, in metres ---------------------------------------------------------
+constexpr float kFogStart = 25;
+constexpr float kFogEnd = 90;
+const Vec3 kSunEuler{50, -35, 0};
+constexpr float kSunIntensity = 1.1f;
+const Vec3 kLawnPosition{0, 0, 20};
+const Vec3 kLawnScale{8, 1, 8};
+const Vec3 kPathPosition{0, 0.01f, 12};
+const Vec3 kPathScale{3.2f, 0.02f, 32};
+struct Placed {
+  Vec3 position;
+  float size;
+};
+const Placed kTargets[] = {{{-3.2f, 0, 14}, 1.5f}, {{3.6f, 0, 19}, 1.7f}, {{-0.4f, 0, 26}, 2.0f}};
+const Vec3 kTrees[] = {{-8, 0, 16}, {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25},
+                       {-5.5f, 0, 33}, {6, 0, 34}, {-13, 0, 12}, {13, 0, 18}};
+// The trees grow from the shortest to the tallest and start over.
+constexpr float kShortestTree = 2.0f;
+constexpr float kFirstTree = 2.2f;
+constexpr float kTallestTree = 2.8f;
+constexpr float kTreeStep = 0.3f;
+constexpr float kHayBaleXs[] = {-3.8f, 3.9f};
+constexpr float kHayBaleZ = 10;
+constexpr float kHayBaleRadius = 0.45f;
+constexpr float kHayBaleWidth = 0.9f;
+const Vec3 kPondPosition{-6.5f, 0.02f, 9};
+const Vec3 kPondScale{5, 0.02f, 3};
+constexpr float kPondScrollX = 0.05f;
+constexpr float kPondScrollY = 0.02f;
+// The equipped character stands beside the path, turned a little towards the camera.
+const Vec3 kArcherPosition{2.3f, 0, 6};
+constexpr float kArcherScale = 1.6f;
+constexpr float kArcherTurn = -20;
+
 void SetSky(platform::World& world) {
   auto* settings = world.TryGet<platform::RenderSettings>();
   if (!settings) return;
-  settings->skyTop = Color::Hex(0x3F86D9);
-  settings->skyHorizon = Color::Hex(0xCFE8F7);
-  settings->skyBottom = Color::Hex(0x7FA35A);
-  settings->ambientLight = Color::Hex(0x6A7280);
+  settings->skyTop = palette::backdrop::kSkyTop;
+  settings->skyHorizon = palette::backdrop::kSkyHorizon;
+  settings->skyBottom = palette::backdrop::kSkyBottom;
+  settings->ambientLight = palette::backdrop::kAmbient;
   settings->fog = true;
-  settings->fogColor = Color::Hex(0xCFE8F7);
-  settings->fogStartDistance = 25;
-  settings->fogEndDistance = 90;
+  settings->fogColor = palette::backdrop::kSkyHorizon;
+  settings->fogStartDistance = kFogStart;
+  settings->fogEndDistance = kFogEnd;
 }
 
 platform::Camera& BuildCamera(platform::World& world, Transform& root) {
@@ -59,20 +93,20 @@ platform::Camera& BuildCamera(platform::World& world, Transform& root) {
 
 void BuildSun(platform::World& world, Transform& root) {
   platform::GameObject& sun = world.CreateGameObject("Sun", &root);
-  sun.transform().SetRotation(platform::math::Euler(50, -35, 0));
+  sun.transform().SetRotation(platform::math::Euler(kSunEuler));
   auto& light = sun.AddComponent<platform::Light>();
-  light.color = Color::Hex(0xFFF4E0);
-  light.intensity = 1.1f;
+  light.color = palette::backdrop::kSun;
+  light.intensity = kSunIntensity;
   light.castShadows = true;
 }
 
 void BuildTarget(platform::World& world, Transform& root, const Vec3& position, float size) {
   platform::GameObject& target = world.CreateGameObject("RangeTarget", &root);
   target.transform().SetPosition(position);
-  const Color wood = Color::Hex(0x8D6E63);
+  const Color wood = palette::backdrop::kTargetWood;
   Primitive(world, target.transform(), PrimitiveType::Box, {-0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, 8});
   Primitive(world, target.transform(), PrimitiveType::Box, {0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, -8});
-  const Color rings[] = {Color::Hex(0xF5F5F5), Color::Hex(0x212121), Color::Hex(0x1E88E5), Color::Hex(0xE53935), Color::Hex(0xFDD835)};
+  const Color rings[] = {palette::backdrop::kRingWhite, palette::backdrop::kRingBlack, palette::backdrop::kRingBlue, palette::backdrop::kRingRed, palette::backdrop::kRingGold};
   for (int i = 0; i < 5; ++i) {
     const float d = size * (1.0f - i * 0.19f);
     Primitive(world, target.transform(), PrimitiveType::Cylinder, {0, 1.1f * size, -0.02f * i}, {d, 0.04f, d}, rings[i], {90, 0, 0});
@@ -82,31 +116,31 @@ void BuildTarget(platform::World& world, Transform& root, const Vec3& position, 
 void BuildTree(platform::World& world, Transform& root, const Vec3& position, float height) {
   platform::GameObject& tree = world.CreateGameObject("Tree", &root);
   tree.transform().SetPosition(position);
-  Primitive(world, tree.transform(), PrimitiveType::Cylinder, {0, 0.35f * height, 0}, {0.25f, 0.35f * height, 0.25f}, Color::Hex(0x6D4C41));
-  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.0f * height, 0}, {1.5f * height * 0.45f, 0.9f * height, 1.5f * height * 0.45f}, Color::Hex(0x2E7D32));
-  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.5f * height, 0}, {1.1f * height * 0.45f, 0.7f * height, 1.1f * height * 0.45f}, Color::Hex(0x388E3C));
+  Primitive(world, tree.transform(), PrimitiveType::Cylinder, {0, 0.35f * height, 0}, {0.25f, 0.35f * height, 0.25f}, palette::backdrop::kTrunk);
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.0f * height, 0}, {1.5f * height * 0.45f, 0.9f * height, 1.5f * height * 0.45f}, palette::backdrop::kPineLow);
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.5f * height, 0}, {1.1f * height * 0.45f, 0.7f * height, 1.1f * height * 0.45f}, palette::backdrop::kPineHigh);
 }
 
 void BuildRange(platform::World& world, Transform& root) {
-  Primitive(world, root, PrimitiveType::Plane, {0, 0, 20}, {8, 1, 8}, Color::Hex(0x7CB342));
-  Primitive(world, root, PrimitiveType::Box, {0, 0.01f, 12}, {3.2f, 0.02f, 32}, Color::Hex(0xD7C49E));
-  BuildTarget(world, root, {-3.2f, 0, 14}, 1.5f);
-  BuildTarget(world, root, {3.6f, 0, 19}, 1.7f);
-  BuildTarget(world, root, {-0.4f, 0, 26}, 2.0f);
-  const Vec3 trees[] = {{-8, 0, 16}, {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25}, {-5.5f, 0, 33}, {6, 0, 34}, {-13, 0, 12}, {13, 0, 18}};
-  float height = 2.2f;
-  for (const Vec3& p : trees) {
+  Primitive(world, root, PrimitiveType::Plane, kLawnPosition, kLawnScale, palette::backdrop::kLawn);
+  Primitive(world, root, PrimitiveType::Box, kPathPosition, kPathScale, palette::backdrop::kPath);
+  for (const Placed& target : kTargets) BuildTarget(world, root, target.position, target.size);
+  float height = kFirstTree;
+  for (const Vec3& p : kTrees) {
     BuildTree(world, root, p, height);
-    height = height > 2.8f ? 2.0f : height + 0.3f;
+    height = height > kTallestTree ? kShortestTree : height + kTreeStep;
   }
-  for (float x : {-3.8f, 3.9f}) {
-    Primitive(world, root, PrimitiveType::Cylinder, {x, 0.45f, 10}, {0.9f, 0.45f, 0.9f}, Color::Hex(0xE0C068), {0, 0, 90});
+  for (float x : kHayBaleXs) {
+    // A bale is a cylinder on its side.
+    Primitive(world, root, PrimitiveType::Cylinder, {x, kHayBaleRadius, kHayBaleZ},
+              {kHayBaleWidth, kHayBaleRadius, kHayBaleWidth}, palette::backdrop::kHayBale, {0, 0, 90});
   }
-  platform::GameObject& pond = Primitive(world, root, PrimitiveType::Cylinder, {-6.5f, 0.02f, 9}, {5, 0.02f, 3}, Color::Hex(0x4FA3D9));
+  platform::GameObject& pond =
+      Primitive(world, root, PrimitiveType::Cylinder, kPondPosition, kPondScale, palette::backdrop::kPond);
   auto& water = pond.AddComponent<WaterOffSetEffect>();
   water.targetMaterial = pond.GetComponent<platform::MeshRenderer>()->material();
-  water.scrollSpeedX = 0.05f;
-  water.scrollSpeedY = 0.02f;
+  water.scrollSpeedX = kPondScrollX;
+  water.scrollSpeedY = kPondScrollY;
 }
 
 platform::GameObject& BuildHomeArcher(MenuScene& scene, Transform& root) {
@@ -117,9 +151,9 @@ platform::GameObject& BuildHomeArcher(MenuScene& scene, Transform& root) {
     if (NameOf(candidate.item) == equipped) item = &candidate;
   }
   platform::GameObject& archer = BuildCharacterFigure(scene.world, root, *item);
-  archer.transform().SetPosition({2.3f, 0, 6});
-  archer.transform().SetLocalScale({1.6f, 1.6f, 1.6f});
-  archer.transform().SetRotation(platform::math::Euler(0, -20, 0));
+  archer.transform().SetPosition(kArcherPosition);
+  archer.transform().SetLocalScale({kArcherScale, kArcherScale, kArcherScale});
+  archer.transform().SetRotation(platform::math::Euler(0, kArcherTurn, 0));
   return archer;
 }
 
@@ -132,9 +166,9 @@ Stage BuildStage(platform::World& world, Transform& root, const platform::Camera
   stage.turntable = &world.CreateGameObject("Turntable", &stage.root->transform());
   stage.turntable->transform().SetLocalEulerAngles({-90, 0, 0});
   Transform& table = stage.turntable->transform();
-  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, Color::Hex(0x37474F), {90, 0, 0});
-  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {1.15f, 0.5f, 1.15f}, Color::Hex(0xF5C542), {90, 0, 0});
-  Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, Color::Hex(0xF5C542));
+  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, palette::backdrop::kTurntable, {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {1.15f, 0.5f, 1.15f}, palette::kGold, {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, palette::kGold);
   stage.root->SetActive(false);
   return stage;
 }

@@ -12,6 +12,9 @@ namespace content::menuscene {
 namespace {
 
 constexpr int kIconsPerBurst = 10;
+constexpr float kIconSize = 70;
+constexpr float kBurstVolume = 0.15f;
+constexpr float kTickVolume = 0.5f;
 
 CurrencyAnimationManager& Facade(MenuScene& scene, platform::RectTransform& layer, CurrencyIconBurstHandler& pool,
                                  platform::RectTransform& start) {
@@ -34,12 +37,12 @@ void BuildCurrencyFlyIn(MenuScene& scene) {
   const platform::AudioClipPtr burst = scene.sounds.bought;
   const platform::AudioClipPtr tick = scene.sounds.coinTick;
   pool.iconTemplate = [burst, tick](platform::World& w, platform::RectTransform& parent) -> CurrencyIconBurst& {
-    platform::RectTransform& rect = ui::At(w, "Icon", parent, ui::kCentre, {0, 0}, {70, 70});
+    platform::RectTransform& rect = ui::At(w, "Icon", parent, ui::kCentre, {0, 0}, {kIconSize, kIconSize});
     auto& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
-    icon.IconImage = ui::Panel(rect, palette::kGold, 35);
+    icon.IconImage = ui::Panel(rect, palette::kGold, kIconSize * 0.5f);
     icon.IconImage->SetRaycastTarget(false);
-    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, 0.15f);
-    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, 0.5f);
+    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, kBurstVolume);
+    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, kTickVolume);
     return icon;
   };
   auto startOf = [](MMSideButtonsManager* offers) -> platform::RectTransform& {

@@ -23,11 +23,99 @@ using platform::RectTransform;
 using platform::Text;
 using platform::Vec2;
 using ui::kCentre;
-namespace pal = palette;
+namespace pal = palette::menu;
 
+// --- layout, in canvas units --------------------------------------------------------------------
+
+constexpr float kScreenWidth = 1080;
+constexpr Vec2 kTopCentre{0.5f, 1};
+constexpr Vec2 kBottomCentre{0.5f, 0};
 constexpr float kPanelHeight = 1020;
-const Vec2 kCell{240, 230};
-const Vec2 kSpacing{20, 20};
+constexpr float kPanelRadius = 50;
+constexpr float kPanelAlpha = 0.96f;
+constexpr float kEdgeDrop = 4;
+constexpr Vec2 kEdgeSize{kScreenWidth, 8};
+constexpr float kEdgeAlpha = 0.7f;
+// The strip over the panel that turns the previewed model when dragged.
+constexpr Vec2 kDragPosition{0, -540};
+constexpr Vec2 kDragSize{kScreenWidth, 620};
+
+// The scrolling grid of item cards, four to a row.
+namespace grid {
+constexpr Vec2 kCell{240, 230};
+constexpr Vec2 kSpacing{20, 20};
+constexpr int kColumns = 4;
+constexpr float kPadding = 10;
+constexpr Vec2 kPosition{0, 470};
+constexpr Vec2 kSize{1060, 500};
+}  // namespace grid
+
+// An item card: a swatch of the item's colours, its title, and the price or state at the foot.
+namespace card {
+constexpr float kSelectedRadius = 30;
+constexpr float kFaceMargin = 7;
+constexpr float kFaceRadius = 26;
+constexpr float kSwatchY = -62;
+constexpr float kSwatchRingSize = 96;
+constexpr float kSwatchSize = 76;
+constexpr Vec2 kTitlePosition{0, -135};
+constexpr Vec2 kTitleSize{216, 40};
+constexpr int kTitleFont = 24;
+constexpr Vec2 kFootPosition{0, 34};  // of the price and the owned and equipped captions
+constexpr Vec2 kFootSize{210, 50};
+constexpr float kCaptionAlpha = 0.25f;
+constexpr int kCaptionFont = 30;
+constexpr Vec2 kPriceIconPosition{-70, 0};
+constexpr float kGemSize = 30;
+constexpr float kGemRadius = 4;
+constexpr float kGemTurn = 45;
+constexpr float kCoinSize = 40;
+constexpr Vec2 kAmountPosition{20, 0};
+constexpr Vec2 kAmountSize{140, 44};
+constexpr int kAmountFont = 32;
+constexpr Vec2 kPadlockPosition{-22, 150};  // from the price's top-right corner
+constexpr float kPadlockSize = 46;
+constexpr Vec2 kCheckPosition{-30, -30};    // from the card's top-right corner
+constexpr float kCheckSize = 54;
+constexpr int kCheckFont = 36;
+}  // namespace card
+
+// The two stat rows above the grid: label, bar and value.
+namespace stats {
+constexpr Vec2 kPosition{0, 945};
+constexpr Vec2 kSize{1000, 170};
+constexpr float kFirstY = -45;
+constexpr float kRowStep = 80;
+constexpr float kLabelX = 170;
+constexpr Vec2 kLabelSize{260, 56};
+constexpr int kLabelFont = 40;
+constexpr float kTrackX = 40;
+constexpr Vec2 kTrackSize{480, 36};
+constexpr float kFillMargin = 5;
+constexpr float kFillRadius = 13;
+constexpr float kValueX = -110;
+constexpr Vec2 kValueSize{180, 56};
+constexpr int kValueFont = 42;
+}  // namespace stats
+
+// Play, equip and buy share one place under the grid; one shows at a time.
+constexpr Vec2 kActionPosition{0, 800};
+constexpr Vec2 kActionSize{460, 124};
+constexpr int kActionFont = 60;
+
+// The tabs along the top: bows, arrows, heroes.
+namespace tabs {
+constexpr float kStep = 350;
+constexpr float kFirstX = -kStep;
+constexpr float kY = -110;
+constexpr Vec2 kSize{330, 130};
+constexpr float kRadius = 40;
+constexpr float kAlpha = 0.92f;
+constexpr float kTitleMargin = 10;
+constexpr int kTitleFont = 50;
+constexpr float kLockAlpha = 0.7f;
+constexpr float kPadlockSize = 80;
+}  // namespace tabs
 
 constexpr MenuButtonType FirstSlot(ButtonType type) {
   return type == ButtonType::Bow ? MenuButtonType::Bow1 : type == ButtonType::Arrow ? MenuButtonType::Arrow1 : MenuButtonType::Skin1;
@@ -35,19 +123,19 @@ constexpr MenuButtonType FirstSlot(ButtonType type) {
 
 void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, bool gems) {
   if (gems) {
-    RectTransform& gem = ui::At(world, "Gem", parent, kCentre, position, {30, 30});
-    ui::Panel(gem, pal::kGem, 4).SetRaycastTarget(false);
-    gem.transform().SetLocalEulerAngles({0, 0, 45});
+    RectTransform& gem = ui::At(world, "Gem", parent, kCentre, position, {card::kGemSize, card::kGemSize});
+    ui::Panel(gem, pal::kGem, card::kGemRadius).SetRaycastTarget(false);
+    gem.transform().SetLocalEulerAngles({0, 0, card::kGemTurn});
     return;
   }
-  ui::Disc(world, "Coin", parent, kCentre, position, 40, pal::kGold).SetRaycastTarget(false);
+  ui::Disc(world, "Coin", parent, kCentre, position, card::kCoinSize, palette::kGold).SetRaycastTarget(false);
 }
 
 platform::GameObject& Caption(platform::World& world, RectTransform& card, const std::string& name, const std::string& text,
                               Color color) {
-  RectTransform& rect = ui::At(world, name, card, {0.5f, 0}, {0, 34}, {210, 50});
-  ui::Panel(rect, color.WithAlpha(0.25f), 25).SetRaycastTarget(false);
-  ui::Label(ui::Fill(world, "Text", rect), text, 30, color, 0);
+  RectTransform& rect = ui::At(world, name, card, kBottomCentre, card::kFootPosition, card::kFootSize);
+  ui::Panel(rect, color.WithAlpha(card::kCaptionAlpha), card::kFootSize.y * 0.5f).SetRaycastTarget(false);
+  ui::Label(ui::Fill(world, "Text", rect), text, card::kCaptionFont, color, 0);
   return rect.gameObject();
 }
 
@@ -55,13 +143,15 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   platform::World& world = scene.world;
   RectTransform& card = platform::CreateUiObject(world, "Card_" + std::string(NameOf(item.item)), &grid);
   RectTransform& selected = ui::Fill(world, "Selected", card);
-  ui::Panel(selected, pal::kGold, 30).SetRaycastTarget(false);
+  ui::Panel(selected, palette::kGold, card::kSelectedRadius).SetRaycastTarget(false);
   selected.gameObject().SetActive(false);
-  RectTransform& face = ui::Fill(world, "Face", card, 7);
-  ui::Panel(face, Color::Hex(0x2C3B5E), 26);
-  ui::Disc(world, "SwatchRing", face, {0.5f, 1}, {0, -62}, 96, item.accent).SetRaycastTarget(false);
-  ui::Disc(world, "Swatch", face, {0.5f, 1}, {0, -62}, 76, item.color).SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Title", face, {0.5f, 1}, {0, -135}, {216, 40}), item.title, 24, Color::White(), 0);
+  RectTransform& face = ui::Fill(world, "Face", card, card::kFaceMargin);
+  ui::Panel(face, pal::kItemFace, card::kFaceRadius);
+  ui::Disc(world, "SwatchRing", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchRingSize, item.accent)
+      .SetRaycastTarget(false);
+  ui::Disc(world, "Swatch", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchSize, item.color).SetRaycastTarget(false);
+  ui::Label(ui::At(world, "Title", face, kTopCentre, card::kTitlePosition, card::kTitleSize), item.title, card::kTitleFont,
+            Color::White(), 0);
 
   auto& button = card.gameObject().AddComponent<MenuItemButton>();
   button.type = type;
@@ -75,17 +165,18 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   button.isBuyOnGold = item.onGold;
   button.selectedImage = selected.gameObject();
 
-  RectTransform& price = ui::At(world, "Price", card, {0.5f, 0}, {0, 34}, {210, 50});
-  ui::Panel(price, pal::kDeepNavy, 25).SetRaycastTarget(false);
-  PriceIcon(world, price, {-70, 0}, !item.onGold);
-  button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, {20, 0}, {140, 44}), "", 32, pal::kGold, 0);
+  RectTransform& price = ui::At(world, "Price", card, kBottomCentre, card::kFootPosition, card::kFootSize);
+  ui::Panel(price, pal::kPanelDeep, card::kFootSize.y * 0.5f).SetRaycastTarget(false);
+  PriceIcon(world, price, card::kPriceIconPosition, !item.onGold);
+  button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, card::kAmountPosition, card::kAmountSize), "",
+                                        card::kAmountFont, palette::kGold, 0);
   button.UnOwnedTextObj = price.gameObject();
-  button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, {-22, 150}, 46).gameObject();
-  button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", Color::Hex(0x8BE08E));
-  button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", pal::kGold);
-  RectTransform& check = ui::At(world, "EquippedIcon", card, {1, 1}, {-30, -30}, {54, 54});
-  ui::Panel(check, pal::kGreen, 27).SetRaycastTarget(false);
-  ui::Label(ui::Fill(world, "Mark", check), "✔", 36, Color::White(), 0);
+  button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, card::kPadlockPosition, card::kPadlockSize).gameObject();
+  button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", pal::kOwned);
+  button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", palette::kGold);
+  RectTransform& check = ui::At(world, "EquippedIcon", card, {1, 1}, card::kCheckPosition, {card::kCheckSize, card::kCheckSize});
+  ui::Panel(check, pal::kConfirm, card::kCheckSize * 0.5f).SetRaycastTarget(false);
+  ui::Label(ui::Fill(world, "Mark", check), "✔", card::kCheckFont, Color::White(), 0);
   button.equippedIcon = check.gameObject();
   button.EquippedTextObj->SetActive(false);
   button.equippedIcon->SetActive(false);
@@ -97,22 +188,22 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
 
 RectTransform& BuildGrid(MenuScene& scene, RectTransform& menuRoot, std::size_t cards) {
   platform::World& world = scene.world;
-  RectTransform& viewport = ui::At(world, "GridView", menuRoot, {0.5f, 0}, {0, 470}, {1060, 500});
+  RectTransform& viewport = ui::At(world, "GridView", menuRoot, kBottomCentre, grid::kPosition, grid::kSize);
   ui::Panel(viewport, Color::White().WithAlpha(0.0f));
   viewport.gameObject().AddComponent<platform::RectMask2D>();
   RectTransform& content = platform::CreateUiObject(world, "GridContent", &viewport);
-  content.SetAnchors({0.5f, 1}, {0.5f, 1});
-  content.SetPivot({0.5f, 1});
-  const int rows = static_cast<int>((cards + 3) / 4);
-  content.SetSizeDelta({1060, rows * (kCell.y + kSpacing.y) + kSpacing.y});
+  content.SetAnchors(kTopCentre, kTopCentre);
+  content.SetPivot(kTopCentre);
+  const int rows = static_cast<int>((cards + grid::kColumns - 1) / grid::kColumns);
+  content.SetSizeDelta({grid::kSize.x, rows * (grid::kCell.y + grid::kSpacing.y) + grid::kSpacing.y});
   content.SetAnchoredPosition({0, 0});
-  auto& grid = content.gameObject().AddComponent<platform::GridLayoutGroup>();
-  grid.cellSize = kCell;
-  grid.spacing = kSpacing;
-  grid.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = 4;
-  grid.padding = {10, 10, 10, 10};
-  grid.childAlignment = platform::TextAnchor::UpperCenter;
+  auto& layout = content.gameObject().AddComponent<platform::GridLayoutGroup>();
+  layout.cellSize = grid::kCell;
+  layout.spacing = grid::kSpacing;
+  layout.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout.constraintCount = grid::kColumns;
+  layout.padding = {grid::kPadding, grid::kPadding, grid::kPadding, grid::kPadding};
+  layout.childAlignment = platform::TextAnchor::UpperCenter;
   auto& scroll = viewport.gameObject().AddComponent<platform::ScrollRect>();
   scroll.content = content;
   scroll.horizontal = false;
@@ -125,24 +216,24 @@ struct StatRow {
 };
 
 StatRow BuildStat(platform::World& world, RectTransform& holder, const std::string& name, float y) {
-  Text& label = ui::Label(ui::At(world, "Label", holder, {0, 1}, {170, y}, {260, 56}), name, 40, Color::White(), 2);
+  Text& label = ui::Label(ui::At(world, "Label", holder, {0, 1}, {stats::kLabelX, y}, stats::kLabelSize), name,
+                          stats::kLabelFont, Color::White(), 2);
   label.alignment = platform::TextAnchor::MiddleLeft;
-  RectTransform& track = ui::At(world, "Track", holder, kCentre, {70, 0}, {480, 36});
-  track.SetAnchors({0.5f, 1}, {0.5f, 1});
-  track.SetAnchoredPosition({40, y});
-  ui::Panel(track, pal::kDeepNavy, 18).SetRaycastTarget(false);
-  RectTransform& fillRect = ui::Fill(world, "Fill", track, 5);
-  Image& bar = ui::Panel(fillRect, pal::kGreen, 13);
+  RectTransform& track = ui::At(world, "Track", holder, kTopCentre, {stats::kTrackX, y}, stats::kTrackSize);
+  ui::Panel(track, pal::kPanelDeep, stats::kTrackSize.y * 0.5f).SetRaycastTarget(false);
+  RectTransform& fillRect = ui::Fill(world, "Fill", track, stats::kFillMargin);
+  Image& bar = ui::Panel(fillRect, pal::kConfirm, stats::kFillRadius);
   bar.SetRaycastTarget(false);
   bar.type = Image::Type::Filled;
   bar.fillMethod = Image::FillMethod::Horizontal;
   bar.SetFillAmount(0);
-  Text& value = ui::Label(ui::At(world, "Value", holder, {1, 1}, {-110, y}, {180, 56}), "+0%", 42, pal::kGold, 2);
+  Text& value = ui::Label(ui::At(world, "Value", holder, {1, 1}, {stats::kValueX, y}, stats::kValueSize), "+0%",
+                          stats::kValueFont, palette::kGold, 2);
   return {value, bar};
 }
 
 Button& ActionButton(platform::World& world, RectTransform& parent, const std::string& name, Color color, const std::string& caption) {
-  return ui::TextButton(world, name, parent, {0.5f, 0}, {0, 800}, {460, 124}, color, caption, 60);
+  return ui::TextButton(world, name, parent, kBottomCentre, kActionPosition, kActionSize, color, caption, kActionFont);
 }
 
 // Classic mode's bows and arrow skins, which the previews show.
@@ -157,17 +248,17 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   RectTransform& root = ui::Fill(world, std::string(NameOf(tab.type)) + "Menu", inventory);
   auto& menu = root.gameObject().AddComponent<InventoryMenu>();
   menu.type = tab.type;
-  RectTransform& holder = ui::At(world, "Details", root, {0.5f, 0}, {0, 945}, {1000, 170});
+  RectTransform& holder = ui::At(world, "Details", root, kBottomCentre, stats::kPosition, stats::kSize);
   menu.DetailsHolder = holder.gameObject();
-  const StatRow first = BuildStat(world, holder, tab.statNames[0], -45);
-  const StatRow second = BuildStat(world, holder, tab.statNames[1], -125);
+  const StatRow first = BuildStat(world, holder, tab.statNames[0], stats::kFirstY);
+  const StatRow second = BuildStat(world, holder, tab.statNames[1], stats::kFirstY - stats::kRowStep);
   menu.detail_1 = first.value;
   menu.fillBar_1 = first.bar;
   menu.detail_2 = second.value;
   menu.fillBar_2 = second.bar;
-  menu.PlayButton = ActionButton(world, root, "PlayButton", Color::Hex(0x1E88E5), "PLAY");
-  menu.equipButton = ActionButton(world, root, "EquipButton", pal::kGreen, "EQUIP");
-  menu.buyButton = ActionButton(world, root, "BuyButton", pal::kOrange, "BUY");
+  menu.PlayButton = ActionButton(world, root, "PlayButton", pal::kAction, "PLAY");
+  menu.equipButton = ActionButton(world, root, "EquipButton", pal::kConfirm, "EQUIP");
+  menu.buyButton = ActionButton(world, root, "BuyButton", pal::kAccent, "BUY");
   for (const auto& button : {menu.PlayButton, menu.equipButton, menu.buyButton}) button->gameObject().SetActive(false);
   RectTransform& grid = BuildGrid(scene, root, tab.items.size());
   for (std::size_t i = 0; i < tab.items.size(); ++i) {
@@ -194,17 +285,17 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
 TabButton& BuildTabButton(MenuScene& scene, RectTransform& inventory, ButtonType type, const std::string& title, float x,
                           platform::GameObject& stage) {
   platform::World& world = scene.world;
-  RectTransform& rect = ui::At(world, std::string(NameOf(type)) + "Tab", inventory, {0.5f, 1}, {x, -110}, {330, 130});
-  Image& back = ui::Panel(rect, pal::kNavy.WithAlpha(0.92f), 40);
+  RectTransform& rect = ui::At(world, std::string(NameOf(type)) + "Tab", inventory, kTopCentre, {x, tabs::kY}, tabs::kSize);
+  Image& back = ui::Panel(rect, pal::kPanel.WithAlpha(tabs::kAlpha), tabs::kRadius);
   RectTransform& selected = ui::Fill(world, "SelectedIcon", rect);
-  ui::Panel(selected, pal::kGold, 40).SetRaycastTarget(false);
-  RectTransform& selectedTitle = ui::Fill(world, "SelectedTitle", rect, 10);
-  ui::Label(selectedTitle, title, 50, pal::kDeepNavy, 0);
-  RectTransform& unselectedTitle = ui::Fill(world, "UnselectedTitle", rect, 10);
-  ui::Label(unselectedTitle, title, 50, Color::White(), 2);
+  ui::Panel(selected, palette::kGold, tabs::kRadius).SetRaycastTarget(false);
+  RectTransform& selectedTitle = ui::Fill(world, "SelectedTitle", rect, tabs::kTitleMargin);
+  ui::Label(selectedTitle, title, tabs::kTitleFont, pal::kPanelDeep, 0);
+  RectTransform& unselectedTitle = ui::Fill(world, "UnselectedTitle", rect, tabs::kTitleMargin);
+  ui::Label(unselectedTitle, title, tabs::kTitleFont, Color::White(), 2);
   RectTransform& lock = ui::Fill(world, "LockOverlay", rect);
-  ui::Panel(lock, Color::Hex(0x101018).WithAlpha(0.7f), 40).SetRaycastTarget(false);
-  ui::Padlock(world, lock, kCentre, {0, 0}, 80);
+  ui::Panel(lock, pal::kShade.WithAlpha(tabs::kLockAlpha), tabs::kRadius).SetRaycastTarget(false);
+  ui::Padlock(world, lock, kCentre, {0, 0}, tabs::kPadlockSize);
   lock.gameObject().SetActive(false);
   auto& tab = rect.gameObject().AddComponent<TabButton>();
   tab.type = type;
@@ -234,12 +325,13 @@ void LockCharactersTab(MenuScene& scene, TabButton& characters) {
 RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   platform::World& world = scene.world;
   RectTransform& inventory = ui::Fill(world, "InventoryScreen", screens);
-  RectTransform& drag = ui::At(world, "PreviewDrag", inventory, {0.5f, 1}, {0, -540}, {1080, 620});
+  RectTransform& drag = ui::At(world, "PreviewDrag", inventory, kTopCentre, kDragPosition, kDragSize);
   ui::Panel(drag, Color::White().WithAlpha(0.0f));
   auto& spin = drag.gameObject().AddComponent<BikeDragRotatePanel>();
-  RectTransform& panel = ui::At(world, "Panel", inventory, {0.5f, 0}, {0, kPanelHeight / 2}, {1080, kPanelHeight});
-  ui::Panel(panel, pal::kNavy.WithAlpha(0.96f), 50);
-  ui::Panel(ui::At(world, "Edge", panel, {0.5f, 1}, {0, -4}, {1080, 8}), pal::kGold.WithAlpha(0.7f)).SetRaycastTarget(false);
+  RectTransform& panel = ui::At(world, "Panel", inventory, kBottomCentre, {0, kPanelHeight / 2}, {kScreenWidth, kPanelHeight});
+  ui::Panel(panel, pal::kPanel.WithAlpha(kPanelAlpha), kPanelRadius);
+  ui::Panel(ui::At(world, "Edge", panel, kTopCentre, {0, -kEdgeDrop}, kEdgeSize), palette::kGold.WithAlpha(kEdgeAlpha))
+      .SetRaycastTarget(false);
 
   platform::GameObject& models = world.CreateGameObject("Models", &scene.stage.root->transform());
   spin.ModelTransform = models;
@@ -250,13 +342,13 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   shop.inventoryDataScriptable = &scene.data.inventoryDataScriptable;
   const ClassicLooks looks{scene.data.bows, ArrowSkinTemplates(scene.data.arrows)};
   const std::pair<ButtonType, const char*> tabs[] = {{ButtonType::Bow, "BOWS"}, {ButtonType::Arrow, "ARROWS"}, {ButtonType::Skins, "HEROES"}};
-  float x = -350;
+  float x = tabs::kFirstX;
   for (const auto& [type, title] : tabs) {
     platform::GameObject& stage = world.CreateGameObject(std::string(NameOf(type)) + "Stage", &models.transform());
     stage.SetActive(false);
     shop.InventoryMenus.push_back(BuildTabMenu(scene, inventory, scene.catalogue.Of(type), stage, looks));
     shop.inventoryTabButtons.push_back(BuildTabButton(scene, inventory, type, title, x, stage));
-    x += 350;
+    x += tabs::kStep;
   }
   LockCharactersTab(scene, *shop.inventoryTabButtons.back());
 

@@ -17,34 +17,110 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Vec2;
 using ui::kCentre;
-namespace pal = palette;
+namespace pal = palette::menu;
+namespace map = palette::levelmap;
 
+// --- layout, in canvas units --------------------------------------------------------------------
+
+constexpr Vec2 kTopCentre{0.5f, 1};
+constexpr Vec2 kBottomCentre{0.5f, 0};
+
+// The path winds up the map: each level a step higher, swinging from side to side.
 constexpr float kStep = 260;  // between two levels along the path
 constexpr float kSwing = 250;  // sideways swing of the path
+constexpr float kSwingPhase = 1.1f;  // radians of the swing per level
 constexpr float kFirstLevelY = 260;
+constexpr float kTopMargin = 200;  // above the last level
+constexpr float kMapWidth = 1080;
+constexpr float kRiverWidth = 140;
+constexpr float kRiverAlpha = 0.35f;
+constexpr int kDotsBetweenLevels = 3;
+constexpr float kDotSize = 30;
+constexpr float kDotAlpha = 0.85f;
+// Bushes beside each level, on the side away from the path's swing; three sizes and distances.
+constexpr float kBushX = 330;
+constexpr float kBushXStep = 40;
+constexpr float kBushRise = 60;
+constexpr float kBushSize = 110;
+constexpr float kBushSizeStep = 20;
 
-Vec2 LevelPosition(int index) { return {kSwing * std::sin(index * 1.1f), kFirstLevelY + index * kStep}; }
+// A level button: a disc with its number, up to three stars below, a lock and a halo when current.
+namespace level {
+constexpr float kSize = 190;
+constexpr float kShadowDrop = 12;
+constexpr float kInnerSize = 150;
+constexpr float kNumberMargin = 20;
+constexpr int kNumberFont = 80;
+constexpr float kNumberOutline = 5;
+constexpr float kStarStep = 62;
+constexpr float kMiddleStarY = -30;  // the middle star hangs lower than the outer two
+constexpr float kOuterStarY = -18;
+constexpr float kStarSize = 70;
+constexpr int kStarFont = 64;
+constexpr float kPadlockSize = 100;
+constexpr float kHaloSize = 230;
+constexpr float kHaloAlpha = 0.35f;
+}  // namespace level
+
+// The player's marker over the current level: a pin with the avatar and the name under a tip.
+namespace marker {
+constexpr Vec2 kPinPosition{0, 175};
+constexpr float kPinSize = 130;
+constexpr Vec2 kTipPosition{0, -6};
+constexpr float kTipSize = 40;
+constexpr float kTipRadius = 4;
+constexpr float kTipTurn = 45;
+constexpr float kAvatarSize = 112;
+constexpr int kFaceFont = 84;
+constexpr Vec2 kNamePosition{0, 36};
+constexpr Vec2 kNameSize{260, 52};
+constexpr float kNameAlpha = 0.85f;
+constexpr float kNameMargin = 4;
+constexpr int kNameFont = 34;
+}  // namespace marker
+
+// The fixed controls over the map.
+constexpr float kHeaderHeight = 200;  // the map's view stops under the header
+constexpr Vec2 kBannerPosition{0, -280};
+constexpr Vec2 kBannerSize{640, 110};
+constexpr float kBannerAlpha = 0.92f;
+constexpr float kBannerMargin = 10;
+constexpr int kBannerFont = 60;
+constexpr Vec2 kBackPosition{90, -280};
+constexpr Vec2 kBackSize{120, 110};
+constexpr int kBackFont = 90;
+constexpr Vec2 kStartPosition{0, 140};
+constexpr Vec2 kStartSize{560, 160};
+constexpr int kStartFont = 88;
+
+Vec2 LevelPosition(int index) {
+  return {kSwing * std::sin(index * kSwingPhase), kFirstLevelY + index * kStep};
+}
 
 LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int index) {
   platform::World& world = scene.world;
-  RectTransform& rect = ui::At(world, "Level_" + std::to_string(index + 1), content, {0.5f, 0}, LevelPosition(index), {190, 190});
-  ui::Disc(world, "Shadow", rect, kCentre, {0, -12}, 190, Color::Hex(0x2E5E1E)).SetRaycastTarget(false);
-  Image& face = ui::Disc(world, "Face", rect, kCentre, {0, 0}, 190, pal::kOrange);
-  ui::Disc(world, "Inner", rect, kCentre, {0, 0}, 150, Color::Hex(0xFFA940)).SetRaycastTarget(false);
+  RectTransform& rect = ui::At(world, "Level_" + std::to_string(index + 1), content, kBottomCentre, LevelPosition(index),
+                               {level::kSize, level::kSize});
+  ui::Disc(world, "Shadow", rect, kCentre, {0, -level::kShadowDrop}, level::kSize, map::kButtonShadow).SetRaycastTarget(false);
+  Image& face = ui::Disc(world, "Face", rect, kCentre, {0, 0}, level::kSize, pal::kAccent);
+  ui::Disc(world, "Inner", rect, kCentre, {0, 0}, level::kInnerSize, map::kButtonInner).SetRaycastTarget(false);
   auto& button = rect.gameObject().AddComponent<LevelButton>();
-  button.levelNo = ui::Label(ui::Fill(world, "Number", rect, 20), std::to_string(index + 1), 80, Color::White(), 5);
+  button.levelNo = ui::Label(ui::Fill(world, "Number", rect, level::kNumberMargin), std::to_string(index + 1),
+                             level::kNumberFont, Color::White(), level::kNumberOutline);
   for (int star = 0; star < 3; ++star) {
-    RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, {0.5f, 0}, {(star - 1) * 62.0f, star == 1 ? -30.0f : -18.0f}, {70, 70});
-    ui::Label(s, "★", 64, pal::kGold, 3);
+    const Vec2 place{static_cast<float>(star - 1) * level::kStarStep, star == 1 ? level::kMiddleStarY : level::kOuterStarY};
+    RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place,
+                              {level::kStarSize, level::kStarSize});
+    ui::Label(s, "★", level::kStarFont, palette::kGold, 3);
     s.gameObject().SetActive(false);
     button.levelStars.push_back(s.gameObject());
   }
   RectTransform& lock = ui::Fill(world, "Locked", rect);
-  ui::Disc(world, "Dim", lock, kCentre, {0, 0}, 190, Color::Hex(0x5C6470)).SetRaycastTarget(false);
-  ui::Padlock(world, lock, kCentre, {0, 0}, 100);
+  ui::Disc(world, "Dim", lock, kCentre, {0, 0}, level::kSize, map::kLocked).SetRaycastTarget(false);
+  ui::Padlock(world, lock, kCentre, {0, 0}, level::kPadlockSize);
   button.lockedIcon = lock.gameObject();
-  RectTransform& current = ui::At(world, "Current", rect, kCentre, {0, 0}, {230, 230});
-  ui::Panel(current, pal::kGold.WithAlpha(0.35f), 115).SetRaycastTarget(false);
+  RectTransform& current = ui::At(world, "Current", rect, kCentre, {0, 0}, {level::kHaloSize, level::kHaloSize});
+  ui::Panel(current, palette::kGold.WithAlpha(level::kHaloAlpha), level::kHaloSize * 0.5f).SetRaycastTarget(false);
   current.transform().SetSiblingIndex(0);
   current.gameObject().SetActive(false);
   button.selectedIcon = current.gameObject();
@@ -57,51 +133,56 @@ void BuildPath(platform::World& world, RectTransform& content, int levels) {
   for (int i = 0; i + 1 < levels; ++i) {
     const Vec2 a = LevelPosition(i);
     const Vec2 b = LevelPosition(i + 1);
-    for (int dot = 1; dot < 4; ++dot) {
-      const Vec2 p = a + (b - a) * (dot / 4.0f);
-      ui::Disc(world, "PathDot", content, {0.5f, 0}, p, 30, pal::kPaper.WithAlpha(0.85f)).SetRaycastTarget(false);
+    for (int dot = 1; dot <= kDotsBetweenLevels; ++dot) {
+      const Vec2 p = a + (b - a) * (static_cast<float>(dot) / (kDotsBetweenLevels + 1));
+      ui::Disc(world, "PathDot", content, kBottomCentre, p, kDotSize, pal::kPaper.WithAlpha(kDotAlpha)).SetRaycastTarget(false);
     }
   }
 }
 
 void BuildScenery(platform::World& world, RectTransform& content, int levels) {
-  const Color bushes[] = {Color::Hex(0x3E8E41), Color::Hex(0x2F7D32), Color::Hex(0x55A84F)};
+  const Color bushes[] = {map::kBush, map::kBushDark, map::kBushLight};
   for (int i = 0; i < levels; ++i) {
     const Vec2 p = LevelPosition(i);
     const float side = p.x > 0 ? -1.0f : 1.0f;
-    ui::Disc(world, "Bush", content, {0.5f, 0}, {side * (330 + 40 * (i % 3)), p.y + 60}, 110.0f + 20 * (i % 2), bushes[i % 3])
+    const Vec2 place{side * (kBushX + kBushXStep * static_cast<float>(i % 3)), p.y + kBushRise};
+    ui::Disc(world, "Bush", content, kBottomCentre, place, kBushSize + kBushSizeStep * static_cast<float>(i % 2),
+             bushes[i % 3])
         .SetRaycastTarget(false);
   }
 }
 
 LevelSelectionIndicator& BuildMarker(MenuScene& scene, RectTransform& content) {
   platform::World& world = scene.world;
-  RectTransform& marker = ui::At(world, "PlayerMarker", content, {0.5f, 0}, LevelPosition(0), {10, 10});
-  RectTransform& pin = ui::At(world, "Pin", marker, kCentre, {0, 175}, {130, 130});
-  ui::Panel(pin, Color::White(), 65).SetRaycastTarget(false);
-  RectTransform& tip = ui::At(world, "Tip", pin, {0.5f, 0}, {0, -6}, {40, 40});
-  ui::Panel(tip, Color::White(), 4).SetRaycastTarget(false);
-  tip.transform().SetLocalEulerAngles({0, 0, 45});
+  RectTransform& marker = ui::At(world, "PlayerMarker", content, kBottomCentre, LevelPosition(0), {10, 10});
+  RectTransform& pin = ui::At(world, "Pin", marker, kCentre, marker::kPinPosition, {marker::kPinSize, marker::kPinSize});
+  ui::Panel(pin, Color::White(), marker::kPinSize * 0.5f).SetRaycastTarget(false);
+  RectTransform& tip = ui::At(world, "Tip", pin, kBottomCentre, marker::kTipPosition, {marker::kTipSize, marker::kTipSize});
+  ui::Panel(tip, Color::White(), marker::kTipRadius).SetRaycastTarget(false);
+  tip.transform().SetLocalEulerAngles({0, 0, marker::kTipTurn});
   auto& indicator = marker.gameObject().AddComponent<LevelSelectionIndicator>();
-  indicator.profileImage = ui::Disc(world, "Avatar", pin, kCentre, {0, 0}, 112, Color::Hex(0x3A7BD5));
+  indicator.profileImage = ui::Disc(world, "Avatar", pin, kCentre, {0, 0}, marker::kAvatarSize, pal::kAvatar);
   indicator.profileImage->SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Face", pin, kCentre, {0, 0}, {112, 112}), "☺", 84, Color::White(), 2);
-  RectTransform& name = ui::At(world, "Name", pin, {0.5f, 1}, {0, 36}, {260, 52});
-  ui::Panel(name, pal::kDeepNavy.WithAlpha(0.85f), 26).SetRaycastTarget(false);
-  indicator.nameText = ui::Label(ui::Fill(world, "Text", name, 4), "PLAYER 1", 34, Color::White(), 0);
+  ui::Label(ui::At(world, "Face", pin, kCentre, {0, 0}, {marker::kAvatarSize, marker::kAvatarSize}), "☺",
+            marker::kFaceFont, Color::White(), 2);
+  RectTransform& name = ui::At(world, "Name", pin, kTopCentre, marker::kNamePosition, marker::kNameSize);
+  ui::Panel(name, pal::kPanelDeep.WithAlpha(marker::kNameAlpha), marker::kNameSize.y * 0.5f).SetRaycastTarget(false);
+  indicator.nameText = ui::Label(ui::Fill(world, "Text", name, marker::kNameMargin), "PLAYER 1", marker::kNameFont,
+                                 Color::White(), 0);
   return indicator;
 }
 
 void BuildMap(MenuScene& scene, RectTransform& content, LevelMenuHandler& handler, platform::ScrollRect& scroll) {
   platform::World& world = scene.world;
   const int levels = scene.data.levelDataScriptable.GetTotalLevelCounts();
-  content.SetAnchors({0.5f, 0}, {0.5f, 0});
-  content.SetPivot({0.5f, 0});
-  content.SetSizeDelta({1080, kFirstLevelY + levels * kStep + 200});
+  content.SetAnchors(kBottomCentre, kBottomCentre);
+  content.SetPivot(kBottomCentre);
+  content.SetSizeDelta({kMapWidth, kFirstLevelY + levels * kStep + kTopMargin});
   content.SetAnchoredPosition({0, 0});
-  ui::Panel(content, Color::Hex(0x8BC34A));
-  ui::Panel(ui::At(world, "River", content, {0.5f, 0}, {0, content.sizeDelta().y * 0.5f}, {140, content.sizeDelta().y}),
-            Color::Hex(0x4FA3D9).WithAlpha(0.35f))
+  ui::Panel(content, map::kMeadow);
+  ui::Panel(ui::At(world, "River", content, kBottomCentre, {0, content.sizeDelta().y * 0.5f},
+                   {kRiverWidth, content.sizeDelta().y}),
+            map::kWater.WithAlpha(kRiverAlpha))
       .SetRaycastTarget(false);
   BuildScenery(world, content, levels);
   BuildPath(world, content, levels);
@@ -118,24 +199,26 @@ void BuildLevelScreen(MenuScene& scene) {
   platform::World& world = scene.world;
   RectTransform& screen = ui::Fill(world, "LevelScreen", scene.safeArea);
   scene.levelScreen = &screen;
-  ui::Panel(screen, Color::Hex(0x6FA83A));
+  ui::Panel(screen, map::kGrass);
   RectTransform& classic = ui::Fill(world, "ClassicContent", screen);
   auto& handler = screen.gameObject().AddComponent<LevelMenuHandler>();
   scene.levels = &handler;
 
   RectTransform& viewport = ui::Fill(world, "MapView", classic);
-  viewport.Stretch({0, 0}, {0, -200});
+  viewport.Stretch({0, 0}, {0, -kHeaderHeight});
   viewport.gameObject().AddComponent<platform::RectMask2D>();
   auto& scroll = viewport.gameObject().AddComponent<platform::ScrollRect>();
   scroll.viewport = viewport;
   RectTransform& content = platform::CreateUiObject(world, "MapContent", &viewport);
   BuildMap(scene, content, handler, scroll);
 
-  RectTransform& banner = ui::At(world, "Banner", classic, {0.5f, 1}, {0, -280}, {640, 110});
-  ui::Panel(banner, pal::kNavy.WithAlpha(0.92f), 55).SetRaycastTarget(false);
-  ui::Label(ui::Fill(world, "Text", banner, 10), "CLASSIC MODE", 60, pal::kGold, 3);
-  handler.backButtons.push_back(ui::TextButton(world, "BackButton", classic, {0, 1}, {90, -280}, {120, 110}, pal::kRed, "‹", 90));
-  handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, {0.5f, 0}, {0, 140}, {560, 160}, pal::kGreen, "PLAY", 88);
+  RectTransform& banner = ui::At(world, "Banner", classic, kTopCentre, kBannerPosition, kBannerSize);
+  ui::Panel(banner, pal::kPanel.WithAlpha(kBannerAlpha), kBannerSize.y * 0.5f).SetRaycastTarget(false);
+  ui::Label(ui::Fill(world, "Text", banner, kBannerMargin), "CLASSIC MODE", kBannerFont, palette::kGold, 3);
+  handler.backButtons.push_back(
+      ui::TextButton(world, "BackButton", classic, {0, 1}, kBackPosition, kBackSize, pal::kAlert, "‹", kBackFont));
+  handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, kBottomCentre, kStartPosition, kStartSize,
+                                            pal::kConfirm, "PLAY", kStartFont);
 
   handler.frontMenuPanel = scene.front;
   handler.menuAnimHandler = scene.anim;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/menu/InventoryCatalogue.h"
 #include "menu/FrontMenuPanel.h"
 #include "menu/LevelMenuHandler.h"
@@ -60,20 +61,6 @@ struct MenuScene {
   MMSideButtonsManager* sideButtons = nullptr;
   MMSideButtonsManager* shopOffers = nullptr;
 };
-
-// The palette every part draws with.
-namespace palette {
-inline const platform::Color kNavy = platform::Color::Hex(0x1E2A44);
-inline const platform::Color kDeepNavy = platform::Color::Hex(0x131C30);
-inline const platform::Color kGold = platform::Color::Hex(0xF5C542);
-inline const platform::Color kGem = platform::Color::Hex(0x38D6F5);
-inline const platform::Color kGreen = platform::Color::Hex(0x43B047);
-inline const platform::Color kOrange = platform::Color::Hex(0xFF8C1A);
-inline const platform::Color kRed = platform::Color::Hex(0xE53935);
-inline const platform::Color kPurple = platform::Color::Hex(0x7E3FBF);
-inline const platform::Color kPaper = platform::Color::Hex(0xF4EBD0);
-inline const platform::Color kMuted = platform::Color::Hex(0x8A97B0);
-}  // namespace palette
 
 MenuSounds BuildSounds(platform::World& world, platform::Transform& parent);
 Stage BuildBackdrop(MenuScene& scene);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Palette.h"
 #include "content/classic/SceneryKit.h"
 #include "core/ArrowType.h"
 #include "core/BowType.h"
@@ -15,10 +16,7 @@ using platform::PrimitiveType;
 using platform::Transform;
 using platform::Vec3;
 
-constexpr float kPi = 3.14159265f;
-
-const Color kSkin = Color::Hex(0xF1C27D);
-const Color kDark = Color::Hex(0x1B1B1B);
+namespace pal = palette::preview;
 
 void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item) {
   const Color hat = item.accent;
@@ -47,7 +45,7 @@ void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item
   } else if (item.hat == "crown") {
     Primitive(world, head, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.7f, 0.1f, 0.7f}, hat);
     for (int i = 0; i < 5; ++i) {
-      const float a = i * 2 * kPi / 5;
+      const float a = i * 2 * platform::math::kPi / 5;
       Primitive(world, head, PrimitiveType::Cone, {0.3f * std::sin(a), 0.7f, 0.3f * std::cos(a)}, {0.14f, 0.22f, 0.14f}, hat);
     }
   }
@@ -64,15 +62,15 @@ platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& pa
   platform::GameObject& figure = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
   Transform& root = figure.transform();
   Primitive(world, root, PrimitiveType::Capsule, {0, 0.55f, 0}, {0.52f, 0.34f, 0.42f}, item.color);
-  Primitive(world, root, PrimitiveType::Box, {0, 0.5f, 0}, {0.54f, 0.08f, 0.44f}, kDark);
+  Primitive(world, root, PrimitiveType::Box, {0, 0.5f, 0}, {0.54f, 0.08f, 0.44f}, pal::kDark);
   Primitive(world, root, PrimitiveType::Capsule, {-0.36f, 0.62f, 0}, {0.16f, 0.24f, 0.16f}, item.color, {0, 0, 18});
   Primitive(world, root, PrimitiveType::Capsule, {0.36f, 0.62f, 0}, {0.16f, 0.24f, 0.16f}, item.color, {0, 0, -18});
-  Primitive(world, root, PrimitiveType::Capsule, {-0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, kDark);
-  Primitive(world, root, PrimitiveType::Capsule, {0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, kDark);
-  Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f}, Color::Hex(0x6D4C41), {0, 0, -25});
-  platform::GameObject& head = Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, kSkin);
-  Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, kDark);
-  Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, kDark);
+  Primitive(world, root, PrimitiveType::Capsule, {-0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, pal::kDark);
+  Primitive(world, root, PrimitiveType::Capsule, {0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, pal::kDark);
+  Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f}, palette::backdrop::kTrunk, {0, 0, -25});
+  platform::GameObject& head = Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, pal::kSkin);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, pal::kDark);
+  Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, pal::kDark);
   BuildHat(world, head.transform(), item);
   return figure;
 }
@@ -135,7 +133,7 @@ platform::GameObject& BuildArrowModel(platform::World& world, Transform& parent,
   root.SetLocalPosition({0, 0.7f, 0});
   root.SetLocalEulerAngles({0, 0, 40});
   Primitive(world, root, PrimitiveType::Cylinder, {0, 0, 0}, {0.035f, 0.62f, 0.035f}, item.color);
-  Primitive(world, root, PrimitiveType::Cone, {0, 0.7f, 0}, {0.11f, 0.18f, 0.11f}, Color::Hex(0xB0BEC5));
+  Primitive(world, root, PrimitiveType::Cone, {0, 0.7f, 0}, {0.11f, 0.18f, 0.11f}, pal::kArrowHead);
   for (int i = 0; i < 3; ++i) {
     Primitive(world, root, PrimitiveType::Box, {0, -0.52f, 0}, {0.16f, 0.2f, 0.01f}, item.accent, {0, i * 60.0f, 0});
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameData.h"
+#include "content/Palette.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ServicesObject.h"
 #include "core/DontDestroyHelper.h"
@@ -35,6 +36,43 @@ using platform::Vec2;
 constexpr float kSplashFillSeconds = 10;  // the launch delay plus the services' start steps
 constexpr int kLoadingScreenOrder = 100;  // over every scene's own canvases
 
+// --- layout, in canvas units --------------------------------------------------------------------
+
+// The bars of both screens: a dark frame with the fill inset in it.
+namespace bar {
+constexpr Vec2 kSize{800, 48};
+constexpr float kFrameRadius = 14;
+constexpr float kInset = 4;
+constexpr float kFillRadius = 12;
+}  // namespace bar
+
+namespace splash {
+constexpr Vec2 kTitleAnchor{0.5f, 0.62f};
+constexpr Vec2 kTitleSize{960, 220};
+constexpr int kTitleFont = 150;
+constexpr float kTitleOutline = 6;
+constexpr Vec2 kSubtitlePosition{0, -170};
+constexpr Vec2 kSubtitleSize{960, 90};
+constexpr int kSubtitleFont = 56;
+constexpr Vec2 kBarAnchor{0.5f, 0.18f};
+constexpr Vec2 kProgressPosition{0, 80};
+constexpr Vec2 kProgressSize{800, 70};
+constexpr int kProgressFont = 46;
+constexpr Vec2 kVersionAnchor{0.5f, 0.04f};
+constexpr Vec2 kVersionSize{600, 60};
+constexpr int kVersionFont = 36;
+}  // namespace splash
+
+namespace loadingScreen {
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kCaptionPosition{0, 120};
+constexpr Vec2 kCaptionSize{800, 90};
+constexpr int kCaptionFont = 70;
+constexpr Vec2 kAmountPosition{0, -80};
+constexpr Vec2 kAmountSize{400, 70};
+constexpr int kAmountFont = 46;
+}  // namespace loadingScreen
+
 RectTransform& CanvasRoot(platform::World& world, std::string name, int sortingOrder) {
   platform::GameObject& object = world.CreateGameObject(std::move(name));
   object.AddComponent<platform::CanvasScaler>();
@@ -63,7 +101,7 @@ Image& FillBar(RectTransform& rect, Color color) {
   bar.type = Image::Type::Filled;
   bar.fillMethod = Image::FillMethod::Horizontal;
   bar.fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
-  bar.cornerRadius = 12;
+  bar.cornerRadius = bar::kFillRadius;
   bar.SetFillAmount(0);
   return bar;
 }
@@ -85,6 +123,16 @@ platform::AudioSource& SoundPlayer(platform::World& world, std::string name, pla
   return source;
 }
 
+// A bar's frame at `anchor`; returns the rectangle its fill goes in.
+RectTransform& BarFrame(platform::World& world, const char* frameName, const char* fillName, RectTransform& parent,
+                        Vec2 anchor) {
+  RectTransform& frame = Element(world, frameName, parent, anchor, {0, 0}, bar::kSize);
+  Panel(frame, palette::splash::kBarFrame).cornerRadius = bar::kFrameRadius;
+  RectTransform& fill = platform::CreateUiObject(world, fillName, &frame);
+  fill.Stretch({bar::kInset, bar::kInset}, {-bar::kInset, -bar::kInset});
+  return fill;
+}
+
 struct SplashScreen {
   Text& version;
   Image& progressBar;
@@ -95,20 +143,19 @@ SplashScreen BuildSplashScreen(platform::World& world) {
   RectTransform& canvas = CanvasRoot(world, "SplashCanvas", 0);
   RectTransform& background = platform::CreateUiObject(world, "Background", &canvas);
   background.Stretch();
-  Panel(background, Color::Hex(0x1B2A3A));
-  Label(Element(world, "Title", canvas, {0.5f, 0.62f}, {0, 0}, {960, 220}), "ARCHERY", 150, Color::Hex(0xF5C542))
-      .outlineWidth = 6;
-  Label(Element(world, "Subtitle", canvas, {0.5f, 0.62f}, {0, -170}, {960, 90}), "CLASSIC  &  CLASH", 56,
-        Color::Hex(0xE8EEF4));
-  RectTransform& barFrame = Element(world, "ProgressFrame", canvas, {0.5f, 0.18f}, {0, 0}, {800, 48});
-  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
-  RectTransform& fill = platform::CreateUiObject(world, "ProgressFill", &barFrame);
-  fill.Stretch({4, 4}, {-4, -4});
-  Image& bar = FillBar(fill, Color::Hex(0x4CAF50));
-  Text& progress =
-      Label(Element(world, "ProgressText", canvas, {0.5f, 0.18f}, {0, 80}, {800, 70}), "", 46, Color::White());
-  Text& version = Label(Element(world, "Version", canvas, {0.5f, 0.04f}, {0, 0}, {600, 60}), "", 36,
-                        Color::Hex(0x9FB3C8));
+  Panel(background, palette::splash::kBackground);
+  Label(Element(world, "Title", canvas, splash::kTitleAnchor, {0, 0}, splash::kTitleSize), "ARCHERY", splash::kTitleFont,
+        palette::kGold)
+      .outlineWidth = splash::kTitleOutline;
+  Label(Element(world, "Subtitle", canvas, splash::kTitleAnchor, splash::kSubtitlePosition, splash::kSubtitleSize),
+        "CLASSIC  &  CLASH", splash::kSubtitleFont, palette::splash::kSubtitle);
+  RectTransform& fill = BarFrame(world, "ProgressFrame", "ProgressFill", canvas, splash::kBarAnchor);
+  Image& bar = FillBar(fill, palette::splash::kBar);
+  Text& progress = Label(Element(world, "ProgressText", canvas, splash::kBarAnchor, splash::kProgressPosition,
+                                 splash::kProgressSize),
+                         "", splash::kProgressFont, Color::White());
+  Text& version = Label(Element(world, "Version", canvas, splash::kVersionAnchor, {0, 0}, splash::kVersionSize), "",
+                        splash::kVersionFont, palette::splash::kHint);
   if (auto* tweens = world.TryGet<platform::Tweens>()) {
     tweens->Value(&bar, 0.0f, 1.0f, kSplashFillSeconds, [&bar](float amount) { bar.SetFillAmount(amount); })
         .SetEase(platform::Ease::OutQuad);
@@ -124,16 +171,15 @@ platform::GameObject& BuildLoadingScreen(platform::World& world) {
   RectTransform& screen = platform::CreateUiObject(world, "LoadingScreen", &canvas);
   screen.gameObject().SetActive(false);
   screen.Stretch();
-  Panel(screen, Color::Hex(0x101820));
-  Label(Element(world, "Caption", screen, {0.5f, 0.5f}, {0, 120}, {800, 90}), "LOADING", 70, Color::Hex(0xF5C542));
-  RectTransform& barFrame = Element(world, "BarFrame", screen, {0.5f, 0.5f}, {0, 0}, {800, 48});
-  Panel(barFrame, Color::Hex(0x0D1620)).cornerRadius = 14;
-  RectTransform& fill = platform::CreateUiObject(world, "Fill", &barFrame);
-  fill.Stretch({4, 4}, {-4, -4});
+  Panel(screen, palette::splash::kLoadingBackground);
+  Label(Element(world, "Caption", screen, loadingScreen::kCentre, loadingScreen::kCaptionPosition, loadingScreen::kCaptionSize), "LOADING",
+        loadingScreen::kCaptionFont, palette::kGold);
+  RectTransform& fill = BarFrame(world, "BarFrame", "Fill", screen, loadingScreen::kCentre);
   Loading& loading = screen.gameObject().AddComponent<Loading>();
-  loading.fillImage = FillBar(fill, Color::Hex(0xF5C542));
+  loading.fillImage = FillBar(fill, palette::kGold);
   loading.loadingAmountText =
-      Label(Element(world, "Amount", screen, {0.5f, 0.5f}, {0, -80}, {400, 70}), "0%", 46, Color::White());
+      Label(Element(world, "Amount", screen, loadingScreen::kCentre, loadingScreen::kAmountPosition, loadingScreen::kAmountSize), "0%",
+            loadingScreen::kAmountFont, Color::White());
   return screen.gameObject();
 }
 

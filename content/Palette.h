@@ -1,0 +1,238 @@
+// Every colour the content builders draw with, named by what it is for. Screens share one gold for
+// coins, scores and lit stars; the rest is grouped by the part of the game that uses it.
+#pragma once
+
+#include "platform/math/Math.h"
+
+namespace content::palette {
+
+using platform::Color;
+
+// --- shared by every screen ---------------------------------------------------------------------
+inline const Color kGold = Color::Hex(0xF5C542);        // coins, scores, lit stars, titles
+inline const Color kCoinMark = Color::Hex(0xC98A00);    // the "$" stamped on a coin
+inline const Color kTextOutline = Color::Hex(0x1A1A2E);  // outline of every kit label
+
+// --- front menu ---------------------------------------------------------------------------------
+namespace menu {
+inline const Color kPanel = Color::Hex(0x1E2A44);      // cards, popups, bars
+inline const Color kPanelDeep = Color::Hex(0x131C30);  // pills, tracks, dark text on paper
+inline const Color kGem = Color::Hex(0x38D6F5);        // the gem currency
+inline const Color kConfirm = Color::Hex(0x43B047);    // play, equip, save, add
+inline const Color kAccent = Color::Hex(0xFF8C1A);     // classic mode, buy, edit, level faces
+inline const Color kAlert = Color::Hex(0xE53935);      // close, back, badges
+inline const Color kSpecial = Color::Hex(0x7E3FBF);    // clash mode, more games
+inline const Color kPaper = Color::Hex(0xF4EBD0);      // light captions and path dots
+inline const Color kPlaceholder = Color::Hex(0x8A97B0);  // hint text in empty fields
+inline const Color kAction = Color::Hex(0x1E88E5);     // gem offers, privacy, play in the armory
+// The player's avatar disc; the picker's choices step from it by a fixed RGB offset.
+inline constexpr unsigned kAvatarRgb = 0x3A7BD5;
+inline constexpr unsigned kAvatarTintStep = 0x1B2D09;
+inline const Color kAvatar = Color::Hex(kAvatarRgb);
+inline const Color kSwitchOff = Color::Hex(0x78849E);  // the "off" side of a settings switch
+inline const Color kShade = Color::Hex(0x101018);      // locked overlays and lock pills
+inline const Color kCoinFace = Color::Hex(0xE0A800);   // the counters' coin disc
+inline const Color kGemShine = Color::Hex(0xD9F7FF);   // the glint on a gem
+inline const Color kItemFace = Color::Hex(0x2C3B5E);   // the armory's item cards
+inline const Color kOwned = Color::Hex(0x8BE08E);      // the "owned" caption
+}  // namespace menu
+
+// --- level map ----------------------------------------------------------------------------------
+namespace levelmap {
+inline const Color kButtonShadow = Color::Hex(0x2E5E1E);
+inline const Color kButtonInner = Color::Hex(0xFFA940);
+inline const Color kLocked = Color::Hex(0x5C6470);
+inline const Color kBushDark = Color::Hex(0x2F7D32);
+inline const Color kBush = Color::Hex(0x3E8E41);
+inline const Color kBushLight = Color::Hex(0x55A84F);
+inline const Color kMeadow = Color::Hex(0x8BC34A);  // the scrolling map itself
+inline const Color kWater = Color::Hex(0x4FA3D9);
+inline const Color kGrass = Color::Hex(0x6FA83A);   // behind the map
+}  // namespace levelmap
+
+// --- the kit's padlock ----------------------------------------------------------------------------
+namespace padlock {
+inline const Color kSteel = Color::Hex(0xCFD8DC);
+inline const Color kHole = Color::Hex(0x263238);
+inline const Color kBody = Color::Hex(0xFFB300);
+inline const Color kKeyhole = Color::Hex(0x5D4037);
+}  // namespace padlock
+
+// --- the level's screens: HUD, toasts, tutorial, pause, revive, results -------------------------
+namespace level {
+inline const Color kInk = Color::Hex(0x1B2438);              // outlines and dark text on cards
+inline const Color kScreenDim = Color::Hex(0x0B1A2E, 0.68f);  // behind a card
+inline const Color kCard = Color::Hex(0xFFF4E0);
+inline const Color kHud = Color::Hex(0x1F2D4A, 0.82f);
+inline const Color kTrack = Color::Hex(0x0E1726, 0.85f);  // behind bars, pills and the countdown
+inline const Color kStarUnlit = Color::Hex(0x9AA3B5, 0.55f);
+inline const Color kGo = Color::Hex(0x3DBE5A);       // resume, next, retry, revive
+inline const Color kCalm = Color::Hex(0x3C8CE7);     // pause, home
+inline const Color kReward = Color::Hex(0x8E5CE6);   // ad rewards, the revive card
+inline const Color kCheer = Color::Hex(0xFF8A3D);    // tutorial and win ribbons, free badge
+inline const Color kFailed = Color::Hex(0xE5484D);   // the failed ribbon
+inline const Color kMissed = Color::Hex(0x8D96A8);   // missed toast, skip, sad face
+inline const Color kRewardRow = Color::Hex(0xF1DDB8);
+// The level's own controls drawn over the scene.
+inline const Color kTimerBack = Color::Hex(0x202020, 0.6f);
+inline const Color kAimWeak = Color::Hex(0xe03020);
+inline const Color kAimFair = Color::Hex(0xf0c020);
+inline const Color kAimStrong = Color::Hex(0x40d040);
+inline const Color kCloseAim = Color::Hex(0xd03030, 0.85f);
+inline const Color kRewardBadge = Color::Hex(0x30a050);
+inline const Color kWind = Color::Hex(0xa0e0ff);
+inline const Color kWindDot = Color::Hex(0xffffff, 0.5f);
+inline const Color kHitGlow = Color::Hex(0xfff0a0);
+}  // namespace level
+
+// --- splash and loading screens -----------------------------------------------------------------
+namespace splash {
+inline const Color kBackground = Color::Hex(0x1B2A3A);
+inline const Color kLoadingBackground = Color::Hex(0x101820);
+inline const Color kSubtitle = Color::Hex(0xE8EEF4);
+inline const Color kBarFrame = Color::Hex(0x0D1620);
+inline const Color kBar = Color::Hex(0x4CAF50);
+inline const Color kHint = Color::Hex(0x9FB3C8);
+}  // namespace splash
+
+// --- scenery behind the menu --------------------------------------------------------------------
+namespace backdrop {
+inline const Color kSkyTop = Color::Hex(0x3F86D9);
+inline const Color kSkyHorizon = Color::Hex(0xCFE8F7);  // also the fog
+inline const Color kSkyBottom = Color::Hex(0x7FA35A);
+inline const Color kAmbient = Color::Hex(0x6A7280);
+inline const Color kSun = Color::Hex(0xFFF4E0);
+inline const Color kTargetWood = Color::Hex(0x8D6E63);
+// The practice target's rings from the rim inwards.
+inline const Color kRingWhite = Color::Hex(0xF5F5F5);
+inline const Color kRingBlack = Color::Hex(0x212121);
+inline const Color kRingBlue = Color::Hex(0x1E88E5);
+inline const Color kRingRed = Color::Hex(0xE53935);
+inline const Color kRingGold = Color::Hex(0xFDD835);
+inline const Color kTrunk = Color::Hex(0x6D4C41);  // tree trunks, and the figures' quivers
+inline const Color kPineLow = Color::Hex(0x2E7D32);
+inline const Color kPineHigh = Color::Hex(0x388E3C);
+inline const Color kLawn = Color::Hex(0x7CB342);
+inline const Color kPath = Color::Hex(0xD7C49E);
+inline const Color kHayBale = Color::Hex(0xE0C068);
+inline const Color kPond = Color::Hex(0x4FA3D9);
+inline const Color kTurntable = Color::Hex(0x37474F);  // the armory's disc, trimmed in gold
+}  // namespace backdrop
+
+// --- the armory's preview figures ---------------------------------------------------------------
+namespace preview {
+inline const Color kSkin = Color::Hex(0xF1C27D);
+inline const Color kDark = Color::Hex(0x1B1B1B);  // belt, boots, eyes
+inline const Color kArrowHead = Color::Hex(0xB0BEC5);
+}  // namespace preview
+
+// --- the level's targets ------------------------------------------------------------------------
+namespace targets {
+// Archery face colours from the rim inwards: white, black, blue, red, gold.
+inline constexpr unsigned kRingRgb[] = {0xf4f1e8, 0x262626, 0x2f7fd0, 0xd63a32, 0xf5c542};
+inline const Color kSteelPost = Color::Hex(0x5b6168);
+inline const Color kSteelFoot = Color::Hex(0x3f444a);
+inline const Color kSteelBacking = Color::Hex(0x8a9199);
+inline const Color kLegWood = Color::Hex(0x7a5230);  // stand legs and fruit frames
+inline const Color kWoodBacking = Color::Hex(0xa0703f);
+inline const Color kHitGlow = Color::Hex(0xfff6d8);
+inline const Color kHitGlowEmission = Color::Hex(0xffd060);
+inline const Color kConcrete = Color::Hex(0x9d9a93);
+inline const Color kConcreteCap = Color::Hex(0x85827c);
+inline const Color kLeaf = Color::Hex(0x3d9a3a);
+inline const Color kStem = Color::Hex(0x5a3b1e);
+inline const Color kMelonStripe = Color::Hex(0x1b4d1a);
+inline const Color kRope = Color::Hex(0xcdb88a);
+inline const Color kPaneFrame = Color::Hex(0x5e4a36);
+inline const Color kGlass = Color{0.75f, 0.9f, 1.0f, 0.35f};
+inline const Color kGlassShard = Color{0.8f, 0.92f, 1.0f, 0.6f};
+inline const Color kGalleryCover = Color::Hex(0x8c6a43);
+inline const Color kGalleryFrame = Color::Hex(0x4c3a28);
+// Impact sparks by what was hit.
+inline const Color kWoodChips = Color::Hex(0xb07a45);
+inline const Color kSteelSparks = Color::Hex(0xfff0a0);
+inline const Color kConcreteDust = Color::Hex(0xb8b4ac);
+inline const Color kGlassSplinters = Color{0.8f, 0.93f, 1.0f, 0.8f};
+}  // namespace targets
+
+// --- the levels' surroundings -------------------------------------------------------------------
+namespace desert {
+inline const Color kSkyTop = Color::Hex(0x4f8fd6);
+inline const Color kSkyHorizon = Color::Hex(0xf6c98e);
+inline const Color kSkyBottom = Color::Hex(0xc9a46b);
+inline const Color kAmbient = Color::Hex(0x7a6046);
+inline const Color kFog = Color::Hex(0xf2d2a2);
+inline const Color kSun = Color::Hex(0xfff0d0);
+inline const Color kSand = Color::Hex(0xd6ae70);
+inline const Color kDarkSand = Color::Hex(0xc49a5e);  // drifts and dunes
+inline const Color kRock = Color::Hex(0x9a7b5c);
+inline const Color kCactus = Color::Hex(0x4f8a3c);
+inline const Color kFence = Color::Hex(0x8b6238);
+}  // namespace desert
+
+namespace interior {
+inline const Color kSkyDark = Color::Hex(0x2a2420);  // top and bottom of the sky
+inline const Color kSkyHorizon = Color::Hex(0x4a3a2c);
+inline const Color kAmbient = Color::Hex(0x7c6a56);
+inline const Color kFog = Color::Hex(0x3a3028);
+inline const Color kSun = Color::Hex(0xffe2b8);
+inline const Color kFloor = Color::Hex(0x9c6a3c);
+inline const Color kWall = Color::Hex(0xd8c8a8);
+inline const Color kTrim = Color::Hex(0x6a4426);  // seams, shelves, wainscot, lamp cords
+inline constexpr unsigned kBooksLeftRgb = 0x7a2a2a;
+inline constexpr unsigned kBooksRightRgb = 0x2a4a7a;
+inline constexpr unsigned kBannerRgb[] = {0xb02a2a, 0x2a52b0, 0xc8a030};
+inline const Color kLampGlass = Color::Hex(0xfff2c0);
+inline const Color kLampEmission = Color::Hex(0xffd890);
+inline const Color kLampLight = Color::Hex(0xffd8a0);
+}  // namespace interior
+
+namespace dockyard {
+inline const Color kSkyTop = Color::Hex(0x3e6f9e);
+inline const Color kSkyHorizon = Color::Hex(0xb8d0e0);
+inline const Color kSkyBottom = Color::Hex(0x40586a);
+inline const Color kAmbient = Color::Hex(0x56687a);
+inline const Color kFog = Color::Hex(0xaec4d4);
+inline const Color kSun = Color::Hex(0xe8f0ff);
+inline const Color kWater = Color::Hex(0x2c5f80);
+inline const Color kDeck = Color::Hex(0x7d6a55);
+inline const Color kPylon = Color::Hex(0x4a3c30);
+inline const Color kCrate = Color::Hex(0xa57c48);
+inline const Color kBarrel = Color::Hex(0x9a3a24);
+inline const Color kCrane = Color::Hex(0xd8a020);
+inline const Color kCable = Color::Hex(0x303030);
+inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20, 0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
+inline const Color kContainerDoors = Color::Hex(0x202020);
+}  // namespace dockyard
+
+// --- the engine demo ------------------------------------------------------------------------------
+namespace demo {
+inline const Color kInk = Color::Hex(0x0b132b);
+inline const Color kPanel = Color::Hex(0x0b132b, 0.6f);
+inline const Color kHeader = Color::Hex(0x1d2b53, 0.85f);
+inline const Color kStatus = Color::Hex(0xffd166);
+inline const Color kFillHorizontal = Color::Hex(0xff6b6b);
+inline const Color kFillVertical = Color::Hex(0x2ec4b6);
+inline const Color kFillRadial = Color::Hex(0xffb703);
+inline const Color kPressed = Color::Hex(0xb0b8c8);
+inline const Color kDisabled = Color::Hex(0x8a8f99, 0.5f);
+inline const Color kDropButton = Color::Hex(0xe76f51);
+inline const Color kCameraButton = Color::Hex(0x2a9d8f);
+inline const Color kDisabledButton = Color::Hex(0x457b9d);
+inline const Color kPlaceholder = Color::Hex(0x8d99ae);
+inline const Color kGround = Color::Hex(0x8aa399);
+inline const Color kSkyTop = Color::Hex(0x3d6cc0);
+inline const Color kSkyHorizon = Color::Hex(0xf6d7b0);
+inline const Color kSkyBottom = Color::Hex(0x5b6b5f);
+inline const Color kAmbient = Color::Hex(0x5f6670);
+inline const Color kSun = Color::Hex(0xfff1d6);
+inline const Color kLineStart = Color::Hex(0xffe066);
+inline const Color kLineEnd = Color::Hex(0xff6b35, 0.6f);
+inline const Color kSparks = Color::Hex(0xffc857);
+inline const Color kGlow = Color::Hex(0xff9f1c);
+inline const Color kComet = Color::Hex(0x4cc9f0);
+inline const Color kRagdollSkin = Color::Hex(0xf2b880);
+inline const Color kRagdollHead = Color::Hex(0xffd6a5);
+}  // namespace demo
+
+}  // namespace content::palette
