@@ -22,6 +22,153 @@ using platform::Color;
 using platform::PrimitiveType;
 using platform::Vec3;
 
+// --- scenery, in metres and degrees -------------------------------------------------------------
+
+namespace common {
+constexpr float kFogStart = 30;
+constexpr float kFogEnd = 160;
+constexpr float kSunIntensity = 1.1f;
+constexpr float kAmbienceVolume = 0.4f;
+constexpr float kCatcherThickness = 0.5f;  // of each sky-catcher wall
+}  // namespace common
+
+namespace desert {
+constexpr Vec3 kSunEuler{40, -30, 0};
+constexpr Vec3 kSandCentre{0, -0.5f, 10};
+constexpr Vec3 kSandSize{80, 1, 80};
+constexpr Vec3 kDrifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
+constexpr float kDriftLift = 0.004f;  // each drift above the last, so none fight for the same depth
+constexpr Vec3 kDriftSize{7, 0.002f, 4};
+constexpr float kDriftTurn = 25.0f;  // each drift turned this much further than the last
+constexpr Vec3 kDunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
+constexpr Vec3 kDuneSize{14, 5, 8};
+constexpr Vec3 kDuneCoreShare{0.6f, 0.48f, 0.6f};  // of the dune's size
+constexpr Vec3 kRocks[] = {{-7, 0.4f, 18}, {6.5f, 0.5f, 17}, {-10, 0.6f, 6}, {11, 0.3f, 12}};
+constexpr Vec3 kRockSize{1.6f, 1.1f, 1.3f};
+constexpr Vec3 kRockEuler{0, 30, 10};
+struct CactusSpot {
+  Vec3 at;
+  float height;
+};
+constexpr CactusSpot kCacti[] = {{.at = {-5.5f, 0, 12}, .height = 2.4f},
+                                 {.at = {7.5f, 0, 20}, .height = 3.0f},
+                                 {.at = {-12, 0, 16}, .height = 2.0f}};
+constexpr float kFenceZ = 21;
+constexpr float kFenceFrom = -12;
+constexpr float kFenceTo = 12;
+}  // namespace desert
+
+// A cactus's parts as shares of its height.
+namespace cactus {
+constexpr float kTrunkWidth = 0.45f;
+struct Arm {
+  float x;
+  float rise;    // of the arm's centre
+  float length;  // half, as a capsule's scale
+  float width;
+  float tilt;
+};
+constexpr Arm kArms[] = {{.x = 0.35f, .rise = 0.55f, .length = 0.18f, .width = 0.25f, .tilt = -50},
+                         {.x = -0.3f, .rise = 0.7f, .length = 0.14f, .width = 0.22f, .tilt = 45}};
+}  // namespace cactus
+
+namespace fence {
+constexpr float kPostSpacing = 2.0f;
+constexpr Vec3 kPostSize{0.15f, 1.2f, 0.15f};
+constexpr float kRailHeights[] = {0.45f, 0.95f};
+constexpr float kRailHeight = 0.1f;
+constexpr float kRailDepth = 0.06f;
+}  // namespace fence
+
+namespace interior {
+constexpr Vec3 kSunEuler{60, 20, 0};
+constexpr float kWidth = 20;
+constexpr float kLength = 34;
+constexpr float kHeight = 8;
+constexpr float kCentreZ = 10;
+constexpr float kSlab = 0.5f;  // thickness of the floor, ceiling and walls
+constexpr Vec3 kFloorCentre{0, -0.25f, kCentreZ};
+constexpr Vec3 kCeilingCentre{0, 8.25f, kCentreZ};
+constexpr float kSideWallX = 10.25f;
+constexpr float kBackWallZ = 26.25f;
+constexpr float kFrontWallZ = -6.25f;
+constexpr int kSeamCount = 10;
+constexpr float kFirstSeamX = -9.0f;
+constexpr float kSeamSpacing = 2.0f;
+constexpr Vec3 kSeamSize{0.04f, 0.01f, kLength};
+constexpr float kSeamLift = 0.005f;
+constexpr Vec3 kWainscotCentre{0, 0.6f, 25.95f};
+constexpr Vec3 kWainscotSize{kWidth, 1.2f, 0.1f};
+constexpr float kBayZ[] = {4.0f, 12.0f, 20.0f};  // of the shelf bays on each side wall
+constexpr float kShelfHeights[] = {1.2f, 2.4f, 3.6f};
+constexpr float kShelfX = 9.6f;
+constexpr Vec3 kShelfSize{0.8f, 0.08f, 3};
+constexpr Vec3 kBooks{9.7f, 1.45f, 0};  // x from the middle, height
+constexpr Vec3 kBooksSize{0.5f, 0.4f, 2.4f};
+constexpr int kBannerCount = 3;
+constexpr float kFirstBannerX = -6.0f;
+constexpr float kBannerSpacing = 6.0f;
+constexpr float kBannerY = 5.2f;
+constexpr float kBannerZ = 25.9f;
+constexpr Vec3 kBannerSize{2.2f, 3.4f, 0.05f};
+constexpr float kLampZ[] = {5.0f, 13.0f, 21.0f};
+constexpr float kLampY = 6.6f;
+constexpr Vec3 kLampSize{0.5f, 0.5f, 0.5f};
+constexpr float kCordY = 7.4f;
+constexpr Vec3 kCordSize{0.03f, 0.6f, 0.03f};
+constexpr float kLampRange = 12;
+}  // namespace interior
+
+namespace dockyard {
+constexpr Vec3 kSunEuler{35, 40, 0};
+constexpr Vec3 kWaterCentre{0, -1.5f, 10};
+constexpr Vec3 kWaterSize{80, 1, 80};
+constexpr Vec3 kPierCentre{0, -0.25f, 9};
+constexpr Vec3 kPierSize{16, 0.5f, 32};
+constexpr float kPylonX[] = {-7.5f, 7.5f};
+constexpr float kFirstPylonZ = -5;
+constexpr float kLastPylonZ = 24;
+constexpr float kPylonSpacing = 4;
+constexpr float kPylonY = -0.9f;
+constexpr Vec3 kPylonSize{0.4f, 0.8f, 0.4f};
+constexpr Vec3 kSidePierCentre{-16, -0.25f, 18};
+constexpr Vec3 kSidePierSize{6, 0.5f, 14};
+constexpr Vec3 kCrates[] = {{-6, 0.6f, 22}, {-6, 1.8f, 22}, {6.2f, 0.6f, 21}, {4.8f, 0.6f, 23}, {-4.5f, 0.6f, 5}};
+constexpr Vec3 kCrateSize{1.2f, 1.2f, 1.2f};
+constexpr Vec3 kCrateEuler{0, 8, 0};
+constexpr Vec3 kBarrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
+constexpr Vec3 kBarrelSize{0.8f, 0.6f, 0.8f};
+}  // namespace dockyard
+
+// The two cranes behind the pier; the jib and cable stand at shares of the tower's x.
+namespace crane {
+constexpr float kTowerX[] = {-12.0f, 13.0f};
+constexpr float kZ = 24;
+constexpr float kTowerY = 6;
+constexpr Vec3 kTowerSize{1, 12, 1};
+constexpr float kJibShare = 0.7f;
+constexpr float kJibY = 11.5f;
+constexpr Vec3 kJibSize{10, 0.6f, 0.6f};
+constexpr float kCableShare = 0.45f;
+constexpr float kCableY = 9;
+constexpr Vec3 kCableSize{0.04f, 2.5f, 0.04f};
+}  // namespace crane
+
+// Shipping containers in a row, every third from the second stacked two high.
+namespace container {
+constexpr float kFirstX = -9.45f;
+constexpr float kSpacing = 2.7f;
+constexpr int kStackEvery = 3;
+constexpr int kStackedAt = 1;
+constexpr int kStackedHeight = 2;
+constexpr float kHeight = 2.6f;
+constexpr float kZ = 27;
+constexpr Vec3 kSize{2.5f, kHeight, 6};
+constexpr int kColourStepPerLevel = 3;
+constexpr Vec3 kDoorsOffset{0, 0, -3.02f};
+constexpr Vec3 kDoorsSize{0.05f, 2.4f, 0.02f};
+}  // namespace container
+
 struct Sky {
   Color top;
   Color horizon;
@@ -45,20 +192,20 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
     settings->ambientLight = sky.ambient;
     settings->fog = true;
     settings->fogColor = sky.fog;
-    settings->fogStartDistance = 30;
-    settings->fogEndDistance = 160;
+    settings->fogStartDistance = common::kFogStart;
+    settings->fogEndDistance = common::kFogEnd;
   }
   platform::GameObject& sunObject = world.CreateGameObject("Sun", &root.transform());
   sunObject.transform().SetLocalEulerAngles(sunEuler);
   auto& light = sunObject.AddComponent<platform::Light>();
   light.color = sun;
-  light.intensity = 1.1f;
+  light.intensity = common::kSunIntensity;
   light.castShadows = true;
 
   platform::GameObject& ambience = world.CreateGameObject("EnvironmentSound", &root.transform());
   auto& source = ambience.AddComponent<platform::AudioSource>();
   source.SetLoop(true);
-  source.SetVolume(0.4f);
+  source.SetVolume(common::kAmbienceVolume);
   if (auto* clips = world.TryGet<platform::AudioClipLibrary>()) source.SetClip(clips->Find("GameAmbience"));
   ambience.AddComponent<EnvironmentSound>()._audioSource = source;
 
@@ -67,36 +214,40 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
   catcher.transform().SetLocalPosition(kShootingPosition);
   const float h = kSkyCatcherHalfSize;
   const float side = 2 * h + 1;
-  InvisibleCatcher(world, catcher.transform(), "Up", {0, h, 0}, {side, 0.5f, side});
-  InvisibleCatcher(world, catcher.transform(), "Down", {0, -h, 0}, {side, 0.5f, side});
-  InvisibleCatcher(world, catcher.transform(), "Far", {0, 0, h}, {side, side, 0.5f});
-  InvisibleCatcher(world, catcher.transform(), "Near", {0, 0, -h}, {side, side, 0.5f});
-  InvisibleCatcher(world, catcher.transform(), "Left", {-h, 0, 0}, {0.5f, side, side});
-  InvisibleCatcher(world, catcher.transform(), "Right", {h, 0, 0}, {0.5f, side, side});
+  const float thin = common::kCatcherThickness;
+  InvisibleCatcher(world, catcher.transform(), "Up", {0, h, 0}, {side, thin, side});
+  InvisibleCatcher(world, catcher.transform(), "Down", {0, -h, 0}, {side, thin, side});
+  InvisibleCatcher(world, catcher.transform(), "Far", {0, 0, h}, {side, side, thin});
+  InvisibleCatcher(world, catcher.transform(), "Near", {0, 0, -h}, {side, side, thin});
+  InvisibleCatcher(world, catcher.transform(), "Left", {-h, 0, 0}, {thin, side, side});
+  InvisibleCatcher(world, catcher.transform(), "Right", {h, 0, 0}, {thin, side, side});
   return root;
 }
 
 void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at, float height) {
   const auto green = Paint(palette::desert::kCactus);
   Catcher(world, parent, "Cactus", PrimitiveType::Capsule,
-          {.position = at + Vec3(0, height * 0.5f, 0), .scale = {0.45f, height * 0.5f, 0.45f}}, green);
-  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = at + Vec3(0.35f, height * 0.55f, 0), .scale = {0.25f, height * 0.18f, 0.25f}, .euler = {0, 0, -50}},
+          {.position = at + Vec3(0, height * 0.5f, 0),
+           .scale = {cactus::kTrunkWidth, height * 0.5f, cactus::kTrunkWidth}},
           green);
-  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = at + Vec3(-0.3f, height * 0.7f, 0), .scale = {0.22f, height * 0.14f, 0.22f}, .euler = {0, 0, 45}},
-          green);
+  for (const cactus::Arm& arm : cactus::kArms) {
+    Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
+            {.position = at + Vec3(arm.x, height * arm.rise, 0),
+             .scale = {arm.width, height * arm.length, arm.width},
+             .euler = {0, 0, arm.tilt}},
+            green);
+  }
 }
 
 void Fence(platform::World& world, platform::Transform& parent, float z, float from, float to) {
   const auto wood = Paint(palette::desert::kFence);
-  for (float x = from; x <= to; x += 2.0f) {
-    Catcher(world, parent, "FencePost", PrimitiveType::Box, {.position = {x, 0.6f, z}, .scale = {0.15f, 1.2f, 0.15f}},
-            wood);
+  for (float x = from; x <= to; x += fence::kPostSpacing) {
+    Catcher(world, parent, "FencePost", PrimitiveType::Box,
+            {.position = {x, fence::kPostSize.y * 0.5f, z}, .scale = fence::kPostSize}, wood);
   }
-  for (float y : {0.45f, 0.95f}) {
+  for (float y : fence::kRailHeights) {
     Catcher(world, parent, "FenceRail", PrimitiveType::Box,
-            {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, 0.1f, 0.06f}}, wood);
+            {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, fence::kRailHeight, fence::kRailDepth}}, wood);
   }
 }
 
@@ -107,36 +258,32 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
                                            {.top = palette::desert::kSkyTop, .horizon = palette::desert::kSkyHorizon,
                                             .bottom = palette::desert::kSkyBottom, .ambient = palette::desert::kAmbient,
                                             .fog = palette::desert::kFog},
-                                           palette::desert::kSun, {40, -30, 0});
+                                           palette::desert::kSun, desert::kSunEuler);
   platform::Transform& at = root.transform();
   const auto sand = Paint(palette::desert::kSand);
   const auto darkSand = Paint(palette::desert::kDarkSand);
   const auto rock = Paint(palette::desert::kRock);
-  Catcher(world, at, "Sand", PrimitiveType::Box, {.position = {0, -0.5f, 10}, .scale = {80, 1, 80}}, sand);
+  Catcher(world, at, "Sand", PrimitiveType::Box, {.position = desert::kSandCentre, .scale = desert::kSandSize}, sand);
   // Drifts of darker sand break up the flat ground; each lies a little above the last.
-  const Vec3 drifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
-  for (int i = 0; i < static_cast<int>(std::size(drifts)); ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(desert::kDrifts)); ++i) {
     Shape(world, at, "SandDrift", PrimitiveType::Cylinder,
-          {.position = drifts[i] + Vec3(0, 0.004f * static_cast<float>(i + 1), 0), .scale = {7, 0.002f, 4}, .euler = {0, 25.0f * i, 0}},
+          {.position = desert::kDrifts[i] + Vec3(0, desert::kDriftLift * static_cast<float>(i + 1), 0),
+           .scale = desert::kDriftSize,
+           .euler = {0, desert::kDriftTurn * i, 0}},
           darkSand);
   }
-  const Vec3 dunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
   // A sphere collider would take the dune's widest half as its radius and stand as an invisible
   // bubble over the targets in front; a box inside the mound catches shots at it instead.
-  const Vec3 duneSize{14, 5, 8};
-  for (const Vec3& dune : dunes) {
-    Shape(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = duneSize}, darkSand);
-    InvisibleCatcher(world, at, "DuneCore", dune, duneSize * Vec3(0.6f, 0.48f, 0.6f));
+  for (const Vec3& dune : desert::kDunes) {
+    Shape(world, at, "Dune", PrimitiveType::Sphere, {.position = dune, .scale = desert::kDuneSize}, darkSand);
+    InvisibleCatcher(world, at, "DuneCore", dune, desert::kDuneSize * desert::kDuneCoreShare);
   }
-  const Vec3 rocks[] = {{-7, 0.4f, 18}, {6.5f, 0.5f, 17}, {-10, 0.6f, 6}, {11, 0.3f, 12}};
-  for (const Vec3& stone : rocks) {
-    Catcher(world, at, "Rock", PrimitiveType::Sphere, {.position = stone, .scale = {1.6f, 1.1f, 1.3f}, .euler = {0, 30, 10}},
-            rock);
+  for (const Vec3& stone : desert::kRocks) {
+    Catcher(world, at, "Rock", PrimitiveType::Sphere,
+            {.position = stone, .scale = desert::kRockSize, .euler = desert::kRockEuler}, rock);
   }
-  Cactus(world, at, {-5.5f, 0, 12}, 2.4f);
-  Cactus(world, at, {7.5f, 0, 20}, 3.0f);
-  Cactus(world, at, {-12, 0, 16}, 2.0f);
-  Fence(world, at, 21, -12, 12);
+  for (const desert::CactusSpot& cactus : desert::kCacti) Cactus(world, at, cactus.at, cactus.height);
+  Fence(world, at, desert::kFenceZ, desert::kFenceFrom, desert::kFenceTo);
 }
 
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
@@ -144,45 +291,51 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
                                            {.top = palette::interior::kSkyDark, .horizon = palette::interior::kSkyHorizon,
                                             .bottom = palette::interior::kSkyDark, .ambient = palette::interior::kAmbient,
                                             .fog = palette::interior::kFog},
-                                           palette::interior::kSun, {60, 20, 0});
+                                           palette::interior::kSun, interior::kSunEuler);
   platform::Transform& at = root.transform();
   const auto floor = Paint(palette::interior::kFloor);
   const auto wall = Paint(palette::interior::kWall);
   const auto trim = Paint(palette::interior::kTrim);
-  Catcher(world, at, "Floor", PrimitiveType::Box, {.position = {0, -0.25f, 10}, .scale = {20, 0.5f, 34}}, floor);
-  for (int i = 0; i < 10; ++i) {
+  const Vec3 floorSize{interior::kWidth, interior::kSlab, interior::kLength};
+  const Vec3 sideWallSize{interior::kSlab, interior::kHeight, interior::kLength};
+  const Vec3 endWallSize{interior::kWidth, interior::kHeight, interior::kSlab};
+  const float wallY = interior::kHeight * 0.5f;
+  Catcher(world, at, "Floor", PrimitiveType::Box, {.position = interior::kFloorCentre, .scale = floorSize}, floor);
+  for (int i = 0; i < interior::kSeamCount; ++i) {
     Shape(world, at, "FloorBoardSeam", PrimitiveType::Box,
-          {.position = {-9.0f + 2.0f * i, 0.005f, 10}, .scale = {0.04f, 0.01f, 34}}, trim);
+          {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ}, .scale = interior::kSeamSize}, trim);
   }
-  Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = {0, 8.25f, 10}, .scale = {20, 0.5f, 34}}, wall);
-  Catcher(world, at, "WallLeft", PrimitiveType::Box, {.position = {-10.25f, 4, 10}, .scale = {0.5f, 8, 34}}, wall);
-  Catcher(world, at, "WallRight", PrimitiveType::Box, {.position = {10.25f, 4, 10}, .scale = {0.5f, 8, 34}}, wall);
-  Catcher(world, at, "WallBack", PrimitiveType::Box, {.position = {0, 4, 26.25f}, .scale = {20, 8, 0.5f}}, wall);
-  Catcher(world, at, "WallFront", PrimitiveType::Box, {.position = {0, 4, -6.25f}, .scale = {20, 8, 0.5f}}, wall);
-  Catcher(world, at, "Wainscot", PrimitiveType::Box, {.position = {0, 0.6f, 25.95f}, .scale = {20, 1.2f, 0.1f}}, trim);
+  Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = interior::kCeilingCentre, .scale = floorSize}, wall);
+  Catcher(world, at, "WallLeft", PrimitiveType::Box, {.position = {-interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize},
+          wall);
+  Catcher(world, at, "WallRight", PrimitiveType::Box, {.position = {interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize},
+          wall);
+  Catcher(world, at, "WallBack", PrimitiveType::Box, {.position = {0, wallY, interior::kBackWallZ}, .scale = endWallSize}, wall);
+  Catcher(world, at, "WallFront", PrimitiveType::Box, {.position = {0, wallY, interior::kFrontWallZ}, .scale = endWallSize}, wall);
+  Catcher(world, at, "Wainscot", PrimitiveType::Box, {.position = interior::kWainscotCentre, .scale = interior::kWainscotSize}, trim);
   for (float side : {-1.0f, 1.0f}) {
-    for (float z : {4.0f, 12.0f, 20.0f}) {
-      for (float y : {1.2f, 2.4f, 3.6f}) {
-        Catcher(world, at, "Shelf", PrimitiveType::Box, {.position = {side * 9.6f, y, z}, .scale = {0.8f, 0.08f, 3}},
-                trim);
+    for (float z : interior::kBayZ) {
+      for (float y : interior::kShelfHeights) {
+        Catcher(world, at, "Shelf", PrimitiveType::Box, {.position = {side * interior::kShelfX, y, z}, .scale = interior::kShelfSize}, trim);
       }
-      Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * 9.7f, 1.45f, z}, .scale = {0.5f, 0.4f, 2.4f}},
+      Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * interior::kBooks.x, interior::kBooks.y, z}, .scale = interior::kBooksSize},
               Paint(Color::Hex(side < 0 ? palette::interior::kBooksLeftRgb : palette::interior::kBooksRightRgb)));
     }
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < interior::kBannerCount; ++i) {
     Catcher(world, at, "Banner", PrimitiveType::Box,
-            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}}, Paint(Color::Hex(palette::interior::kBannerRgb[i])));
+            {.position = {interior::kFirstBannerX + interior::kBannerSpacing * i, interior::kBannerY, interior::kBannerZ}, .scale = interior::kBannerSize},
+            Paint(Color::Hex(palette::interior::kBannerRgb[i])));
   }
-  for (float z : {5.0f, 13.0f, 21.0f}) {
+  for (float z : interior::kLampZ) {
     platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
-                                       {.position = {0, 6.6f, z}, .scale = {0.5f, 0.5f, 0.5f}},
+                                       {.position = {0, interior::kLampY, z}, .scale = interior::kLampSize},
                                        Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
-    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, 7.4f, z}, .scale = {0.03f, 0.6f, 0.03f}}, trim);
+    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, interior::kCordY, z}, .scale = interior::kCordSize}, trim);
     auto& light = lamp.AddComponent<platform::Light>();
     light.type = platform::LightType::Point;
     light.color = palette::interior::kLampLight;
-    light.range = 12;
+    light.range = interior::kLampRange;
   }
 }
 
@@ -191,49 +344,49 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
                                            {.top = palette::dockyard::kSkyTop, .horizon = palette::dockyard::kSkyHorizon,
                                             .bottom = palette::dockyard::kSkyBottom, .ambient = palette::dockyard::kAmbient,
                                             .fog = palette::dockyard::kFog},
-                                           palette::dockyard::kSun, {35, 40, 0});
+                                           palette::dockyard::kSun, dockyard::kSunEuler);
   platform::Transform& at = root.transform();
   const auto water = Paint(palette::dockyard::kWater);
   const auto deck = Paint(palette::dockyard::kDeck);
   const auto pylon = Paint(palette::dockyard::kPylon);
-  Catcher(world, at, "Water", PrimitiveType::Box, {.position = {0, -1.5f, 10}, .scale = {80, 1, 80}}, water);
-  Catcher(world, at, "Pier", PrimitiveType::Box, {.position = {0, -0.25f, 9}, .scale = {16, 0.5f, 32}}, deck);
-  for (float x : {-7.5f, 7.5f}) {
-    for (float z = -5; z <= 24; z += 4) {
-      Catcher(world, at, "Pylon", PrimitiveType::Cylinder, {.position = {x, -0.9f, z}, .scale = {0.4f, 0.8f, 0.4f}},
-              pylon);
+  Catcher(world, at, "Water", PrimitiveType::Box, {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize}, water);
+  Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize}, deck);
+  for (float x : dockyard::kPylonX) {
+    for (float z = dockyard::kFirstPylonZ; z <= dockyard::kLastPylonZ; z += dockyard::kPylonSpacing) {
+      Catcher(world, at, "Pylon", PrimitiveType::Cylinder, {.position = {x, dockyard::kPylonY, z}, .scale = dockyard::kPylonSize}, pylon);
     }
   }
-  Catcher(world, at, "SidePier", PrimitiveType::Box, {.position = {-16, -0.25f, 18}, .scale = {6, 0.5f, 14}}, deck);
-  const Vec3 crates[] = {{-6, 0.6f, 22}, {-6, 1.8f, 22}, {6.2f, 0.6f, 21}, {4.8f, 0.6f, 23}, {-4.5f, 0.6f, 5}};
-  for (const Vec3& crate : crates) {
-    Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = {1.2f, 1.2f, 1.2f}, .euler = {0, 8, 0}},
+  Catcher(world, at, "SidePier", PrimitiveType::Box, {.position = dockyard::kSidePierCentre, .scale = dockyard::kSidePierSize}, deck);
+  for (const Vec3& crate : dockyard::kCrates) {
+    Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = dockyard::kCrateSize, .euler = dockyard::kCrateEuler},
             Paint(palette::dockyard::kCrate));
   }
-  const Vec3 barrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
-  for (const Vec3& barrel : barrels) {
-    Catcher(world, at, "Barrel", PrimitiveType::Cylinder, {.position = barrel, .scale = {0.8f, 0.6f, 0.8f}},
+  for (const Vec3& barrel : dockyard::kBarrels) {
+    Catcher(world, at, "Barrel", PrimitiveType::Cylinder, {.position = barrel, .scale = dockyard::kBarrelSize},
             Paint(palette::dockyard::kBarrel));
   }
   const auto craneSteel = Paint(palette::dockyard::kCrane);
-  for (float x : {-12.0f, 13.0f}) {
-    Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, 6, 24}, .scale = {1, 12, 1}}, craneSteel);
-    Catcher(world, at, "CraneJib", PrimitiveType::Box, {.position = {x * 0.7f, 11.5f, 24}, .scale = {10, 0.6f, 0.6f}},
+  for (float x : crane::kTowerX) {
+    Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, crane::kTowerY, crane::kZ}, .scale = crane::kTowerSize},
             craneSteel);
-    Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}},
+    Catcher(world, at, "CraneJib", PrimitiveType::Box,
+            {.position = {x * crane::kJibShare, crane::kJibY, crane::kZ}, .scale = crane::kJibSize}, craneSteel);
+    Shape(world, at, "CraneCable", PrimitiveType::Cylinder,
+          {.position = {x * crane::kCableShare, crane::kCableY, crane::kZ}, .scale = crane::kCableSize},
           Paint(palette::dockyard::kCable));
   }
   // A row of shipping containers, some stacked, closes the pier; the sea shows beside and above.
   const auto doorLine = Paint(palette::dockyard::kContainerDoors);
   for (int i = 0; i < static_cast<int>(std::size(palette::dockyard::kContainerRgb)); ++i) {
-    const float x = -9.45f + 2.7f * static_cast<float>(i);
-    const int height = i % 3 == 1 ? 2 : 1;
+    const float x = container::kFirstX + container::kSpacing * static_cast<float>(i);
+    const int height = i % container::kStackEvery == container::kStackedAt ? container::kStackedHeight : 1;
     for (int level = 0; level < height; ++level) {
-      const Vec3 centre{x, 1.3f + 2.6f * static_cast<float>(level), 27};
-      Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = {2.5f, 2.6f, 6}},
-              Paint(Color::Hex(palette::dockyard::kContainerRgb[(i + level * 3) % std::size(palette::dockyard::kContainerRgb)])));
+      const Vec3 centre{x, container::kHeight * 0.5f + container::kHeight * static_cast<float>(level), container::kZ};
+      Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = container::kSize},
+              Paint(Color::Hex(palette::dockyard::kContainerRgb[(i + level * container::kColourStepPerLevel) %
+                                                                std::size(palette::dockyard::kContainerRgb)])));
       Shape(world, at, "ContainerDoors", PrimitiveType::Box,
-            {.position = centre + Vec3(0, 0, -3.02f), .scale = {0.05f, 2.4f, 0.02f}}, doorLine);
+            {.position = centre + container::kDoorsOffset, .scale = container::kDoorsSize}, doorLine);
     }
   }
 }
