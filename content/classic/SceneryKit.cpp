@@ -49,6 +49,14 @@ platform::GameObject& Shape(platform::World& world, platform::Transform& parent,
 
 namespace {
 
+// Box colliders around the unit primitives that have no collider of their own shape: a cylinder or
+// cone is two units tall, a plane ten units square, a torus a flat ring.
+namespace collider {
+constexpr platform::Vec3 kCylinder{1, 2, 1};
+constexpr platform::Vec3 kPlane{10, 0.02f, 10};
+constexpr platform::Vec3 kTorus{1.3f, 0.3f, 1.3f};
+}  // namespace collider
+
 void AddColliderOf(platform::GameObject& object, platform::PrimitiveType type) {
   switch (type) {
     case platform::PrimitiveType::Sphere:
@@ -59,13 +67,13 @@ void AddColliderOf(platform::GameObject& object, platform::PrimitiveType type) {
       return;
     case platform::PrimitiveType::Cylinder:
     case platform::PrimitiveType::Cone:
-      object.AddComponent<platform::BoxCollider>().SetSize({1, 2, 1});
+      object.AddComponent<platform::BoxCollider>().SetSize(collider::kCylinder);
       return;
     case platform::PrimitiveType::Plane:
-      object.AddComponent<platform::BoxCollider>().SetSize({10, 0.02f, 10});
+      object.AddComponent<platform::BoxCollider>().SetSize(collider::kPlane);
       return;
     case platform::PrimitiveType::Torus:
-      object.AddComponent<platform::BoxCollider>().SetSize({1.3f, 0.3f, 1.3f});
+      object.AddComponent<platform::BoxCollider>().SetSize(collider::kTorus);
       return;
     case platform::PrimitiveType::Box:
     case platform::PrimitiveType::Quad:
