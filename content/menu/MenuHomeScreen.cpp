@@ -103,7 +103,7 @@ void BuildClassicEntry(MenuScene& scene, RectTransform& home) {
   LevelButtonsData classic;
   classic.mode = GameMode::VADAZIZEVUVOD;
   classic.levelButton = ModeButton(scene.world, home, "ClassicModeButton", 800, pal::kOrange, "CLASSIC", "HIT THE TARGETS", "◎");
-  classic.unlockedObjects.emplace_back(NewBadge(scene.world, *classic.levelButton->GetComponent<RectTransform>()));
+  classic.unlockedObjects.push_back(NewBadge(scene.world, *classic.levelButton->GetComponent<RectTransform>()));
   scene.menu.mainScreenButtons.push_back(std::move(classic));
 }
 
@@ -113,7 +113,7 @@ void BuildClashEntry(MenuScene& scene, RectTransform& home) {
   clash.mode = GameMode::DADEREDODIDA;
   clash.levelButton = ModeButton(world, home, "ClashModeButton", 520, pal::kPurple, "CLASH", "1 VS 1 DUEL", "⚔");
   RectTransform& rect = *clash.levelButton->GetComponent<RectTransform>();
-  clash.unlockedObjects.emplace_back(NewBadge(world, rect));
+  clash.unlockedObjects.push_back(NewBadge(world, rect));
   RectTransform& overlay = ui::Fill(world, "LockedOverlay", rect);
   ui::Panel(overlay, Color::Hex(0x101018).WithAlpha(0.62f), 60).SetRaycastTarget(false);
   RectTransform& lockPill = ui::At(world, "UnlocksAt", overlay, kCentre, {60, -60}, {520, 66});
@@ -298,7 +298,7 @@ void BuildBottomBar(MenuScene& scene, RectTransform& inventory, RectTransform& s
                             : tab.type == BottomButtonActionType::Inventory ? &inventory
                             : tab.type == BottomButtonActionType::Home      ? scene.homeScreen
                                                                             : nullptr;
-    bar.bottomBarButtons.emplace_back(BuildTab(scene, slide, tab, x, screen));
+    bar.bottomBarButtons.push_back(BuildTab(scene, slide, tab, x, screen));
     x += 216;
   }
   bar.animHandler = scene.anim;
