@@ -44,7 +44,7 @@ platform::Button& TextButton(platform::World& world, std::string name, RectTrans
                              Vec2 size, Color color, std::string caption, int fontSize) {
   RectTransform& rect = At(world, std::move(name), parent, anchor, position, size);
   RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -10}, size);
-  Panel(shadow, Color(color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, 1), size.y * 0.3f).SetRaycastTarget(false);
+  Panel(shadow, Color{color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, 1}, size.y * 0.3f).SetRaycastTarget(false);
   RectTransform& face = Fill(world, "Face", rect);
   Panel(face, color, size.y * 0.3f);
   Label(Fill(world, "Caption", face, 8), std::move(caption), fontSize, Color::White(), 3);
@@ -75,7 +75,7 @@ RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 ancho
   return lock;
 }
 
-RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size) {
+RectTransform& Movable(platform::World& world, const std::string& name, RectTransform& frame, Vec2 size) {
   platform::GameObject& mover = world.CreateGameObject(name, &frame.transform());
   RectTransform& content = platform::CreateUiObject(world, name + "Content", nullptr);
   content.transform().SetParent(&mover.transform(), false);

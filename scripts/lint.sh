@@ -34,7 +34,8 @@ for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
             kept += ["-include", copy]
             i += 2
             continue
-        if arg != "-Winvalid-pch":
+        # Warnings fail the lint through WarningsAsErrors, where .clang-tidy can still leave some out.
+        if arg not in ("-Winvalid-pch", "-Werror"):
             kept.append(arg)
         i += 1
     entries.append({"directory": entry["directory"], "file": entry["file"], "arguments": kept})

@@ -108,7 +108,8 @@ void Input::BeginFrame() {
 void Input::ProcessEvents() {
   // Events that cannot take effect this frame stay, in order, for the next one.
   std::size_t kept = 0;
-  for (const RawEvent& event : events_) {
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const RawEvent& event = events_[i];
     if (event.kind == EventKind::Text) {
       inputString_.append(eventText_, event.textBegin, event.textLength);
       continue;
