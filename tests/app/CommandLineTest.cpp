@@ -14,7 +14,7 @@ const char* FakeEnv(const char* name) {
 
 const char* HomeOnlyEnv(const char* name) { return std::strcmp(name, "HOME") == 0 ? "/home/p" : nullptr; }
 
-app::ParseResult Parse(const std::vector<std::string>& args, const char* (*env)(const char*) = FakeEnv) {
+app::ParseResult Parse(std::vector<std::string> args, const char* (*env)(const char*) = FakeEnv) {
   return app::ParseCommandLine(args, env);
 }
 

@@ -24,7 +24,6 @@ TEST(DispatcherThreads, EightThreadsRaiseOneHundredThousandNotificationsNoneLost
   bool inOrder = true;
   std::atomic<int> finished{0};
   std::vector<std::thread> threads;
-  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       auto queue = launch.context->mainThreadQueueHandle();
@@ -55,7 +54,6 @@ TEST(DispatcherThreads, RevenueReportsAndLogLinesFromManyThreadsStayWhole) {
   constexpr int kReports = 200;
   std::atomic<int> finished{0};
   std::vector<std::thread> threads;
-  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       const platform::MaxAdInfo info{.adUnitIdentifier = "unit-" + std::to_string(t), .adFormat = "INTER",
