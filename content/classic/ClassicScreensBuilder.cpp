@@ -89,7 +89,7 @@ Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 p
   Paint(rect, color, size.y * 0.5f, true);
   // A darker lip under the face reads as a pressable, raised button.
   RectTransform& lip = Node(world, "Lip", rect, {0, -size.y * 0.5f + 10}, {size.x - 24, 20});
-  Paint(lip, Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 0.9f), 10);
+  Paint(lip, Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 0.9f}, 10);
   Caption(world, "Label", rect, {0, 4}, {size.x - 40, size.y - 20}, label, fontSize);
   return rect.gameObject().AddComponent<Button>();
 }
