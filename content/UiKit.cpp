@@ -68,7 +68,7 @@ platform::Button& TextButton(platform::World& world, std::string name, RectTrans
   RectTransform& rect = At(world, std::move(name), parent, anchor, position, size);
   RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -kButtonShadowDrop}, size);
   const float shade = kButtonShadowShade;
-  Panel(shadow, Color(color.r * shade, color.g * shade, color.b * shade, 1), size.y * kButtonRadius)
+  Panel(shadow, Color{color.r * shade, color.g * shade, color.b * shade, 1}, size.y * kButtonRadius)
       .SetRaycastTarget(false);
   RectTransform& face = Fill(world, "Face", rect);
   Panel(face, color, size.y * kButtonRadius);
@@ -97,7 +97,7 @@ RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 ancho
   return lock;
 }
 
-RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size) {
+RectTransform& Movable(platform::World& world, const std::string& name, RectTransform& frame, Vec2 size) {
   platform::GameObject& mover = world.CreateGameObject(name, &frame.transform());
   RectTransform& content = platform::CreateUiObject(world, name + "Content", nullptr);
   content.transform().SetParent(&mover.transform(), false);

@@ -41,7 +41,7 @@ RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 ancho
 // A group that clips move as a whole: a plain object under `frame` (layout leaves its transform to
 // the clips) holding a rectangle of the frame's size, which is returned. The Animation sits on
 // the plain object.
-RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size);
+RectTransform& Movable(platform::World& world, const std::string& name, RectTransform& frame, Vec2 size);
 // A slide clip of a movable group's local position, for the menu's named animations.
 std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2 to, float seconds);
 // An Animation on `object` holding the given clips, none played automatically.

@@ -14,7 +14,8 @@ namespace {
 
 std::string BoughtKey(SelectedInventoryItemType item) { return std::string(StringsScript::Bought) + std::string(NameOf(item)); }
 std::string EquippedKey(ButtonType tab) { return std::string(StringsScript::Equipped) + std::string(NameOf(tab)); }
-std::string StatText(int percent) { return "+" + std::to_string(percent) + "%"; }
+// '+' as a character: GCC 12 at -O3 misreads "+" + std::to_string(...) as an overflow (-Wstringop-overflow).
+std::string StatText(int percent) { return '+' + std::to_string(percent) + "%"; }
 
 void SetShown(const platform::Ref<platform::Button>& button, bool shown) {
   if (platform::Button* b = button.get()) b->gameObject().SetActive(shown);

@@ -82,7 +82,7 @@ void AnalyticsManager::AdjustGameEvents(std::string_view tokken, AdjustEventType
   std::string listing = "{";
   for (const auto& [key, value] : eventsdictionary) {
     if (listing.size() > 1) listing += ",";
-    listing += "\"" + key + "\" :\"" + value + "\"";
+    listing.append("\"").append(key).append("\" :\"").append(value).append("\"");
   }
   listing += "}";
   context_.print().Message("Analytics Call, Adjust : " + listing);

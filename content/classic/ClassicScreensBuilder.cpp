@@ -272,7 +272,7 @@ Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 p
   RectTransform& lip = Node(world, "Lip", rect, {0, -size.y * 0.5f + button::kLipRise},
                             {size.x - button::kLipInset, button::kLipHeight});
   Paint(lip,
-        Color(color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha),
+        Color{color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha},
         button::kLipRadius);
   Caption(world, "Label", rect, {0, kLabelLift}, size - button::kLabelInset, label, fontSize);
   return rect.gameObject().AddComponent<Button>();

@@ -178,7 +178,7 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   animation.AddClip(HitClip());
   animation.AddClip(FallClip());
   animation.SetEventHandler(kFallenEvent, [fallen = platform::Ref<platform::BoxCollider>(collider)] {
-    if (platform::BoxCollider* board = fallen.get()) board->SetEnabled(false);
+    if (platform::BoxCollider* fallenCollider = fallen.get()) fallenCollider->SetEnabled(false);
   });
   target._animation = animation;
   target.isStaticTarget = false;

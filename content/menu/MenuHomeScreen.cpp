@@ -257,7 +257,7 @@ Button& ModeButton(platform::World& world, RectTransform& home, const std::strin
   RectTransform& rect = ui::At(world, name, home, kBottomCentre, {0, y}, mode::kSize);
   const float shade = mode::kShadowShade;
   ui::Panel(ui::At(world, "Shadow", rect, kCentre, {0, -mode::kShadowDrop}, mode::kSize),
-            Color(color.r * shade, color.g * shade, color.b * shade, 1), mode::kRadius)
+            Color{color.r * shade, color.g * shade, color.b * shade, 1}, mode::kRadius)
       .SetRaycastTarget(false);
   RectTransform& face = ui::Fill(world, "Face", rect);
   ui::Panel(face, color, mode::kRadius);

@@ -58,6 +58,8 @@ class Arrangement {
 constexpr int kMenuBeatFrames = 20000;  // 144 BPM
 constexpr int kMenuBars = 16;
 
+// The melodies are laid out a phrase a line, as scored; the formatter would put every note on a line of its own.
+// clang-format off
 constexpr Note kMenuMelody[] = {
     // bars 1-4: the theme
     {0, 1, 69}, {1, 1, 74}, {2, 1.5f, 78}, {3.5f, 0.5f, 76},
@@ -110,6 +112,7 @@ constexpr Note kShopMelody[] = {
 
 constexpr float kShopRoots[] = {41, 50, 46, 48};  // F2 D3 Bb2 C3
 constexpr float kShopChords[4][3] = {{65, 69, 72}, {62, 65, 69}, {62, 65, 70}, {64, 67, 72}};
+// clang-format on
 
 }  // namespace
 

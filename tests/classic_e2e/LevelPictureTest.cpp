@@ -136,7 +136,7 @@ TEST_P(LevelPicture, StartFlightAimFlightAndHit) {
 INSTANTIATE_TEST_SUITE_P(Environments, LevelPicture,
                          ::testing::Values(PictureLevel{0, "desert"}, PictureLevel{2, "interior"},
                                            PictureLevel{3, "dockyard"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace classic_e2e

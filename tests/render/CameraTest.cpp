@@ -85,8 +85,8 @@ TEST_P(CameraProjection, MatricesAgreeWithThePointMappings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraProjection, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });

@@ -88,15 +88,15 @@ TEST_F(RoutineTest, GameSecondWaitsFollowTheTimeScale) {
     float timeScale;
     long long frame;  // at which a one-second wait started before the first frame ends
   } cases[] = {{1, 60}, {0.5f, 120}, {2, 30}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.timeScale);
+  for (const auto& scaled : cases) {
+    SCOPED_TRACE(scaled.timeScale);
     Marks seen;
     World local;
     Owner& host = local.CreateGameObject("o").AddComponent<Owner>();
-    local.time().timeScale = c.timeScale;
+    local.time().timeScale = scaled.timeScale;
     host.StartCoroutine(WaitGameSeconds(local, seen, 1));
     for (int i = 0; i < 200; ++i) local.RunFrame(kFrame);
-    EXPECT_EQ(seen.FrameOf("game"), c.frame);
+    EXPECT_EQ(seen.FrameOf("game"), scaled.frame);
   }
 }
 

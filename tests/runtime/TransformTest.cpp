@@ -195,10 +195,10 @@ TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
   hand.SetLocalRotation(math::Euler(0, 0, 45));
 
   const Vec3 local(1.5f, -0.25f, 2);
-  const Vec3 world = hand.TransformPoint(local);
-  EXPECT_TRUE(Near(world, Vec3(hand.localToWorldMatrix() * Vec4(local, 1))));
-  EXPECT_TRUE(Near(hand.InverseTransformPoint(world), local));
-  EXPECT_TRUE(Near(Vec3(hand.worldToLocalMatrix() * Vec4(world, 1)), local, 1e-3f));
+  const Vec3 inWorld = hand.TransformPoint(local);
+  EXPECT_TRUE(Near(inWorld, Vec3(hand.localToWorldMatrix() * Vec4(local, 1))));
+  EXPECT_TRUE(Near(hand.InverseTransformPoint(inWorld), local));
+  EXPECT_TRUE(Near(Vec3(hand.worldToLocalMatrix() * Vec4(inWorld, 1)), local, 1e-3f));
   EXPECT_TRUE(Near(hand.TransformPoint({0, 0, 0}), hand.position()));
 
   const Vec3 direction = hand.TransformDirection({0, 0, 1});

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedFetch{"NotAnObject", "[1, 2, 3]", platform::FirebaseDependencyStatus::Available},
                       FailedFetch{"DependenciesMissing", "{\"AdTime\": 5}",
                                   platform::FirebaseDependencyStatus::UnavailableMissing}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RemoteValues, MissingDependenciesSendOneErrorEvent) {
   TempFolder save;

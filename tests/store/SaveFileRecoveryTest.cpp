@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Store, UnusableSaveFile,
                                            Corruption{"WrongSchema", WrongSchema},
                                            Corruption{"KeyIsNotUnique", KeyIsNotUnique},
                                            Corruption{"DamagedPages", DamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SaveFileRecovery, EarlierCorruptCopiesAreKept) {
   TempSaveFolder folder;

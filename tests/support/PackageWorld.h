@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -52,7 +53,7 @@ class PackageWorld {
     world.RunFrame(kFrame);
   }
   void RunSeconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
+    for (long i = 0; i < std::lround(seconds / kFrame); ++i) Frame();
   }
 
   // Every line of analytics.jsonl; a line that is not valid JSON fails the test.

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Writes `bytes` as the file `name` in `folder`.
 fs::path Write(const testsupport::TempFolder& folder, const std::string& name, const std::vector<char>& bytes) {
-  const fs::path path = folder.path() / name;
+  fs::path path = folder.path() / name;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
