@@ -127,7 +127,7 @@ class AllRays final : public FilteredCallback<btCollisionWorld::RayResultCallbac
     m_collisionObject = result.m_collisionObject;
     const float distance = result.m_hitFraction * from_.distance(to_);
     const std::size_t count = static_cast<std::size_t>(count_);
-    auto end = out_.begin() + count;
+    auto end = out_.begin() + static_cast<std::ptrdiff_t>(count);
     auto at = std::upper_bound(out_.begin(), end, distance, [](float d, const RaycastHit& h) { return d < h.distance; });
     if (at == out_.end()) return m_closestHitFraction;
     if (count < out_.size()) {

@@ -1,7 +1,6 @@
 // Small clips for the audio tests: constants and ramps whose mixed samples are easy to predict.
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 namespace audio_test {
 
 inline platform::AudioClipPtr ConstantClip(float value, float seconds, int frequency = 48000) {
-  const auto frames = static_cast<std::size_t>(std::lround(seconds * frequency));
+  const auto frames = static_cast<std::size_t>(seconds * frequency + 0.5f);
   return std::make_shared<platform::AudioClip>("constant", 1, frequency, std::vector<float>(frames, value));
 }
 

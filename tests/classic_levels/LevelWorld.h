@@ -3,7 +3,6 @@
 // real arrow from the shooting position.
 #pragma once
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -36,7 +35,7 @@ class LevelWorld {
 
   void Frame() { world.RunFrame(kFrame); }
   void RunSeconds(float seconds) {
-    for (long i = 0; i < std::lround(seconds / kFrame); ++i) Frame();
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
   }
   platform::Physics& physics() { return world.Get<platform::Physics>(); }
 

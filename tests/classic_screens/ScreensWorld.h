@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ class ScreensWorld {
 
   void Frame() { launch.host().RunFrames(1); }
   void RunSeconds(float seconds) {
-    for (long i = 0; i < std::lround(seconds / kFrame); ++i) Frame();
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
   }
 
   // A touch on the middle of the button, through the real input path.

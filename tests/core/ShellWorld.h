@@ -4,7 +4,6 @@
 // the launch stand for earlier runs. The log is kept line by line.
 #pragma once
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -77,7 +76,7 @@ class ShellWorld {
     world.RunFrame(kFrame);
   }
   void RunSeconds(float seconds) {
-    for (long i = 0; i < std::lround(seconds / kFrame); ++i) Frame();
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();
   }
   // Frames until the scene is the active one; false if it never became so within `seconds`.
   bool RunUntilActive(SceneNames scene, float seconds = 30) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,7 +52,7 @@ class PackageWorld {
     world.RunFrame(kFrame);
   }
   void RunSeconds(double seconds) {
-    for (long i = 0; i < std::lround(seconds / kFrame); ++i) Frame();
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
   }
 
   // Every line of analytics.jsonl; a line that is not valid JSON fails the test.

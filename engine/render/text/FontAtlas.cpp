@@ -47,7 +47,7 @@ float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) {
 }
 
 // Renders every new glyph first and places them tallest first, which packs shelves tightly.
-void FontAtlas::Bake(std::vector<char32_t> codepoints) {
+void FontAtlas::Bake(const std::vector<char32_t>& codepoints) {
   std::vector<Pending> pending;
   for (const char32_t codepoint : codepoints) {
     if (Contains(codepoint)) continue;
