@@ -170,7 +170,8 @@ void GamePlayUI::Missed() {
 }
 
 void GamePlayUI::GameProgress() {
-  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetLevelProgress(CollectedPoints(), StagePoints());
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get())
+    helper->SetLevelProgress(CollectedPoints(), StagePoints());
 }
 
 // --- results -------------------------------------------------------------------------------

@@ -80,12 +80,14 @@ void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at,
   const auto green = Paint(palette::desert::kCactus);
   Catcher(world, parent, "Cactus", PrimitiveType::Capsule,
           {.position = at + Vec3(0, height * 0.5f, 0), .scale = {0.45f, height * 0.5f, 0.45f}}, green);
-  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = at + Vec3(0.35f, height * 0.55f, 0), .scale = {0.25f, height * 0.18f, 0.25f}, .euler = {0, 0, -50}},
-          green);
-  Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = at + Vec3(-0.3f, height * 0.7f, 0), .scale = {0.22f, height * 0.14f, 0.22f}, .euler = {0, 0, 45}},
-          green);
+  Catcher(
+      world, parent, "CactusArm", PrimitiveType::Capsule,
+      {.position = at + Vec3(0.35f, height * 0.55f, 0), .scale = {0.25f, height * 0.18f, 0.25f}, .euler = {0, 0, -50}},
+      green);
+  Catcher(
+      world, parent, "CactusArm", PrimitiveType::Capsule,
+      {.position = at + Vec3(-0.3f, height * 0.7f, 0), .scale = {0.22f, height * 0.14f, 0.22f}, .euler = {0, 0, 45}},
+      green);
 }
 
 void Fence(platform::World& world, platform::Transform& parent, float z, float from, float to) {
@@ -104,8 +106,10 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
 
 void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::desert::kSkyTop, .horizon = palette::desert::kSkyHorizon,
-                                            .bottom = palette::desert::kSkyBottom, .ambient = palette::desert::kAmbient,
+                                           {.top = palette::desert::kSkyTop,
+                                            .horizon = palette::desert::kSkyHorizon,
+                                            .bottom = palette::desert::kSkyBottom,
+                                            .ambient = palette::desert::kAmbient,
                                             .fog = palette::desert::kFog},
                                            palette::desert::kSun, {40, -30, 0});
   platform::Transform& at = root.transform();
@@ -117,7 +121,9 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   const Vec3 drifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
   for (int i = 0; i < static_cast<int>(std::size(drifts)); ++i) {
     Shape(world, at, "SandDrift", PrimitiveType::Cylinder,
-          {.position = drifts[i] + Vec3(0, 0.004f * static_cast<float>(i + 1), 0), .scale = {7, 0.002f, 4}, .euler = {0, 25.0f * i, 0}},
+          {.position = drifts[i] + Vec3(0, 0.004f * static_cast<float>(i + 1), 0),
+           .scale = {7, 0.002f, 4},
+           .euler = {0, 25.0f * i, 0}},
           darkSand);
   }
   const Vec3 dunes[] = {{-14, 0, 24}, {-4, 0, 26}, {8, 0, 25}, {18, 0, 22}, {-22, 0, 10}, {23, 0, 8}};
@@ -130,8 +136,8 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   }
   const Vec3 rocks[] = {{-7, 0.4f, 18}, {6.5f, 0.5f, 17}, {-10, 0.6f, 6}, {11, 0.3f, 12}};
   for (const Vec3& stone : rocks) {
-    Catcher(world, at, "Rock", PrimitiveType::Sphere, {.position = stone, .scale = {1.6f, 1.1f, 1.3f}, .euler = {0, 30, 10}},
-            rock);
+    Catcher(world, at, "Rock", PrimitiveType::Sphere,
+            {.position = stone, .scale = {1.6f, 1.1f, 1.3f}, .euler = {0, 30, 10}}, rock);
   }
   Cactus(world, at, {-5.5f, 0, 12}, 2.4f);
   Cactus(world, at, {7.5f, 0, 20}, 3.0f);
@@ -141,8 +147,10 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
 
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::interior::kSkyDark, .horizon = palette::interior::kSkyHorizon,
-                                            .bottom = palette::interior::kSkyDark, .ambient = palette::interior::kAmbient,
+                                           {.top = palette::interior::kSkyDark,
+                                            .horizon = palette::interior::kSkyHorizon,
+                                            .bottom = palette::interior::kSkyDark,
+                                            .ambient = palette::interior::kAmbient,
                                             .fog = palette::interior::kFog},
                                            palette::interior::kSun, {60, 20, 0});
   platform::Transform& at = root.transform();
@@ -166,19 +174,22 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
         Catcher(world, at, "Shelf", PrimitiveType::Box, {.position = {side * 9.6f, y, z}, .scale = {0.8f, 0.08f, 3}},
                 trim);
       }
-      Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * 9.7f, 1.45f, z}, .scale = {0.5f, 0.4f, 2.4f}},
+      Catcher(world, at, "Books", PrimitiveType::Box,
+              {.position = {side * 9.7f, 1.45f, z}, .scale = {0.5f, 0.4f, 2.4f}},
               Paint(Color::Hex(side < 0 ? palette::interior::kBooksLeftRgb : palette::interior::kBooksRightRgb)));
     }
   }
   for (int i = 0; i < 3; ++i) {
     Catcher(world, at, "Banner", PrimitiveType::Box,
-            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}}, Paint(Color::Hex(palette::interior::kBannerRgb[i])));
+            {.position = {-6.0f + 6.0f * i, 5.2f, 25.9f}, .scale = {2.2f, 3.4f, 0.05f}},
+            Paint(Color::Hex(palette::interior::kBannerRgb[i])));
   }
   for (float z : {5.0f, 13.0f, 21.0f}) {
-    platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
-                                       {.position = {0, 6.6f, z}, .scale = {0.5f, 0.5f, 0.5f}},
-                                       Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
-    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, 7.4f, z}, .scale = {0.03f, 0.6f, 0.03f}}, trim);
+    platform::GameObject& lamp =
+        Shape(world, at, "Lamp", PrimitiveType::Sphere, {.position = {0, 6.6f, z}, .scale = {0.5f, 0.5f, 0.5f}},
+              Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
+    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, 7.4f, z}, .scale = {0.03f, 0.6f, 0.03f}},
+          trim);
     auto& light = lamp.AddComponent<platform::Light>();
     light.type = platform::LightType::Point;
     light.color = palette::interior::kLampLight;
@@ -188,8 +199,10 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
 
 void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::dockyard::kSkyTop, .horizon = palette::dockyard::kSkyHorizon,
-                                            .bottom = palette::dockyard::kSkyBottom, .ambient = palette::dockyard::kAmbient,
+                                           {.top = palette::dockyard::kSkyTop,
+                                            .horizon = palette::dockyard::kSkyHorizon,
+                                            .bottom = palette::dockyard::kSkyBottom,
+                                            .ambient = palette::dockyard::kAmbient,
                                             .fog = palette::dockyard::kFog},
                                            palette::dockyard::kSun, {35, 40, 0});
   platform::Transform& at = root.transform();
@@ -207,8 +220,8 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   Catcher(world, at, "SidePier", PrimitiveType::Box, {.position = {-16, -0.25f, 18}, .scale = {6, 0.5f, 14}}, deck);
   const Vec3 crates[] = {{-6, 0.6f, 22}, {-6, 1.8f, 22}, {6.2f, 0.6f, 21}, {4.8f, 0.6f, 23}, {-4.5f, 0.6f, 5}};
   for (const Vec3& crate : crates) {
-    Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = {1.2f, 1.2f, 1.2f}, .euler = {0, 8, 0}},
-            Paint(palette::dockyard::kCrate));
+    Catcher(world, at, "Crate", PrimitiveType::Box,
+            {.position = crate, .scale = {1.2f, 1.2f, 1.2f}, .euler = {0, 8, 0}}, Paint(palette::dockyard::kCrate));
   }
   const Vec3 barrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
   for (const Vec3& barrel : barrels) {
@@ -220,8 +233,8 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
     Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, 6, 24}, .scale = {1, 12, 1}}, craneSteel);
     Catcher(world, at, "CraneJib", PrimitiveType::Box, {.position = {x * 0.7f, 11.5f, 24}, .scale = {10, 0.6f, 0.6f}},
             craneSteel);
-    Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}},
-          Paint(palette::dockyard::kCable));
+    Shape(world, at, "CraneCable", PrimitiveType::Cylinder,
+          {.position = {x * 0.45f, 9, 24}, .scale = {0.04f, 2.5f, 0.04f}}, Paint(palette::dockyard::kCable));
   }
   // A row of shipping containers, some stacked, closes the pier; the sea shows beside and above.
   const auto doorLine = Paint(palette::dockyard::kContainerDoors);
@@ -231,7 +244,8 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
     for (int level = 0; level < height; ++level) {
       const Vec3 centre{x, 1.3f + 2.6f * static_cast<float>(level), 27};
       Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = {2.5f, 2.6f, 6}},
-              Paint(Color::Hex(palette::dockyard::kContainerRgb[(i + level * 3) % std::size(palette::dockyard::kContainerRgb)])));
+              Paint(Color::Hex(
+                  palette::dockyard::kContainerRgb[(i + level * 3) % std::size(palette::dockyard::kContainerRgb)])));
       Shape(world, at, "ContainerDoors", PrimitiveType::Box,
             {.position = centre + Vec3(0, 0, -3.02f), .scale = {0.05f, 2.4f, 0.02f}}, doorLine);
     }

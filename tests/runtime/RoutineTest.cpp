@@ -172,8 +172,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndInside) {
   RoutineHandle handle = owner.StartCoroutine(Outer(world, marks, innerReleased, outerReleased));
   EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins"));
   Run(4);
-  EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins", "inner ends", "outer resumes",
-                                       "inner begins", "inner ends", "outer ends"));
+  EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins", "inner ends", "outer resumes", "inner begins",
+                                       "inner ends", "outer ends"));
   EXPECT_THAT(marks.frames, ElementsAre(0, 0, 2, 2, 2, 4, 4));
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(innerReleased && outerReleased);
@@ -315,7 +315,10 @@ TEST_F(RoutineTest, AFailingRoutineLogsAndEndsAlone) {
   owner.StartCoroutine(Forever(a));
   owner.StartCoroutine(Throws(world, marks, b.released));
   owner.StartCoroutine(AwaitsAThrower(world, marks, c.released));
-  owner.StartCoroutine([]() -> Routine { throw std::logic_error("at once"); co_return; }());
+  owner.StartCoroutine([]() -> Routine {
+    throw std::logic_error("at once");
+    co_return;
+  }());
   EXPECT_TRUE(log.Contains("error: routine of owner failed: at once"));
   Run(3);
   EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "error: routine of owner failed: boom"), 2);

@@ -48,7 +48,8 @@ TEST(FontFile, ErrorsNameThePathAndTheReason) {
       {folder.path() / "missing.ttf", "cannot open (No such file or directory)"},
       {folder.path() / "", "is a directory"},
       {Write(folder, "empty.ttf", {}), "file is empty"},
-      {Write(folder, "notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}), "not a TrueType font"},
+      {Write(folder, "notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}),
+       "not a TrueType font"},
       {Write(folder, "truncated.ttf", truncated), "malformed font"},
       {Write(folder, "corrupt.ttf", corruptDirectory), "malformed font: table"},
   };

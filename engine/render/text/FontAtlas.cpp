@@ -41,7 +41,8 @@ AtlasGlyph FontAtlas::Glyph(char32_t codepoint) {
 }
 
 float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) {
-  const std::uint64_t pair = (std::uint64_t{static_cast<std::uint32_t>(left.index)} << 32) | static_cast<std::uint32_t>(right.index);
+  const std::uint64_t pair =
+      (std::uint64_t{static_cast<std::uint32_t>(left.index)} << 32) | static_cast<std::uint32_t>(right.index);
   if (const auto found = kerning_.find(pair); found != kerning_.end()) return found->second;
   return kerning_.emplace(pair, font_.Kerning(left.index, right.index)).first->second;
 }
