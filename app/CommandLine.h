@@ -35,8 +35,7 @@ struct ParseResult {
 };
 
 // `environment` lookups go through `getenv` so tests can supply their own.
-ParseResult ParseCommandLine(const std::vector<std::string>& args,
-                             const char* (*getenv)(const char*) = nullptr);
+ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (*getenv)(const char*) = nullptr);
 
 std::string UsageText();
 

@@ -1,6 +1,5 @@
 #include "app/HeadlessFrontend.h"
 
-
 #include <cstdlib>
 
 #include "engine/audio/InstallAudio.h"
@@ -18,8 +17,8 @@ HeadlessFrontend::HeadlessFrontend(float frameSeconds, bool renderForScreenshots
     : frameSeconds_(frameSeconds), render_(renderForScreenshots), width_(width), height_(height) {
   if (!render_) return;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  context_ = engine::GlContext::Create({.width = width, .height = height, .visible = false, .vsync = false},
-                                       &contextError_);
+  context_ =
+      engine::GlContext::Create({.width = width, .height = height, .visible = false, .vsync = false}, &contextError_);
 }
 
 HeadlessFrontend::~HeadlessFrontend() = default;

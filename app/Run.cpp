@@ -7,9 +7,9 @@
 
 #include "app/HeadlessFrontend.h"
 #include "app/RunReport.h"
-#include "app/bots/Autoplay.h"
 #include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
+#include "app/bots/Autoplay.h"
 #include "content/ContentError.h"
 #include "content/GameData.h"
 #include "content/demo/DemoScene.h"
@@ -17,8 +17,8 @@
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
 #include "engine/host/EngineSetup.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace app {
 namespace {
@@ -118,7 +118,8 @@ int Run(const Options& options) {
   world.FlushSceneLoads();
 
   std::optional<float> limit = options.seconds;
-  if (!limit && !options.frames && headless) limit = options.autoplay ? kAutoplayDefaultSeconds : kHeadlessDefaultSeconds;
+  if (!limit && !options.frames && headless)
+    limit = options.autoplay ? kAutoplayDefaultSeconds : kHeadlessDefaultSeconds;
   std::optional<Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(*frontend->scriptedInput());
   const double screenshotAt = options.screenshotAt.value_or(-1.0);

@@ -11,9 +11,8 @@
 namespace app {
 
 void InstallServices(platform::World& world, const ServicesSetup& setup) {
-  const std::filesystem::path file = setup.settingsFile.empty()
-                                         ? content::DataFolder().parent_path() / "services/services.json"
-                                         : setup.settingsFile;
+  const std::filesystem::path file =
+      setup.settingsFile.empty() ? content::DataFolder().parent_path() / "services/services.json" : setup.settingsFile;
   KestrowMediation::ServicesSettings settings = KestrowMediation::LoadServicesSettings(file);
 
   engine::ProvideServiceStandIns(world, {.saveDir = setup.saveDir, .remoteConfigFile = setup.remoteConfigFile});
@@ -21,9 +20,8 @@ void InstallServices(platform::World& world, const ServicesSetup& setup) {
                                     .max = {settings.ads.maxStandIn, setup.watchAdsByItself, 2}});
   engine::ProvideOverlays(world);
   const auto& consent = settings.consent.standIn;
-  engine::ConsentStandInOptions consentOptions{.inEEA = consent.inEEA,
-                                               .formAvailable = consent.formAvailable,
-                                               .formRequired = consent.formRequired};
+  engine::ConsentStandInOptions consentOptions{
+      .inEEA = consent.inEEA, .formAvailable = consent.formAvailable, .formRequired = consent.formRequired};
   if (setup.answerConsentByItself) consentOptions.automaticPurposes = consent.headlessPurposes;
   const engine::TcpPingOptions ping{.port = settings.consent.connectivity.pingPort,
                                     .forcedReachability = setup.forcedReachability};

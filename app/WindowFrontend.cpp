@@ -33,8 +33,8 @@ class DiscardingSink final : public platform::InputSink {
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(int width, int height, std::optional<float> fixedSeconds,
                                                      bool scriptedInput, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  auto context = engine::GlContext::Create({.title = "Archery", .width = width, .height = height, .vsync = false},
-                                           &error);
+  auto context =
+      engine::GlContext::Create({.title = "Archery", .width = width, .height = height, .vsync = false}, &error);
   if (!context) return nullptr;
   return std::unique_ptr<WindowFrontend>(new WindowFrontend(std::move(context), fixedSeconds, scriptedInput));
 }
@@ -86,7 +86,8 @@ void WindowFrontend::EndFrame(platform::World& world) {
   const auto budget = std::chrono::duration<double>(1.0 / rate);
   const auto deadline = frameStart_ + std::chrono::duration_cast<Clock::duration>(budget);
   // Sleep most of the way, then yield to the deadline: sleeps overshoot by a millisecond or so.
-  while (Clock::now() + std::chrono::milliseconds(2) < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (Clock::now() + std::chrono::milliseconds(2) < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   while (Clock::now() < deadline) std::this_thread::yield();
 }
 

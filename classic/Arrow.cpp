@@ -126,9 +126,9 @@ Vec3 Arrow::AimPoint() const {
 }
 
 void Arrow::Arrive() {
-  const platform::Collider* reached =
-      detectedTargets.empty() ? hitCollider.get()
-                              : detectedTargets[static_cast<std::size_t>(currentTarget)].hitObject.get();
+  const platform::Collider* reached = detectedTargets.empty()
+                                          ? hitCollider.get()
+                                          : detectedTargets[static_cast<std::size_t>(currentTarget)].hitObject.get();
   const GameObject* reachedObject = reached ? &reached->gameObject() : nullptr;
   hitObj = reachedObject ? GetComponentInterface<IHittable>(*reachedObject) : nullptr;
   missObj = reachedObject ? GetComponentInterface<IMissObject>(*reachedObject) : nullptr;

@@ -14,7 +14,8 @@ void ArrowCamera::ShowOverlay(bool show) const {
 
 void ArrowCamera::LateUpdate() {
   platform::GameObject* cameraObject = arrowCamera.get();
-  const platform::GameObject* lookTarget = camLookAtTarget == CamLookAtTarget::OnMissObj ? arrowChild.get() : arrow.get();
+  const platform::GameObject* lookTarget =
+      camLookAtTarget == CamLookAtTarget::OnMissObj ? arrowChild.get() : arrow.get();
   if (cameraObject && lookTarget) cameraObject->transform().LookAt(lookTarget->transform());
   if (!isArrowReached) return;
   const platform::GameObject* rest = followPos_2.get();

@@ -1,8 +1,8 @@
 #include "classic/BowArrowControllerHandler.h"
 
 #include "classic/Arrow.h"
-#include "classic/Controller.h"
 #include "classic/ComponentInterface.h"
+#include "classic/Controller.h"
 #include "classic/IBreakable.h"
 #include "classic/IHittable.h"
 #include "classic/LevelHandler.h"
@@ -212,16 +212,13 @@ void BowArrowControllerHandler::TouchCall() {
         SwitchTimer(true);
         IsBowPulled = true;
         break;
-      case platform::TouchPhase::Ended:
-        IsBowPulled = false;
-        break;
+      case platform::TouchPhase::Ended: IsBowPulled = false; break;
       case platform::TouchPhase::Canceled:
         persistentTouchDirection = {0, 0};
         IsBowPulled = false;
         break;
       case platform::TouchPhase::Moved:
-      case platform::TouchPhase::Stationary:
-        break;
+      case platform::TouchPhase::Stationary: break;
     }
   }
   if (!IsBowPulled || !isTimeRemaining) {
@@ -277,7 +274,8 @@ void BowArrowControllerHandler::LerpTouchPosition() {
   persistentTouchDirection += (wanted - persistentTouchDirection) * Clamp01(dt * kFollowBlendRate);
   touchPositionDiffrence = persistentTouchDirection;
   if (distance > inputDeadzone && moveSoundTimer <= 0) {
-    if (platform::AudioSource* source = _audioSource.get(); source && _audioClipMove) source->PlayOneShot(_audioClipMove);
+    if (platform::AudioSource* source = _audioSource.get(); source && _audioClipMove)
+      source->PlayOneShot(_audioClipMove);
     moveSoundTimer = moveSoundCooldown;
   }
 }

@@ -27,9 +27,12 @@ class ClassicScreens {
 class ClassicScreensRef {
  public:
   ClassicScreensRef() = default;
+  // The formatter (clang-format 14) cannot lay out a requires-clause.
+  // clang-format off
   template <typename T>
     requires std::derived_from<T, platform::Component> && std::derived_from<T, ClassicScreens>
   ClassicScreensRef(T& screens) : owner_(static_cast<platform::Component&>(screens)), screens_(&screens) {}
+  // clang-format on
 
   ClassicScreens* get() const { return owner_ ? screens_ : nullptr; }
   ClassicScreens* operator->() const { return get(); }

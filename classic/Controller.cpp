@@ -239,7 +239,8 @@ void Controller::CallLevelLost() {
   LevelManager* levels = LevelManager::instance();
   if (!levels || levels->isTutorial) return;
   if (arrowIndex < static_cast<int>(availableArrows.size()) - 1 || isGameOver) return;
-  const float ratio = static_cast<float>(levels->GetCurrLevelScore()) / static_cast<float>(levels->GetLevelTotalPoints());
+  const float ratio =
+      static_cast<float>(levels->GetCurrLevelScore()) / static_cast<float>(levels->GetLevelTotalPoints());
   if (ratio >= passShare) {
     world().log().Write("levelPassed");
     WinLevel();
@@ -292,7 +293,8 @@ void Controller::CalculateWindFactor() {
   if (!LevelManager::instance()) return;
   const platform::Vec3 wind = LevelManager::instance()->GetWindFactorByLevel();
   if (platform::GameObject* icon = arrowImage.get()) {
-    icon->transform().SetLocalRotation(platform::math::Euler(0, 0, std::atan2(wind.y, wind.x) * platform::math::kRad2Deg));
+    icon->transform().SetLocalRotation(
+        platform::math::Euler(0, 0, std::atan2(wind.y, wind.x) * platform::math::kRad2Deg));
   }
   if (platform::Text* text = windFactor.get()) {
     char formatted[32];

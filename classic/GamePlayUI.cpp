@@ -88,7 +88,8 @@ void GamePlayUI::SetUpLevel() {
   SetActive(readyPanel, true);
   WireButtons();
   const int stagePoints = StagePoints();
-  if (levelTotalPoints) levelTotalPoints->SetText("/" + std::to_string(stagePoints));
+  // '/' as a character: GCC 12 at -O3 misreads "/" + std::to_string(...) as an overflow (-Wstringop-overflow).
+  if (levelTotalPoints) levelTotalPoints->SetText('/' + std::to_string(stagePoints));
   if (animTotalPoints) animTotalPoints->SetText(std::to_string(stagePoints));
   const LevelManager* manager = LevelManager::instance();
   const int stage = manager && !manager->isCurrentLevel ? manager->CurrLevel + 1 : LevelBeingPlayed();
@@ -169,7 +170,8 @@ void GamePlayUI::Missed() {
 }
 
 void GamePlayUI::GameProgress() {
-  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetLevelProgress(CollectedPoints(), StagePoints());
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get())
+    helper->SetLevelProgress(CollectedPoints(), StagePoints());
 }
 
 // --- results -------------------------------------------------------------------------------

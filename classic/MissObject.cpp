@@ -7,4 +7,3 @@ void MissObject::Hit(VadazizEvuvod::Arrow& arrow, platform::GameObject* cameraOb
   arrow.OnArrowMissMechanism();
   StartCoroutine(HideCameraAfter(arrow.cameraHold.scenery, cameraObject));
 }
-

@@ -25,7 +25,8 @@ void RevivePanel::StartCountdown() {
   if (!filler) return;
   fillerTween = world()
                     .Get<platform::Tweens>()
-                    .To(filler, [filler] { return filler->fillAmount(); },
+                    .To(
+                        filler, [filler] { return filler->fillAmount(); },
                         [filler](float amount) { filler->SetFillAmount(amount); }, 0.0f, kCountdownSeconds)
                     .SetEase(platform::Ease::Linear)
                     .SetUpdate(true)

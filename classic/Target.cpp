@@ -113,7 +113,8 @@ platform::Routine Target::BlinkAnimation() {
   }
   const platform::Color from = material->emissionColor();
   for (float elapsed = 0; elapsed < kBlinkFadeSeconds; elapsed += world().time().deltaTime) {
-    material->SetColor(platform::Material::kEmissionColor, platform::Lerp(from, platform::Color::Black(), elapsed / kBlinkFadeSeconds));
+    material->SetColor(platform::Material::kEmissionColor,
+                       platform::Lerp(from, platform::Color::Black(), elapsed / kBlinkFadeSeconds));
     co_await platform::NextFrame{};
   }
   if (meshObjectToBlickOnHit) meshObjectToBlickOnHit->SetEnabled(false);

@@ -14,4 +14,3 @@ void TargetStatic::Hit(platform::GameObject* cameraObject, platform::Transform& 
   ImpactEffect::Pick(itemType, arrow, impactObj, false, FruitType::Carambole);
   ImpactEffect::Show(impactObj, arrow, true);
 }
-

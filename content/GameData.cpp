@@ -45,7 +45,8 @@ int LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arena
   for (const JsonField& row : root.Field("modeData").Array(1)) {
     ModeData mode;
     mode.type = row.Field("type").Enum<SceneNames>("SceneNames");
-    if (mode.type < SceneNames::RoundModeDesert) row.Field("type").Fail("RoundModeDesert, RoundModeSnow or RoundModeIsland");
+    if (mode.type < SceneNames::RoundModeDesert)
+      row.Field("type").Fail("RoundModeDesert, RoundModeSnow or RoundModeIsland");
     mode.title = row.Field("title").String();
     mode.totalPrize = row.Field("totalPrize").Int();
     mode.entryFee = row.Field("entryFee").Int();
@@ -140,7 +141,8 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
 std::filesystem::path DataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
 
 GameData& ProvideGameData(platform::World& world, const std::filesystem::path& folder) {
-  auto data = std::make_unique<GameData>(world.Get<platform::KeyValueStore>(), SpriteCatalogue::Load(folder / "sprites.json"));
+  auto data =
+      std::make_unique<GameData>(world.Get<platform::KeyValueStore>(), SpriteCatalogue::Load(folder / "sprites.json"));
   LoadOpponents(folder / "opponents.json", data->sprites, data->shuffleDataScriptable);
   LoadProfilePictures(folder / "profiles.json", data->sprites, data->playerProfileDataScriptable);
   LoadToasts(folder / "toasts.json", data->sprites, data->toastScriptable);

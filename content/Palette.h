@@ -9,22 +9,22 @@ namespace content::palette {
 using platform::Color;
 
 // --- shared by every screen ---------------------------------------------------------------------
-inline const Color kGold = Color::Hex(0xF5C542);        // coins, scores, lit stars, titles
-inline const Color kCoinMark = Color::Hex(0xC98A00);    // the "$" stamped on a coin
+inline const Color kGold = Color::Hex(0xF5C542);         // coins, scores, lit stars, titles
+inline const Color kCoinMark = Color::Hex(0xC98A00);     // the "$" stamped on a coin
 inline const Color kTextOutline = Color::Hex(0x1A1A2E);  // outline of every kit label
 
 // --- front menu ---------------------------------------------------------------------------------
 namespace menu {
-inline const Color kPanel = Color::Hex(0x1E2A44);      // cards, popups, bars
-inline const Color kPanelDeep = Color::Hex(0x131C30);  // pills, tracks, dark text on paper
-inline const Color kGem = Color::Hex(0x38D6F5);        // the gem currency
-inline const Color kConfirm = Color::Hex(0x43B047);    // play, equip, save, add
-inline const Color kAccent = Color::Hex(0xFF8C1A);     // classic mode, buy, edit, level faces
-inline const Color kAlert = Color::Hex(0xE53935);      // close, back, badges
-inline const Color kSpecial = Color::Hex(0x7E3FBF);    // clash mode, more games
-inline const Color kPaper = Color::Hex(0xF4EBD0);      // light captions and path dots
+inline const Color kPanel = Color::Hex(0x1E2A44);        // cards, popups, bars
+inline const Color kPanelDeep = Color::Hex(0x131C30);    // pills, tracks, dark text on paper
+inline const Color kGem = Color::Hex(0x38D6F5);          // the gem currency
+inline const Color kConfirm = Color::Hex(0x43B047);      // play, equip, save, add
+inline const Color kAccent = Color::Hex(0xFF8C1A);       // classic mode, buy, edit, level faces
+inline const Color kAlert = Color::Hex(0xE53935);        // close, back, badges
+inline const Color kSpecial = Color::Hex(0x7E3FBF);      // clash mode, more games
+inline const Color kPaper = Color::Hex(0xF4EBD0);        // light captions and path dots
 inline const Color kPlaceholder = Color::Hex(0x8A97B0);  // hint text in empty fields
-inline const Color kAction = Color::Hex(0x1E88E5);     // gem offers, privacy, play in the armory
+inline const Color kAction = Color::Hex(0x1E88E5);       // gem offers, privacy, play in the armory
 // The player's avatar disc; the picker's choices step from it by a fixed RGB offset.
 inline constexpr unsigned kAvatarRgb = 0x3A7BD5;
 inline constexpr unsigned kAvatarTintStep = 0x1B2D09;
@@ -47,7 +47,7 @@ inline const Color kBush = Color::Hex(0x3E8E41);
 inline const Color kBushLight = Color::Hex(0x55A84F);
 inline const Color kMeadow = Color::Hex(0x8BC34A);  // the scrolling map itself
 inline const Color kWater = Color::Hex(0x4FA3D9);
-inline const Color kGrass = Color::Hex(0x6FA83A);   // behind the map
+inline const Color kGrass = Color::Hex(0x6FA83A);  // behind the map
 }  // namespace levelmap
 
 // --- the kit's padlock ----------------------------------------------------------------------------
@@ -60,18 +60,18 @@ inline const Color kKeyhole = Color::Hex(0x5D4037);
 
 // --- the level's screens: HUD, toasts, tutorial, pause, revive, results -------------------------
 namespace level {
-inline const Color kInk = Color::Hex(0x1B2438);              // outlines and dark text on cards
+inline const Color kInk = Color::Hex(0x1B2438);               // outlines and dark text on cards
 inline const Color kScreenDim = Color::Hex(0x0B1A2E, 0.68f);  // behind a card
 inline const Color kCard = Color::Hex(0xFFF4E0);
 inline const Color kHud = Color::Hex(0x1F2D4A, 0.82f);
 inline const Color kTrack = Color::Hex(0x0E1726, 0.85f);  // behind bars, pills and the countdown
 inline const Color kStarUnlit = Color::Hex(0x9AA3B5, 0.55f);
-inline const Color kGo = Color::Hex(0x3DBE5A);       // resume, next, retry, revive
-inline const Color kCalm = Color::Hex(0x3C8CE7);     // pause, home
-inline const Color kReward = Color::Hex(0x8E5CE6);   // ad rewards, the revive card
-inline const Color kCheer = Color::Hex(0xFF8A3D);    // tutorial and win ribbons, free badge
-inline const Color kFailed = Color::Hex(0xE5484D);   // the failed ribbon
-inline const Color kMissed = Color::Hex(0x8D96A8);   // missed toast, skip, sad face
+inline const Color kGo = Color::Hex(0x3DBE5A);      // resume, next, retry, revive
+inline const Color kCalm = Color::Hex(0x3C8CE7);    // pause, home
+inline const Color kReward = Color::Hex(0x8E5CE6);  // ad rewards, the revive card
+inline const Color kCheer = Color::Hex(0xFF8A3D);   // tutorial and win ribbons, free badge
+inline const Color kFailed = Color::Hex(0xE5484D);  // the failed ribbon
+inline const Color kMissed = Color::Hex(0x8D96A8);  // missed toast, skip, sad face
 inline const Color kRewardRow = Color::Hex(0xF1DDB8);
 // The level's own controls drawn over the scene.
 inline const Color kTimerBack = Color::Hex(0x202020, 0.6f);
@@ -201,7 +201,8 @@ inline const Color kCrate = Color::Hex(0xa57c48);
 inline const Color kBarrel = Color::Hex(0x9a3a24);
 inline const Color kCrane = Color::Hex(0xd8a020);
 inline const Color kCable = Color::Hex(0x303030);
-inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20, 0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
+inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20,
+                                             0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
 inline const Color kContainerDoors = Color::Hex(0x202020);
 }  // namespace dockyard
 

@@ -8,7 +8,8 @@ SpriteCatalogue SpriteCatalogue::Load(const std::filesystem::path& file) {
     const std::string id = entry.Field("id").String();
     if (id.empty()) entry.Field("id").Fail("a non-empty sprite id");
     if (catalogue.sprites_.contains(id)) entry.Field("id").Fail("an id not used before");
-    SpriteArt art{{id, entry.Field("size").Vec2(), {0, 0, 0, 0}}, entry.Field("color").Color(), entry.Field("icon").String()};
+    SpriteArt art{
+        {id, entry.Field("size").Vec2(), {0, 0, 0, 0}}, entry.Field("color").Color(), entry.Field("icon").String()};
     catalogue.sprites_.emplace(id, std::move(art));
   }
   return catalogue;

@@ -1,7 +1,7 @@
 #include "content/UiKit.h"
 
-#include "platform/animation/AnimationClip.h"
 #include "content/Palette.h"
+#include "platform/animation/AnimationClip.h"
 
 namespace content::ui {
 
@@ -27,7 +27,8 @@ constexpr Vec2 kKeyhole{0.14f, 0.26f};
 
 }  // namespace
 
-RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                  Vec2 size) {
   RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
   rect.SetAnchors(anchor, anchor);
   rect.SetAnchoredPosition(position);
@@ -63,12 +64,12 @@ platform::Text& Label(RectTransform& rect, std::string text, int fontSize, Color
 
 platform::Button& MakeButton(RectTransform& rect) { return rect.gameObject().AddComponent<platform::Button>(); }
 
-platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
-                             Vec2 size, Color color, std::string caption, int fontSize) {
+platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor,
+                             Vec2 position, Vec2 size, Color color, std::string caption, int fontSize) {
   RectTransform& rect = At(world, std::move(name), parent, anchor, position, size);
   RectTransform& shadow = At(world, "Shadow", rect, kCentre, {0, -kButtonShadowDrop}, size);
   const float shade = kButtonShadowShade;
-  Panel(shadow, Color(color.r * shade, color.g * shade, color.b * shade, 1), size.y * kButtonRadius)
+  Panel(shadow, Color{color.r * shade, color.g * shade, color.b * shade, 1}, size.y * kButtonRadius)
       .SetRaycastTarget(false);
   RectTransform& face = Fill(world, "Face", rect);
   Panel(face, color, size.y * kButtonRadius);
@@ -91,13 +92,14 @@ RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 ancho
     Panel(At(world, name, lock, kCentre, {0, size * y}, extent * size), color, size * radius).SetRaycastTarget(false);
   };
   part("Shackle", padlock::kShackleY, padlock::kShackle, steel, padlock::kShackle.x * 0.5f);
-  part("ShackleHole", padlock::kShackleY, padlock::kShackleHole, palette::padlock::kHole, padlock::kShackleHole.x * 0.5f);
+  part("ShackleHole", padlock::kShackleY, padlock::kShackleHole, palette::padlock::kHole,
+       padlock::kShackleHole.x * 0.5f);
   part("Body", padlock::kBodyY, padlock::kBody, palette::padlock::kBody, padlock::kBodyRadius);
   part("Keyhole", padlock::kBodyY, padlock::kKeyhole, palette::padlock::kKeyhole, padlock::kKeyhole.x * 0.5f);
   return lock;
 }
 
-RectTransform& Movable(platform::World& world, std::string name, RectTransform& frame, Vec2 size) {
+RectTransform& Movable(platform::World& world, const std::string& name, RectTransform& frame, Vec2 size) {
   platform::GameObject& mover = world.CreateGameObject(name, &frame.transform());
   RectTransform& content = platform::CreateUiObject(world, name + "Content", nullptr);
   content.transform().SetParent(&mover.transform(), false);
@@ -113,7 +115,8 @@ std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2
   return clip;
 }
 
-platform::Animation& Slides(platform::GameObject& object, std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips) {
+platform::Animation& Slides(platform::GameObject& object,
+                            std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips) {
   platform::Animation& animation = object.AddComponent<platform::Animation>();
   animation.SetPlayAutomatically(false);
   for (const auto& clip : clips) animation.AddClip(clip);

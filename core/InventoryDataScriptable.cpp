@@ -12,7 +12,8 @@ std::string EquippedKey(ButtonType tab) { return std::string(StringsScript::Equi
 
 std::string WithoutEvery(std::string text, std::string_view removed) {
   if (removed.empty()) return text;
-  for (auto at = text.find(removed); at != std::string::npos; at = text.find(removed, at)) text.erase(at, removed.size());
+  for (auto at = text.find(removed); at != std::string::npos; at = text.find(removed, at))
+    text.erase(at, removed.size());
   return text;
 }
 

@@ -30,9 +30,9 @@ struct StringsScript {
   static constexpr std::string_view DefaultCharacter = "defaultCharacter";
   static constexpr std::string_view DefaultBow = "defaultBow";
   static constexpr std::string_view DefaultArrow = "defaultArrow";
-  static constexpr std::string_view Bought = "Bought_";  // + SelectedInventoryItemType name
-  static constexpr std::string_view Played = "_Played";  // GameMode name +
-  static constexpr std::string_view ArenaLevel = "_Level";  // arena SceneNames name +
+  static constexpr std::string_view Bought = "Bought_";               // + SelectedInventoryItemType name
+  static constexpr std::string_view Played = "_Played";               // GameMode name +
+  static constexpr std::string_view ArenaLevel = "_Level";            // arena SceneNames name +
   static constexpr std::string_view ArenaSpawnPoint = "_SpawnPoint";  // arena SceneNames name +
   static constexpr std::string_view TotalPlayerWinsDesert = "totalPlayerWins_DesertPrefs";
   static constexpr std::string_view TotalPlayerWinsSnow = "totalPlayerWins_SnowPrefs";

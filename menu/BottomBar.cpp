@@ -47,7 +47,8 @@ void BottomBar::ApplyTapEffects(BottomButtonActionType type) {
   }
   SetVolume(musicAudioSourceShop, kLoudMusic);
   SetVolume(musicAudioSourceOther, kQuietMusic);
-  if (MenuAnimHandler* anim = animHandler.get(); anim && anim->gameMode == GameMode::DADEREDODIDA) anim->SideButtonOut();
+  if (MenuAnimHandler* anim = animHandler.get(); anim && anim->gameMode == GameMode::DADEREDODIDA)
+    anim->SideButtonOut();
 }
 
 void BottomBar::ActivateScreen(BottomButtonActionType type, bool canOpen) {

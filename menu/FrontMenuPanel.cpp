@@ -1,7 +1,8 @@
 #include "menu/FrontMenuPanel.h"
 
 void FrontMenuPanel::OnEnable() {
-  if (playerDataScriptable) coinsSubscription_ = playerDataScriptable->OnCoinsAddition.Subscribe([this] { UpdateCoins(); });
+  if (playerDataScriptable)
+    coinsSubscription_ = playerDataScriptable->OnCoinsAddition.Subscribe([this] { UpdateCoins(); });
 }
 
 void FrontMenuPanel::Start() {

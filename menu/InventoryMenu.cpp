@@ -12,9 +12,12 @@
 
 namespace {
 
-std::string BoughtKey(SelectedInventoryItemType item) { return std::string(StringsScript::Bought) + std::string(NameOf(item)); }
+std::string BoughtKey(SelectedInventoryItemType item) {
+  return std::string(StringsScript::Bought) + std::string(NameOf(item));
+}
 std::string EquippedKey(ButtonType tab) { return std::string(StringsScript::Equipped) + std::string(NameOf(tab)); }
-std::string StatText(int percent) { return "+" + std::to_string(percent) + "%"; }
+// '+' as a character: GCC 12 at -O3 misreads "+" + std::to_string(...) as an overflow (-Wstringop-overflow).
+std::string StatText(int percent) { return '+' + std::to_string(percent) + "%"; }
 
 void SetShown(const platform::Ref<platform::Button>& button, bool shown) {
   if (platform::Button* b = button.get()) b->gameObject().SetActive(shown);
@@ -93,8 +96,10 @@ void InventoryMenu::SnapToEquippedItem() {
   if (!tweens) return;
   tweens->To(
       content, [content] { return content->anchoredPosition().y; },
-      [content](float y) { content->SetAnchoredPosition({content->anchoredPosition().x, y}); }, oneTileSize * rowNumber,
-      kSnapSeconds);
+      [content](float y) {
+        content->SetAnchoredPosition({content->anchoredPosition().x, y});
+      },
+      oneTileSize * rowNumber, kSnapSeconds);
 }
 
 void InventoryMenu::MenuButtons(MenuItemButton& selected) {
@@ -181,7 +186,8 @@ void InventoryMenu::BuySkin(MenuItemButton& card) {
 }
 
 void InventoryMenu::OnPlayButtonClick(ButtonType tab) {
-  if (FrontMenuPanel* front = frontMenuPanel.get()) front->bottomBar.ActivateScreen(BottomButtonActionType::LevelScreen, true);
+  if (FrontMenuPanel* front = frontMenuPanel.get())
+    front->bottomBar.ActivateScreen(BottomButtonActionType::LevelScreen, true);
   MenuManager* manager = menuManager.get();
   if (!manager) return;
   const int entry = tab == ButtonType::Skins ? MenuManager::kClashEntry : MenuManager::kClassicEntry;

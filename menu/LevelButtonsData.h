@@ -21,8 +21,8 @@ struct LevelButtonsData {
   platform::Ref<platform::GameObject> levelsMainPanel;       // the level screen, shared by both modes
   platform::Ref<platform::GameObject> correspondingContent;  // this mode's part of it
   std::vector<platform::Ref<platform::Image>> unlockingImages;
-  std::vector<platform::Sprite> unlockingSprites;  // one per image, applied on unlocking
-  std::vector<platform::Ref<platform::GameObject>> lockedObjects;  // [0] is the padlock that pulses
+  std::vector<platform::Sprite> unlockingSprites;                    // one per image, applied on unlocking
+  std::vector<platform::Ref<platform::GameObject>> lockedObjects;    // [0] is the padlock that pulses
   std::vector<platform::Ref<platform::GameObject>> unlockedObjects;  // the "new" badge and its kin
   platform::Ref<TabButton> linkedInventoryBtn;
   bool isLocked = false;

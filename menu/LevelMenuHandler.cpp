@@ -52,13 +52,16 @@ void LevelMenuHandler::OnLevelPassedDoSnap() {
   auto* tweens = world().TryGet<platform::Tweens>();
   if (!tweens) return;
   platform::RectTransform& content = *scroll->content;
-  const platform::RectTransform* viewport = scroll->viewport ? scroll->viewport.get() : scroll->GetComponent<platform::RectTransform>();
+  const platform::RectTransform* viewport =
+      scroll->viewport ? scroll->viewport.get() : scroll->GetComponent<platform::RectTransform>();
   const float viewportHeight = viewport ? viewport->rect().height : 0.0f;
   const float y = content.transform().InverseTransformPoint(levelButtons[FrontierButton()]->transform().position()).y;
   platform::RectTransform* target = &content;
   tweens->To(
       &content, [target] { return target->anchoredPosition().y; },
-      [target](float value) { target->SetAnchoredPosition({target->anchoredPosition().x, value}); },
+      [target](float value) {
+        target->SetAnchoredPosition({target->anchoredPosition().x, value});
+      },
       viewportHeight * 0.5f - y, kSnapSeconds);
 }
 
@@ -121,5 +124,6 @@ void LevelMenuHandler::BackToHome() {
   FrontMenuPanel* front = frontMenuPanel.get();
   if (front) front->bottomBar.ActivateScreen(BottomButtonActionType::Home, true);
   MenuAnimHandler* anim = menuAnimHandler.get();
-  if (anim && anim->gameMode == GameMode::DADEREDODIDA) menu::PlayClip(anim->_animationBottomBar, StringsScript::HeaderBottomBarUp);
+  if (anim && anim->gameMode == GameMode::DADEREDODIDA)
+    menu::PlayClip(anim->_animationBottomBar, StringsScript::HeaderBottomBarUp);
 }

@@ -34,20 +34,31 @@ constexpr Slides kNone{S::None, S::None, S::None};
 // Row: the screen left; column: the screen opened.
 constexpr std::array<std::array<Slides, 5>, 5> kTransitions{{
     // from Inventory
-    {{kNone, {S::SideIn, S::TopDown, S::None}, {S::TopDown, S::None, S::None},
-      {S::TopDown, S::SideInIfClash, S::BottomDown}, {S::TopDown, S::None, S::None}}},
+    {{kNone,
+      {S::SideIn, S::TopDown, S::None},
+      {S::TopDown, S::None, S::None},
+      {S::TopDown, S::SideInIfClash, S::BottomDown},
+      {S::TopDown, S::None, S::None}}},
     // from Home
-    {{{S::SideOut, S::TopUp, S::None}, kNone, {S::SideOut, S::None, S::None},
-      {S::SideOutIfClassic, S::BottomDown, S::None}, {S::SideOut, S::None, S::None}}},
+    {{{S::SideOut, S::TopUp, S::None},
+      kNone,
+      {S::SideOut, S::None, S::None},
+      {S::SideOutIfClassic, S::BottomDown, S::None},
+      {S::SideOut, S::None, S::None}}},
     // from Shop
-    {{{S::TopUp, S::None, S::None}, {S::SideIn, S::None, S::None}, kNone, {S::BottomDown, S::None, S::None},
-      kNone}},
+    {{{S::TopUp, S::None, S::None}, {S::SideIn, S::None, S::None}, kNone, {S::BottomDown, S::None, S::None}, kNone}},
     // from LevelScreen
-    {{{S::TopUp, S::BottomUp, S::None}, {S::SideIn, S::BottomUp, S::None}, {S::BottomUp, S::None, S::None}, kNone,
+    {{{S::TopUp, S::BottomUp, S::None},
+      {S::SideIn, S::BottomUp, S::None},
+      {S::BottomUp, S::None, S::None},
+      kNone,
       {S::SideOut, S::None, S::None}}},
     // from MatchMakingScreen
-    {{{S::TopUp, S::SideIn, S::None}, {S::SideIn, S::None, S::None}, {S::SideIn, S::None, S::None},
-      {S::BottomDown, S::SideIn, S::None}, kNone}},
+    {{{S::TopUp, S::SideIn, S::None},
+      {S::SideIn, S::None, S::None},
+      {S::SideIn, S::None, S::None},
+      {S::BottomDown, S::SideIn, S::None},
+      kNone}},
 }};
 
 }  // namespace

@@ -82,7 +82,8 @@ void MenuManager::InitGameMode(LevelButtonsData& entry) {
   }
   entry.isLocked = IfModeLocked(entry);
   if (TabButton* tab = entry.linkedInventoryBtn.get()) tab->UpdateTabBtn(entry.isLocked);
-  if (platform::Text* text = entry.unlockingLevelText.get()) text->SetText(kUnlocksAt + std::to_string(entry.unlockingLevel));
+  if (platform::Text* text = entry.unlockingLevelText.get())
+    text->SetText(kUnlocksAt + std::to_string(entry.unlockingLevel));
   if (entry.isLocked) return;
   for (std::size_t i = 0; i < entry.unlockingImages.size() && i < entry.unlockingSprites.size(); ++i) {
     if (platform::Image* image = entry.unlockingImages[i].get()) image->SetSprite(entry.unlockingSprites[i]);

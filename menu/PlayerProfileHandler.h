@@ -29,7 +29,7 @@ class PlayerProfileHandler final : public platform::Component {
   platform::AudioClipPtr _audioClip;
   platform::Ref<platform::InputField> nameInputField;
   platform::Ref<platform::Button> editButton;
-  platform::Ref<platform::Text> playerNameText;   // on the home screen
+  platform::Ref<platform::Text> playerNameText;    // on the home screen
   platform::Ref<platform::Image> mm_ProfileImage;  // on the home screen's profile button
   platform::Sprite selectedSprite;
   int iconIndex = 0;

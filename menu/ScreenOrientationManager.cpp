@@ -8,7 +8,8 @@ void ScreenOrientationManager::Update() {
   if (!screen) return;
   WirthValue = static_cast<float>(screen->width());
   HeightValue = static_cast<float>(screen->height());
-  ScreenOrientationTypeIs = WirthValue > HeightValue ? ScreenOrientationType::Landscape : ScreenOrientationType::Potrait;
+  ScreenOrientationTypeIs =
+      WirthValue > HeightValue ? ScreenOrientationType::Landscape : ScreenOrientationType::Potrait;
   ChangeShowData();
 }
 

@@ -9,7 +9,8 @@ void ShuffleIconsHandler::SelectPlayerAvatar() {
   enemyProfileData = shuffleDataScriptable->GetOpponent(world().random());
   StringsScript::selectedProfileData() = enemyProfileData;
   if (MatchMakingProfileCard* card = matchMakingHandler.get()) {
-    card->SetOpponentIcon(enemyProfileData.playerAvatar, enemyProfileData.playerProfileImage, enemyProfileData.playerName);
+    card->SetOpponentIcon(enemyProfileData.playerAvatar, enemyProfileData.playerProfileImage,
+                          enemyProfileData.playerName);
   }
   menu::PlayOneShot(audioSource, clip);
 }

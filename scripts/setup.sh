@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils xvfb xauth
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-format clang-tidy
 )
 
 missing=()

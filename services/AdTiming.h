@@ -10,7 +10,9 @@
 
 namespace KestrowMediation {
 
-inline float RetryDelaySeconds(int retryAttempt) { return std::pow(2.0f, static_cast<float>(std::min(6, retryAttempt))); }
+inline float RetryDelaySeconds(int retryAttempt) {
+  return std::pow(2.0f, static_cast<float>(std::min(6, retryAttempt)));
+}
 
 inline platform::Routine After(float gameSeconds, std::function<void()> action) {
   co_await platform::WaitForSeconds{gameSeconds};

@@ -9,9 +9,9 @@
 #include "services/AnalyticsManager.h"
 #include "services/RandomAdsScript.h"
 #include "services/SDKManager.h"
+#include "services/ServicesContext.h"
 #include "services/admob/AdMobManager.h"
 #include "services/max/MaxManager.h"
-#include "services/ServicesContext.h"
 
 namespace KestrowMediation {
 
@@ -158,43 +158,77 @@ struct FormatHooks {
 FormatHooks Hooks(AdsLoadingOrder entry, AdMobManager* a, MaxManager* m, BannerSize size) {
   switch (entry) {
     case AdsLoadingOrder::AdmobBanner:
-      return {"AdmobBannerTimeOut", "AdmobBanner CallBack", false, [a] { return a->IsUsingBanner(); },
-              [a] { return a->IsAnyBannerCallBackReceived(); }, [a] { return a->IsBannerLoaded(); },
+      return {"AdmobBannerTimeOut",
+              "AdmobBanner CallBack",
+              false,
+              [a] { return a->IsUsingBanner(); },
+              [a] { return a->IsAnyBannerCallBackReceived(); },
+              [a] { return a->IsBannerLoaded(); },
               [a, size] { a->LoadBanner(size); }};
     case AdsLoadingOrder::AdmobSqaureBanner:
-      return {"AdmobSqaureBannerTimeOut", "AdmobSqaureBanner", false, [a] { return a->IsUsingSqaureBanner(); },
-              [a] { return a->IsAnySqaureBannerCallBackReceived(); }, [a] { return a->IsSqaureBannerLoaded(); },
+      return {"AdmobSqaureBannerTimeOut",
+              "AdmobSqaureBanner",
+              false,
+              [a] { return a->IsUsingSqaureBanner(); },
+              [a] { return a->IsAnySqaureBannerCallBackReceived(); },
+              [a] { return a->IsSqaureBannerLoaded(); },
               [a] { a->LoadSqaureBanners(); }};
     case AdsLoadingOrder::AdmobInterstitial:
-      return {"AdmobIntersitialTimeOut", "AdmobIntersitial", false, [a] { return a->IsUsingInterstitial(); },
-              [a] { return a->IsAnyInterstitialCallBackReceived(); }, [a] { return a->IsInterstitialLoaded(); },
+      return {"AdmobIntersitialTimeOut",
+              "AdmobIntersitial",
+              false,
+              [a] { return a->IsUsingInterstitial(); },
+              [a] { return a->IsAnyInterstitialCallBackReceived(); },
+              [a] { return a->IsInterstitialLoaded(); },
               [a] { a->RequestInterstitial(); }};
     case AdsLoadingOrder::AdmobRewardedVideo:
-      return {"AdmobRewardedVideoTimeOut", "AdmobRewardedVideo", false, [a] { return a->IsUsingRewardedVideo(); },
-              [a] { return a->IsAnyRewardedVideoCallBackReceived(); }, [a] { return a->IsVideoLoaded(); },
+      return {"AdmobRewardedVideoTimeOut",
+              "AdmobRewardedVideo",
+              false,
+              [a] { return a->IsUsingRewardedVideo(); },
+              [a] { return a->IsAnyRewardedVideoCallBackReceived(); },
+              [a] { return a->IsVideoLoaded(); },
               [a] { a->RequestRewardBasedVideo(); }};
     case AdsLoadingOrder::AdmobRewardedInterstitial:
-      return {"AdmobRewardedInterstitialTimeOut", "AdmobRewardedInterstitial", false,
+      return {"AdmobRewardedInterstitialTimeOut",
+              "AdmobRewardedInterstitial",
+              false,
               [a] { return a->IsUsingRewardedIntersitial(); },
               [a] { return a->IsAnyRewardedInterstitialCallBackReceived(); },
-              [a] { return a->IsRewardedInterstitialLoaded(); }, [a] { a->LoadRewardedInterstitial(); }};
+              [a] { return a->IsRewardedInterstitialLoaded(); },
+              [a] { a->LoadRewardedInterstitial(); }};
     case AdsLoadingOrder::MaxBanner:
-      return {"MaxBannerTimeOut", "MaxBanner", true, [m] { return m->IsUsingBanner(); },
-              [m] { return m->IsAnyBannerCallBackReceived(); }, [m] { return m->IsBannerLoaded(); },
+      return {"MaxBannerTimeOut",
+              "MaxBanner",
+              true,
+              [m] { return m->IsUsingBanner(); },
+              [m] { return m->IsAnyBannerCallBackReceived(); },
+              [m] { return m->IsBannerLoaded(); },
               [m, size] { m->LoadBanner(size); }};
     case AdsLoadingOrder::MaxSqaureBanner:
-      return {"MaxSquareBannerTimeOut", "MaxSqaureBanner", true, [m] { return m->IsUsingSqaureBanner(); },
-              [m] { return m->IsAnySqaureBannerCallBackReceived(); }, [m] { return m->IsSqaureBannerLoaded(); },
+      return {"MaxSquareBannerTimeOut",
+              "MaxSqaureBanner",
+              true,
+              [m] { return m->IsUsingSqaureBanner(); },
+              [m] { return m->IsAnySqaureBannerCallBackReceived(); },
+              [m] { return m->IsSqaureBannerLoaded(); },
               [m] { m->LoadMRecAds(); }};
     case AdsLoadingOrder::MaxInterstitial:
-      return {"MaxIntersitialTimeOut", "MaxIntersitial", true, [m] { return m->IsUsingInterstitial(); },
-              [m] { return m->IsAnyInterstitialCallBackReceived(); }, [m] { return m->IsInterstitialLoaded(); },
+      return {"MaxIntersitialTimeOut",
+              "MaxIntersitial",
+              true,
+              [m] { return m->IsUsingInterstitial(); },
+              [m] { return m->IsAnyInterstitialCallBackReceived(); },
+              [m] { return m->IsInterstitialLoaded(); },
               [m] { m->LoadInterstitial(); }};
-    case AdsLoadingOrder::MaxRewardedVideo:
-      break;
+    case AdsLoadingOrder::MaxRewardedVideo: break;
   }
-  return {"MaxRewardedVideoTimeOut", "MaxRewardedVideo", true, [m] { return m->IsUsingRewardedVideo(); },
-          [m] { return m->IsAnyRewardedVideoCallBackReceived(); }, [m] { return m->IsVideoLoaded(); },
+  return {"MaxRewardedVideoTimeOut",
+          "MaxRewardedVideo",
+          true,
+          [m] { return m->IsUsingRewardedVideo(); },
+          [m] { return m->IsAnyRewardedVideoCallBackReceived(); },
+          [m] { return m->IsVideoLoaded(); },
           [m] { m->LoadRewardedAd(); }};
 }
 
@@ -204,9 +238,8 @@ void AdsManager::StartLoadingAds() { StartCoroutine(WaitForNetworksThenLoad()); 
 
 platform::Routine AdsManager::WaitForNetworksThenLoad() {
   const SDKFlags& flags = context_->flags();
-  co_await platform::WaitUntil{[this, &flags] {
-    return flags.AdmobIsInitialized && (!IsDeviceAbove2GB() || flags.MaxMediationIsInitialized);
-  }};
+  co_await platform::WaitUntil{
+      [this, &flags] { return flags.AdmobIsInitialized && (!IsDeviceAbove2GB() || flags.MaxMediationIsInitialized); }};
   StartCoroutine(StartRequestingAds());
 }
 

@@ -51,8 +51,8 @@ class Field {
 };
 
 constexpr std::array<std::string_view, 9> kLoadingOrderNames{
-    "AdmobBanner",   "AdmobSqaureBanner", "AdmobInterstitial", "AdmobRewardedVideo", "AdmobRewardedInterstitial",
-    "MaxBanner",     "MaxSqaureBanner",   "MaxInterstitial",   "MaxRewardedVideo"};
+    "AdmobBanner", "AdmobSqaureBanner", "AdmobInterstitial", "AdmobRewardedVideo", "AdmobRewardedInterstitial",
+    "MaxBanner",   "MaxSqaureBanner",   "MaxInterstitial",   "MaxRewardedVideo"};
 constexpr std::array<std::string_view, 2> kBannerSizeNames{"Adaptive", "Simple_320x50"};
 
 AdUnitSettings Unit(const Field& unit) {
@@ -85,24 +85,26 @@ AdsSettings ParseAdsSettings(const nlohmann::json& document, std::string_view so
   AdsSettings settings;
   const Field order = ads["loadingOrder"];
   for (std::size_t i = 0; i < order.Array().size(); ++i) {
-    settings.loadingOrder.push_back(static_cast<AdsLoadingOrder>(order.Item(i).OneOf(kLoadingOrderNames, "an ad format such as \"AdmobBanner\"")));
+    settings.loadingOrder.push_back(
+        static_cast<AdsLoadingOrder>(order.Item(i).OneOf(kLoadingOrderNames, "an ad format such as \"AdmobBanner\"")));
   }
   settings.requestTimeOutSeconds = ads["requestTimeOutSeconds"].Int();
-  settings.simpleBannerSize = static_cast<BannerSize>(ads["simpleBannerSize"].OneOf(kBannerSizeNames, "\"Adaptive\" or \"Simple_320x50\""));
+  settings.simpleBannerSize =
+      static_cast<BannerSize>(ads["simpleBannerSize"].OneOf(kBannerSizeNames, "\"Adaptive\" or \"Simple_320x50\""));
   settings.deviceAbove2GB = ads["deviceAbove2GB"].Bool();
   settings.simpleBannerFixed = Fixed(ads["simpleBannerFixedPosition"]);
   settings.sqaureBannerFixed = Fixed(ads["sqaureBannerFixedPosition"]);
 
   const Field admob = ads["admob"];
   const Field admobUnits = admob["units"];
-  settings.admob = {admob["appId"].String(),         Unit(admobUnits["appOpen"]),
-                    Unit(admobUnits["banner"]),      Unit(admobUnits["sqaureBanner"]),
+  settings.admob = {admob["appId"].String(),          Unit(admobUnits["appOpen"]),
+                    Unit(admobUnits["banner"]),       Unit(admobUnits["sqaureBanner"]),
                     Unit(admobUnits["interstitial"]), Unit(admobUnits["splashInterstitial"]),
-                    Unit(admobUnits["rewarded"]),    Unit(admobUnits["rewardedInterstitial"])};
+                    Unit(admobUnits["rewarded"]),     Unit(admobUnits["rewardedInterstitial"])};
 
   const Field max = ads["max"];
   const Field maxUnits = max["units"];
-  settings.max = {max["sdkKey"].String(),        max["showMaxDebugger"].Bool(), Unit(maxUnits["banner"]),
+  settings.max = {max["sdkKey"].String(),         max["showMaxDebugger"].Bool(),  Unit(maxUnits["banner"]),
                   Unit(maxUnits["sqaureBanner"]), Unit(maxUnits["interstitial"]), Unit(maxUnits["rewarded"])};
 
   const Field testIds = ads["testing"]["admob"];

@@ -10,11 +10,11 @@ class AdsSide {
  public:
   virtual ~AdsSide() = default;
 
-  virtual void StartLoadingAds() = 0;         // AdsManager: the start-up loading strategy
-  virtual void InitializeAdmob() = 0;         // AdMobManager
-  virtual bool IsDeviceAbove2GB() const = 0;  // AdsManager
-  virtual void InitializeMaxMediation() = 0;  // MaxManager
-  virtual void ResetTimerOnStartAdTime() = 0;  // AdsManager: arms the interstitial pacing timer
+  virtual void StartLoadingAds() = 0;                                  // AdsManager: the start-up loading strategy
+  virtual void InitializeAdmob() = 0;                                  // AdMobManager
+  virtual bool IsDeviceAbove2GB() const = 0;                           // AdsManager
+  virtual void InitializeMaxMediation() = 0;                           // MaxManager
+  virtual void ResetTimerOnStartAdTime() = 0;                          // AdsManager: arms the interstitial pacing timer
   virtual void ShowSplashAd(int sessionNumber, bool serverValue) = 0;  // AdsManager
   virtual void ArmRandomAds(double period) = 0;  // RandomAdsScript: ShowAdsAfter = tempTime = period
   virtual void SetMaxVerbose(bool verbose) = 0;  // MaxManager

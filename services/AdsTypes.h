@@ -39,9 +39,9 @@ inline std::string_view NameOf(BannerPosition position) {
 }
 
 inline std::string_view NameOf(AdsLoadingOrder entry) {
-  constexpr std::array names{"AdmobBanner",     "AdmobSqaureBanner", "AdmobInterstitial",
+  constexpr std::array names{"AdmobBanner",        "AdmobSqaureBanner",         "AdmobInterstitial",
                              "AdmobRewardedVideo", "AdmobRewardedInterstitial", "MaxBanner",
-                             "MaxSqaureBanner", "MaxInterstitial",   "MaxRewardedVideo"};
+                             "MaxSqaureBanner",    "MaxInterstitial",           "MaxRewardedVideo"};
   return names[static_cast<int>(entry)];
 }
 

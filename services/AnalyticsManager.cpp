@@ -75,14 +75,15 @@ void AnalyticsManager::TrackAdjustEvents(std::string_view Tokken) const {
   context_.print().Message(Print::Tag::AnalyticsCall, "TokkenID", Tokken);
 }
 
-void AnalyticsManager::AdjustGameEvents(std::string_view tokken, AdjustEventType eventtype,
-                                        const std::vector<std::pair<std::string, std::string>>& eventsdictionary) const {
+void AnalyticsManager::AdjustGameEvents(
+    std::string_view tokken, AdjustEventType eventtype,
+    const std::vector<std::pair<std::string, std::string>>& eventsdictionary) const {
   adjust_.TrackGameEvent(tokken, eventtype, eventsdictionary);
   if (!context_.print().IsEnabled()) return;
   std::string listing = "{";
   for (const auto& [key, value] : eventsdictionary) {
     if (listing.size() > 1) listing += ",";
-    listing += "\"" + key + "\" :\"" + value + "\"";
+    listing.append("\"").append(key).append("\" :\"").append(value).append("\"");
   }
   listing += "}";
   context_.print().Message("Analytics Call, Adjust : " + listing);

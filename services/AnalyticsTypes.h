@@ -11,8 +11,22 @@ namespace KestrowMediation {
 enum class AnalyticsType { Extras = 0, GameData = 1, PluginConfigurations = 2 };
 enum class MissionOverValue { Win = 0, lose = 1 };
 enum class AdsType { Admob = 0, Mediation = 1 };
-enum class AdFormat { AppOpen = 0, Banner = 1, SqaureBanner = 2, Interstitial = 3, Rewarded = 4, RewardedIntersititial = 5 };
-enum class AdjustEventType { level_started = 0, level_finish = 1, ad_impression = 3, asset_balance = 4, earn_asset = 5, spend_asset = 6 };
+enum class AdFormat {
+  AppOpen = 0,
+  Banner = 1,
+  SqaureBanner = 2,
+  Interstitial = 3,
+  Rewarded = 4,
+  RewardedIntersititial = 5
+};
+enum class AdjustEventType {
+  level_started = 0,
+  level_finish = 1,
+  ad_impression = 3,
+  asset_balance = 4,
+  earn_asset = 5,
+  spend_asset = 6
+};
 
 inline std::string_view NameOf(AnalyticsType type) {
   constexpr std::array names{"Extras", "GameData", "PluginConfigurations"};

@@ -15,7 +15,15 @@ namespace KestrowMediation {
 
 class AppmetricaAnalytics {
  public:
-  enum class AdFormat { Banner = 0, MREC = 1, Interstitial = 2, Rewarded = 3, AppOpen = 4, NativeAd = 5, RewardedInterstitial = 6 };
+  enum class AdFormat {
+    Banner = 0,
+    MREC = 1,
+    Interstitial = 2,
+    Rewarded = 3,
+    AppOpen = 4,
+    NativeAd = 5,
+    RewardedInterstitial = 6
+  };
 
   AppmetricaAnalytics(platform::AppMetricaKit& kit, const Print& print) : kit_(kit), print_(print) {}
 

@@ -41,8 +41,8 @@ void AppmetricaEventScript::ReportAdRevenue(double amount, AppmetricaAnalytics::
   revenue.adType = AdTypeOf(format);
   revenue.adNetwork = adNetwork;
   revenue.adUnitId = adUnitId;
-  const bool placed = format == AppmetricaAnalytics::AdFormat::Interstitial ||
-                      format == AppmetricaAnalytics::AdFormat::Rewarded;
+  const bool placed =
+      format == AppmetricaAnalytics::AdFormat::Interstitial || format == AppmetricaAnalytics::AdFormat::Rewarded;
   if (placed && !placement.empty()) revenue.placement = Lower(placement);
   kit_.ReportAdRevenue(revenue);
 }

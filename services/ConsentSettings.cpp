@@ -29,9 +29,7 @@ class Section {
     return Read<std::string>(key, &nlohmann::json::is_string, "a string");
   }
   bool Bool(const std::string& key) const { return Read<bool>(key, &nlohmann::json::is_boolean, "true or false"); }
-  double Number(const std::string& key) const {
-    return Read<double>(key, &nlohmann::json::is_number, "a number");
-  }
+  double Number(const std::string& key) const { return Read<double>(key, &nlohmann::json::is_number, "a number"); }
 
   [[noreturn]] void Fail(const std::string& key, std::string_view expected) const {
     const std::string field = key.empty() ? name_ : name_ + "." + key;

@@ -52,7 +52,8 @@ class CustomAdsScript final : public platform::Component {
   static void SendLevel_Start(int levelno, std::string_view LevelType);
   static void SendLevel_EndWin(std::string_view LevelType);
   static void SendLevel_EndLose(std::string_view LevelType);
-  static void SendLevelActions(std::string_view mode, std::string_view levelno, const std::vector<std::string>& actions);
+  static void SendLevelActions(std::string_view mode, std::string_view levelno,
+                               const std::vector<std::string>& actions);
   static void SendActions(const std::vector<std::string>& actions);
   static void TrackAdjustEvents(std::string_view Tokken);
 

@@ -20,7 +20,8 @@ void FirebaseAnalyticsEventsScript::MaxAdImpression(const platform::MaxAdInfo& a
 void FirebaseAnalyticsEventsScript::SetConsent(bool personalizedAds) const {
   if (!Allowed()) return;
   using Type = platform::FirebaseConsentType;
-  const auto status = personalizedAds ? platform::FirebaseConsentStatus::Granted : platform::FirebaseConsentStatus::Denied;
+  const auto status =
+      personalizedAds ? platform::FirebaseConsentStatus::Granted : platform::FirebaseConsentStatus::Denied;
   kit_.SetConsent({{Type::AnalyticsStorage, status},
                    {Type::AdStorage, status},
                    {Type::AdUserData, status},

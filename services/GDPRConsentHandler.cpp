@@ -60,12 +60,12 @@ void GDPRConsentHandler::OnDestroy() {
 // thread while this component still exists.
 template <typename... Args, typename Continue>
 auto GDPRConsentHandler::OnMainThread(Continue next) {
-  return [queue = context_->mainThreadQueueHandle(), self = platform::Ref<GDPRConsentHandler>(this),
-          next](Args... args) {
-    PostToMainThread(queue, [self, next, args...] {
-      if (GDPRConsentHandler* handler = self.get()) (handler->*next)(args...);
-    });
-  };
+  return
+      [queue = context_->mainThreadQueueHandle(), self = platform::Ref<GDPRConsentHandler>(this), next](Args... args) {
+        PostToMainThread(queue, [self, next, args...] {
+          if (GDPRConsentHandler* handler = self.get()) (handler->*next)(args...);
+        });
+      };
 }
 
 bool GDPRConsentHandler::InTestingMode() const {

@@ -15,8 +15,8 @@ void GameAnalyticsEventScript::ErrorEvent(platform::GAErrorSeverity severity, st
   if (Allowed()) kit_.NewErrorEvent(severity, message);
 }
 
-void GameAnalyticsEventScript::AdEvent(platform::GAAdAction action, platform::GAAdType type,
-                                       std::string_view sdkName, std::string_view placement) const {
+void GameAnalyticsEventScript::AdEvent(platform::GAAdAction action, platform::GAAdType type, std::string_view sdkName,
+                                       std::string_view placement) const {
   if (Allowed()) kit_.NewAdEvent(action, type, sdkName, placement);
 }
 

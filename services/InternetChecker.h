@@ -19,7 +19,7 @@ class InternetChecker final : public platform::Component {
 
   platform::Ref<SDKManager> sDKManager;
   platform::Ref<platform::GameObject> InternetDialogue;  // scene object; the logic does not use it
-  float TimeCheckAterTime = 10;  // starts from the services settings
+  float TimeCheckAterTime = 10;                          // starts from the services settings
   float LastCheckedTime = 0;
   bool DialogueIsOpened = false;
 

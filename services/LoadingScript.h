@@ -12,7 +12,7 @@ class ServicesContext;
 
 class LoadingScript final : public platform::Component {
  public:
-  bool IsUsingLoading = false;  // scene setting: start-up waits an extra real second for the bar
+  bool IsUsingLoading = false;               // scene setting: start-up waits an extra real second for the bar
   platform::Ref<platform::Image> fillImage;  // scene setting; may be none
 
   float fillAmount() const { return fillAmount_; }

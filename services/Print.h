@@ -53,6 +53,8 @@ class Print {
   }
 
   static std::string Text(bool value) { return value ? "True" : "False"; }
+  // The formatter (clang-format 14) cannot lay out a requires-clause.
+  // clang-format off
   template <typename T>
     requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
   static std::string Text(T value) {
@@ -60,6 +62,7 @@ class Print {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
   }
+  // clang-format on
   static std::string Text(std::string_view value) { return std::string(value); }
   static std::string Text(const char* value) { return value; }
   static std::string Text(const std::string& value) { return value; }

@@ -27,27 +27,26 @@ void RemoteValuesScript::Awake() {
 // while this component still exists.
 template <typename... Args, typename Continue>
 auto RemoteValuesScript::OnMainThread(Continue next) {
-  return [queue = context_->mainThreadQueueHandle(), self = platform::Ref<RemoteValuesScript>(this),
-          next](Args... args) {
-    PostToMainThread(queue, [self, next, args...] {
-      if (RemoteValuesScript* script = self.get()) (script->*next)(args...);
-    });
-  };
+  return
+      [queue = context_->mainThreadQueueHandle(), self = platform::Ref<RemoteValuesScript>(this), next](Args... args) {
+        PostToMainThread(queue, [self, next, args...] {
+          if (RemoteValuesScript* script = self.get()) (script->*next)(args...);
+        });
+      };
 }
 
 void RemoteValuesScript::ConfigFireBase() {
   context_->flags().FirebaseInitialized = false;
   SetPluginsServerValues();
   OnServerFetchedValues.Subscribe([this] { GetPluginServerValues(); });
-  kit_->CheckAndFixDependencies(
-      OnMainThread<platform::FirebaseDependencyStatus>(&RemoteValuesScript::OnDependencies));
+  kit_->CheckAndFixDependencies(OnMainThread<platform::FirebaseDependencyStatus>(&RemoteValuesScript::OnDependencies));
 }
 
 void RemoteValuesScript::OnDependencies(platform::FirebaseDependencyStatus status) {
   if (status != platform::FirebaseDependencyStatus::Available) {
-    context_->analytics().SendErrorsEvent(std::string("ConfigFireBase : ") +
-                                          "Could not resolve all Firebase dependencies: " +
-                                          platform::FirebaseDependencyStatusName(status));
+    context_->analytics().SendErrorsEvent(
+        std::string("ConfigFireBase : ") +
+        "Could not resolve all Firebase dependencies: " + platform::FirebaseDependencyStatusName(status));
     return;
   }
   world().Get<platform::FirebaseAnalyticsKit>().SetAnalyticsCollectionEnabled(true);
@@ -136,8 +135,8 @@ void RemoteValuesScript::GetPluginServerValues() {
 
 platform::RemoteConfigValue RemoteValuesScript::GetKey(std::string_view key) {
   platform::RemoteConfigValue value = kit_->GetValue(key);
-  platform::RemoteDefault shown = value.text.empty() ? platform::RemoteDefault(value.BooleanValue())
-                                                     : platform::RemoteDefault(value.text);
+  platform::RemoteDefault shown =
+      value.text.empty() ? platform::RemoteDefault(value.BooleanValue()) : platform::RemoteDefault(value.text);
   for (auto& entry : RemoteConfigValues) {
     if (entry.first == key) {
       entry.second = std::move(shown);
@@ -149,7 +148,8 @@ platform::RemoteConfigValue RemoteValuesScript::GetKey(std::string_view key) {
 }
 
 void RemoteValuesScript::PrintAllServerValues() const {
-  context_->print().Message(Print::Tag::FirebaseTag, "----------------------------------------------------------------");
+  context_->print().Message(Print::Tag::FirebaseTag,
+                            "----------------------------------------------------------------");
   PrintValues();
 }
 

@@ -8,14 +8,14 @@
 namespace KestrowMediation {
 
 struct SDKFlags {
-  std::atomic<bool> FirebaseInitialized{false};          // remote values fetched and activated
-  std::atomic<bool> AdmobIsInitialized{false};           // AdMob ads may be requested
-  std::atomic<bool> MaxMediationIsInitialized{false};    // MAX ads may be requested
-  std::atomic<bool> GameAnalyticsInitialization{false};  // GameAnalytics calls allowed
-  std::atomic<bool> AdjustInitialization{false};         // reported only
-  std::atomic<bool> AllSDKInitialized{false};            // every start step has run
-  std::atomic<bool> PluginConfigValuesSent{false};       // the launch report went out
-  std::atomic<bool> SHOW_VERBOSE{false};                 // remote "ShowVerbose"
+  std::atomic<bool> FirebaseInitialized{false};              // remote values fetched and activated
+  std::atomic<bool> AdmobIsInitialized{false};               // AdMob ads may be requested
+  std::atomic<bool> MaxMediationIsInitialized{false};        // MAX ads may be requested
+  std::atomic<bool> GameAnalyticsInitialization{false};      // GameAnalytics calls allowed
+  std::atomic<bool> AdjustInitialization{false};             // reported only
+  std::atomic<bool> AllSDKInitialized{false};                // every start step has run
+  std::atomic<bool> PluginConfigValuesSent{false};           // the launch report went out
+  std::atomic<bool> SHOW_VERBOSE{false};                     // remote "ShowVerbose"
   std::atomic<bool> StartCheckingInternetConnection{false};  // the connectivity alert may run
 };
 

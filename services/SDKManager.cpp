@@ -46,7 +46,9 @@ void SDKManager::Awake() {
 
 // --- stored properties ---------------------------------------------------------------------
 
-bool SDKManager::InTestingMode() const { return world().Get<platform::KeyValueStore>().GetInt(kTestingModeKey, 0) != 0; }
+bool SDKManager::InTestingMode() const {
+  return world().Get<platform::KeyValueStore>().GetInt(kTestingModeKey, 0) != 0;
+}
 
 void SDKManager::SetInTestingMode(bool value) {
   world().Get<platform::KeyValueStore>().SetInt(kTestingModeKey, value ? 1 : 0);
@@ -157,7 +159,8 @@ platform::Routine SDKManager::PluginSequence() {
   co_await step;
 
   adjust.environment = InTestingMode() ? platform::AdjustEnvironment::Sandbox : platform::AdjustEnvironment::Production;
-  print.Message(Print::Tag::SDKInitialization, "Adjust Environment", platform::AdjustEnvironmentName(adjust.environment));
+  print.Message(Print::Tag::SDKInitialization, "Adjust Environment",
+                platform::AdjustEnvironmentName(adjust.environment));
   world().Get<platform::AdjustKit>().Start({adjust.appToken, adjust.environment, adjust.logLevel});
   flags.AdjustInitialization = true;
   co_await step;
@@ -259,8 +262,8 @@ void SDKManager::LogPluginFacts(const PluginFacts& facts) const {
   log("DeviceConfigs => IsBelow2GBRam => " + facts.below2GB);
   log("DeviceConfigs => Memory => " + facts.memory);
   log("DeviceConfigs => GraphicsMemory => " + facts.graphicsMemory);
-  log("DeviceConfigs => processor => " + facts.processor + ", Frequency => " + facts.frequency +
-      ", Count => " + facts.count + " ");
+  log("DeviceConfigs => processor => " + facts.processor + ", Frequency => " + facts.frequency + ", Count => " +
+      facts.count + " ");
   log("InternetStatus => " + facts.internet);
   log("GDPRStatus => ISGDPRAPPLIES => " + facts.gdprApplies);
   log("GDPRStatus => ISPERSONALIZEDADS => " + facts.personalizedAds);

@@ -74,8 +74,8 @@ class SDKManager final : public platform::Component {
   void PluginConfigsSendEvent();
   // The launch report's facts, already as the texts it sends.
   struct PluginFacts {
-    std::string installer, deviceType, supportsAstc6x6, below2GB, memory, graphicsMemory, processor,
-        frequency, count, internet, gdprApplies, personalizedAds, admob, max, firebase, adjust;
+    std::string installer, deviceType, supportsAstc6x6, below2GB, memory, graphicsMemory, processor, frequency, count,
+        internet, gdprApplies, personalizedAds, admob, max, firebase, adjust;
   };
   void SendPluginConfigurations();
   PluginFacts ReadPluginFacts() const;

@@ -32,7 +32,8 @@ class Reader {
     const nlohmann::json& list = Field(parent, path, key, "an array of strings", &nlohmann::json::is_array);
     std::vector<std::string> values;
     for (const auto& item : list) {
-      if (!item.is_string()) Fail(std::string(path) + "." + std::string(key), "an array of strings", "a non-string item");
+      if (!item.is_string())
+        Fail(std::string(path) + "." + std::string(key), "an array of strings", "a non-string item");
       values.push_back(item.get<std::string>());
     }
     return values;
@@ -64,11 +65,10 @@ ServicesSettings ParseServicesSettings(const nlohmann::json& document, std::stri
   settings.adjustAppToken = reader.String(reader.Object(document, "", "adjust"), "adjust", "appToken");
 
   const nlohmann::json& ga = reader.Object(document, "", "gameAnalytics");
-  settings.gameAnalytics = {reader.Strings(ga, "gameAnalytics", "platforms"),
-                            reader.Strings(ga, "gameAnalytics", "organizations"),
-                            reader.Strings(ga, "gameAnalytics", "studios"),
-                            reader.Strings(ga, "gameAnalytics", "gameNames"),
-                            reader.Strings(ga, "gameAnalytics", "versions")};
+  settings.gameAnalytics = {
+      reader.Strings(ga, "gameAnalytics", "platforms"), reader.Strings(ga, "gameAnalytics", "organizations"),
+      reader.Strings(ga, "gameAnalytics", "studios"), reader.Strings(ga, "gameAnalytics", "gameNames"),
+      reader.Strings(ga, "gameAnalytics", "versions")};
 
   const nlohmann::json& links = reader.Object(document, "", "links");
   settings.links = {reader.String(links, "links", "rateus"), reader.String(links, "links", "moregames"),
@@ -84,7 +84,8 @@ ServicesSettings LoadServicesSettings(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
   const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) throw std::runtime_error(file.string() + ": expected a JSON document, found malformed JSON");
+  if (document.is_discarded())
+    throw std::runtime_error(file.string() + ": expected a JSON document, found malformed JSON");
   return ParseServicesSettings(document, file.string());
 }
 

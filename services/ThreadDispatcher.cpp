@@ -29,4 +29,3 @@ void ThreadDispatcher::OnDisable() {
 }
 
 }  // namespace KestrowMediation
-

@@ -2,8 +2,8 @@
 
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
-#include "platform/scene/Scene.h"
 #include "platform/runtime/World.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace app {
@@ -18,7 +18,9 @@ bool InClassicLevel(const platform::World& world) {
 // Winning moves on, a revive is taken (it plays a rewarded ad), a loss is retried, and the
 // tutorial's dialogues are read and closed.
 Autoplay::Autoplay(engine::ScriptedInput& input)
-    : input_(input), classic_(input), classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
+    : input_(input),
+      classic_(input),
+      classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
 
 void Autoplay::BeforeFrame(platform::World& world) {
   if (const platform::Scene* menu = world.FindLoadedScene(static_cast<int>(SceneNames::MainMenu))) {
@@ -37,8 +39,8 @@ void Autoplay::BeforeFrame(platform::World& world) {
 }
 
 void Autoplay::PlayMenu(platform::World& world) {
-  const bool shop = !boughtBow_ &&
-                    world.Get<platform::KeyValueStore>().GetInt(StringsScript::DummyLevel) >= kLevelsBeforeShopping;
+  const bool shop =
+      !boughtBow_ && world.Get<platform::KeyValueStore>().GetInt(StringsScript::DummyLevel) >= kLevelsBeforeShopping;
   if (!menu_ || (menu_->done() && boughtBow_ && menu_->errand() == MenuBot::Errand::BuyBow)) {
     menu_.emplace(input_, shop ? MenuBot::Errand::BuyBow : MenuBot::Errand::StartNextLevel, kBowToBuy);
   }
@@ -55,8 +57,7 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
           (boughtBow_ ? ", went to buy " + std::string(kBowToBuy) : ""),
       "progress: tutorial " + std::string(store.GetInt(StringsScript::TutorialComplete) ? "complete" : "not complete") +
           ", levels won " + std::to_string(store.GetInt(StringsScript::DummyLevel)) + ", coins " +
-          std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " +
-          store.GetString("Equipped_Bow"),
+          std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + store.GetString("Equipped_Bow"),
   };
 }
 

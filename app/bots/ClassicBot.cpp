@@ -50,9 +50,7 @@ void ClassicBot::BeforeFrame(platform::World& world) {
       if (aim->canShootArrow) phase_ = Phase::Aiming;
       else if (!aim->IsBowPulled && input_.idle()) CancelShot();  // the press was not taken, or the draw was cancelled
       return;
-    case Phase::Aiming:
-      Steer(*aim);
-      return;
+    case Phase::Aiming: Steer(*aim); return;
   }
 }
 

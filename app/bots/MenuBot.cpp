@@ -18,7 +18,7 @@ std::vector<std::string> StepsOf(MenuBot::Errand errand, const std::string& bow)
 
 }  // namespace
 
-MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, std::string bow)
+MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow)
     : input_(input), errand_(errand), steps_(StepsOf(errand, bow)) {}
 
 void MenuBot::BeforeFrame(platform::World& world) {

@@ -22,7 +22,7 @@ class MenuBot {
   enum class Errand { StartNextLevel, BuyBow };
   static constexpr int kSettleFrames = 15;  // the slides of a screen switch end in fewer
 
-  MenuBot(engine::ScriptedInput& input, Errand errand, std::string bow = "BlackWidowBow");
+  MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow = "BlackWidowBow");
 
   void BeforeFrame(platform::World& world);
   // Every step was tapped.

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "classic/Arrow.h"
-#include "classic/Breakables.h"
 #include "classic/BowArrowControllerHandler.h"
+#include "classic/Breakables.h"
 #include "classic/Controller.h"
 #include "classic/LevelStartCamAnimHandler.h"
 #include "classic/MissObject.h"

@@ -34,7 +34,8 @@ BoxCollider& StaticBox(World& world, const Vec3& position, const Vec3& size) {
 void BuildRange(World& world) {
   StaticBox(world, {0, -0.5f, 0}, {100, 1, 100});
   for (int i = 0; i < 60; ++i) {
-    StaticBox(world, {static_cast<float>(i % 10) * 3 - 15, 1 + static_cast<float>(i / 10), 20 + static_cast<float>(i % 7)},
+    StaticBox(world,
+              {static_cast<float>(i % 10) * 3 - 15, 1 + static_cast<float>(i / 10), 20 + static_cast<float>(i % 7)},
               {1, 1, 0.2f});
   }
 }

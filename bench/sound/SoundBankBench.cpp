@@ -14,7 +14,8 @@ BENCHMARK(BM_SynthesizeAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SynthesizeEverySoundOnOneThread(benchmark::State& state) {
   for (auto _ : state) {
-    for (const auto& entry : content::GameSounds().recipes()) benchmark::DoNotOptimize(content::GameSounds().Synthesize(entry.name));
+    for (const auto& entry : content::GameSounds().recipes())
+      benchmark::DoNotOptimize(content::GameSounds().Synthesize(entry.name));
   }
 }
 BENCHMARK(BM_SynthesizeEverySoundOnOneThread)->Unit(benchmark::kMillisecond);

@@ -37,8 +37,8 @@ class BenchStore {
 };
 
 void CountAllocations(benchmark::State& state, const bench::AllocationScope& scope) {
-  state.counters["allocs/op"] = benchmark::Counter(
-      static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] =
+      benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_StoreGetInt(benchmark::State& state) {

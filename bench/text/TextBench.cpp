@@ -24,7 +24,8 @@ const std::string kParagraph =
     "Hit the bullseye three times in a row to earn a golden arrow. Wind grows stronger in later levels, so watch "
     "the flag before you release. Ren\xC3\xA9 and \xC5\x81ucja already did.";
 
-void LayOutEachFrame(benchmark::State& state, const std::string& text, const platform::Rect& box, const TextStyle& style) {
+void LayOutEachFrame(benchmark::State& state, const std::string& text, const platform::Rect& box,
+                     const TextStyle& style) {
   engine::TextLayout layout;
   layout.Layout(Fonts(), text, box, style);
   const bench::AllocationScope allocations;
@@ -32,7 +33,8 @@ void LayOutEachFrame(benchmark::State& state, const std::string& text, const pla
     layout.Layout(Fonts(), text, box, style);
     benchmark::DoNotOptimize(layout.quads().data());
   }
-  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] =
+      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
   state.counters["glyphs"] = static_cast<double>(layout.quads().size());
 }
 

@@ -65,7 +65,8 @@ ArrowData LoadArrowData(const std::filesystem::path& file, platform::AudioClipLi
 std::vector<ObjectTemplate> ArrowSkinTemplates(const ArrowData& data) {
   std::vector<ObjectTemplate> templates(EnumNames<ArrowType>::table.size());
   for (const ArrowLook& look : data.arrows) {
-    templates[static_cast<std::size_t>(look.type)] = [look](platform::World& world, platform::Transform& parent) -> GameObject& {
+    templates[static_cast<std::size_t>(look.type)] = [look](platform::World& world,
+                                                            platform::Transform& parent) -> GameObject& {
       return BuildArrowSkin(world, look, parent);
     };
   }

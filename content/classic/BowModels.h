@@ -26,10 +26,10 @@ struct BowLook {
   platform::Color grip;
   platform::Color string;
   platform::Color emission;
-  float span = 1.3f;       // tip to tip
-  float curve = 20;        // degrees the limbs sweep back
+  float span = 1.3f;  // tip to tip
+  float curve = 20;   // degrees the limbs sweep back
   float thickness = 0.05f;
-  std::string tips;        // "sphere", "cone", "box" or "torus"
+  std::string tips;  // "sphere", "cone", "box" or "torus"
 };
 
 struct BowData {

@@ -11,17 +11,17 @@
 #include "classic/BowArrowControllerHandler.h"
 #include "classic/ClassicTuning.h"
 #include "classic/Controller.h"
-#include "classic/LevelHandler.h"
 #include "classic/GamePlayUI.h"
+#include "classic/LevelHandler.h"
 #include "classic/LevelStartCamAnimHandler.h"
 #include "classic/RevivePanel.h"
-#include "content/classic/ClassicScreensBuilder.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
+#include "content/classic/ClassicScreensBuilder.h"
 #include "content/classic/TargetModels.h"
 #include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
@@ -285,14 +285,13 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
 
   platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, hud::kTimerPosition, hud::kTimerSize);
   ui::Panel(timer, palette::level::kTimerBack).SetRaycastTarget(false);
-  platform::Image& bar =
-      ui::Panel(ui::Fill(world, "DrawTimerFill", timer, hud::kTimerInset), platform::Color::White());
+  platform::Image& bar = ui::Panel(ui::Fill(world, "DrawTimerFill", timer, hud::kTimerInset), platform::Color::White());
   bar.SetRaycastTarget(false);
   bar.type = platform::Image::Type::Filled;
   bar.fillMethod = platform::Image::FillMethod::Horizontal;
   aim.fillImage = bar;
-  aim.fillGradient.colorKeys = {{0, palette::level::kAimWeak}, {0.5f, palette::level::kAimFair},
-                                {1, palette::level::kAimStrong}};
+  aim.fillGradient.colorKeys = {
+      {0, palette::level::kAimWeak}, {0.5f, palette::level::kAimFair}, {1, palette::level::kAimStrong}};
   timer.gameObject().SetActive(false);
 
   platform::RectTransform& closeAim =
@@ -300,9 +299,10 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   ui::Panel(closeAim, palette::level::kCloseAim);
   UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, hud::kCloseAimSize), hud::kCloseAimFont).SetText("X");
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
-  trigger.onPointerEnter.Subscribe([aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
-    if (aimRef) aimRef->OnEnteredTrigger();
-  });
+  trigger.onPointerEnter.Subscribe(
+      [aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
+        if (aimRef) aimRef->OnEnteredTrigger();
+      });
   closeAim.gameObject().SetActive(false);
   aim.closeAimButton = closeAim.gameObject();
   shots.closeAimButton = closeAim.gameObject();
@@ -323,7 +323,8 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, hud::kRewardSize), hud::kRewardFont).SetText("+ARROWS");
   shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
 
-  platform::RectTransform& wind = ui::At(world, "WindEffect", canvas, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
+  platform::RectTransform& wind =
+      ui::At(world, "WindEffect", canvas, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
   platform::RectTransform& windArrow =
       ui::At(world, "WindArrow", wind, ui::kCentre, hud::kWindArrowPosition, hud::kWindArrowSize);
   ui::Panel(windArrow, palette::level::kWind).SetRaycastTarget(false);
@@ -402,7 +403,8 @@ void BuildScreens(platform::World& world, Rig& rig) {
   Controller& shots = *rig.controller;
   shots.gamePlayUi = screens;
   aim.gameplayUI = screens;
-  if (GameObject* closeAim = aim.closeAimButton.get()) screens.CloseAimButton = closeAim->GetComponent<platform::Button>();
+  if (GameObject* closeAim = aim.closeAimButton.get())
+    screens.CloseAimButton = closeAim->GetComponent<platform::Button>();
   if (platform::Button* reward = shots.rewardButton.get()) screens.arrowAdsButton = reward->gameObject();
   screens.windEffectButton = shots.windEffectIcon;
   if (RevivePanel* revive = screens.revivePanel.get()) revive->playerController = shots;
@@ -439,7 +441,8 @@ void BuildClassicModeController(platform::World& world, platform::Scene& scene) 
   aim.maxTime = tuning.shot.drawTimer;
   aim.shootRange = tuning.shot.shootRange;
   aim.arrowDelay = tuning.reveal.tutorialHintDelay;
-  aim.DetectableLayersForArrow = platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
+  aim.DetectableLayersForArrow =
+      platform::LayerMask::All().value & ~platform::LayerMask::Layer(kArrowVisualLayer).value;
   aim._audioSource = AddCueSource(aimObject);
   aim._audioClipReady = bows.readySound;
   aim._audioClipMove = bows.moveSound;

@@ -272,7 +272,7 @@ Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 p
   RectTransform& lip = Node(world, "Lip", rect, {0, -size.y * 0.5f + button::kLipRise},
                             {size.x - button::kLipInset, button::kLipHeight});
   Paint(lip,
-        Color(color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha),
+        Color{color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha},
         button::kLipRadius);
   Caption(world, "Label", rect, {0, kLabelLift}, size - button::kLabelInset, label, fontSize);
   return rect.gameObject().AddComponent<Button>();
@@ -288,9 +288,11 @@ RectTransform& Card(World& world, RectTransform& screen, Vec2 size, std::string_
   Paint(ui::Fill(world, "Dim", screen), pal::kScreenDim, 0, true);
   RectTransform& card = Node(world, "Card", screen, {0, 0}, size);
   Paint(card, pal::kCard, card::kRadius);
-  RectTransform& band = Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - card::kRibbonInset, card::kRibbonHeight});
+  RectTransform& band =
+      Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - card::kRibbonInset, card::kRibbonHeight});
   Paint(band, ribbon, card::kRibbonRadius);
-  Caption(world, "Title", band, {0, kLabelLift}, {size.x - card::kTitleInset, card::kTitleHeight}, title, card::kTitleFont);
+  Caption(world, "Title", band, {0, kLabelLift}, {size.x - card::kTitleInset, card::kTitleHeight}, title,
+          card::kTitleFont);
   return card;
 }
 
@@ -349,7 +351,8 @@ void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHe
   RectTransform& hud = Node(world, "GameHudBar", root, hud::kPosition, hud::kSize, hud::kTopCentre);
   Paint(hud, pal::kHud, hud::kRadius);
   ui.gameHudBar = hud.gameObject();
-  ui.targetScore = Caption(world, "StageCaption", hud, hud::kStagePosition, hud::kStageSize, "STAGE: 1", hud::kStageFont);
+  ui.targetScore =
+      Caption(world, "StageCaption", hud, hud::kStagePosition, hud::kStageSize, "STAGE: 1", hud::kStageFont);
   Text& score =
       Caption(world, "Points", hud, hud::kScorePosition, hud::kScoreSize, "0", hud::kScoreFont, palette::kGold);
   score.alignment = platform::TextAnchor::MiddleRight;
@@ -398,8 +401,8 @@ void BuildToasts(World& world, RectTransform& root, GamePlayUI& ui) {
   const auto pill = [&](const char* name, float width, Color color, std::string_view words) -> Image& {
     RectTransform& rect = Node(world, name, toastRect, {0, 0}, {width, toast::kHeight});
     Image& image = Paint(rect, color, toast::kHeight * 0.5f);
-    Caption(world, "Label", rect, {0, kLabelLift}, {width - toast::kLabelInset, toast::kLabelHeight}, words, toast::kFont,
-            Color::White(), toast::kLabelOutline);
+    Caption(world, "Label", rect, {0, kLabelLift}, {width - toast::kLabelInset, toast::kLabelHeight}, words,
+            toast::kFont, Color::White(), toast::kLabelOutline);
     return image;
   };
   ui.ToastIcon = pill("ToastIcon", toast::kWidthNice, palette::kGold, "NICE SHOT!");
@@ -437,8 +440,8 @@ void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
   for (const Dialogue& d : dialogues) {
     RectTransform& screen = ui::Fill(world, "TutorialDialogue", root);
     RectTransform& card = Card(world, screen, tutorial::kCardSize, d.title, pal::kCheer);
-    Text& body =
-        Caption(world, "Body", card, tutorial::kBodyPosition, tutorial::kBodySize, d.body, tutorial::kBodyFont, pal::kInk, 0);
+    Text& body = Caption(world, "Body", card, tutorial::kBodyPosition, tutorial::kBodySize, d.body, tutorial::kBodyFont,
+                         pal::kInk, 0);
     body.bestFit = false;
     Button& button =
         MakeButton(world, "Button", card, tutorial::kButtonPosition, tutorial::kButtonSize, d.button, pal::kGo);
@@ -480,8 +483,8 @@ RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
   Button& reviveButton = MakeButton(world, "ReviveButton", card, revive::kButtonPosition, revive::kButtonSize,
                                     "REVIVE  \u25B6 AD", pal::kGo);
   reviveButton.onClick.Subscribe([&revive] { revive.OnClickedRevive(); });
-  Button& skip = MakeButton(world, "SkipButton", card, revive::kSkipPosition, revive::kSkipSize, "NO THANKS", pal::kMissed,
-                            revive::kSkipFont);
+  Button& skip = MakeButton(world, "SkipButton", card, revive::kSkipPosition, revive::kSkipSize, "NO THANKS",
+                            pal::kMissed, revive::kSkipFont);
   skip.onClick.Subscribe([&revive] { revive.UpdateReviveScreen(false); });
   revive.reviveFiller = filler;
   revive.uiController = ui;
@@ -506,8 +509,8 @@ RectTransform& ResultBody(World& world, RectTransform& card, WinLoosePanelRefere
   for (int i = 0; i < 3; ++i) {
     *marks[i] = kClassicStarMarks[i];
     if (!withStars) continue;
-    screen.ProgressBarStars[static_cast<std::size_t>(i)] =
-        StarSlot(world, card, {MarkX(bar, i), result::kBarY}, result::kStarSize, kDings[static_cast<std::size_t>(i)], 0.0f);
+    screen.ProgressBarStars[static_cast<std::size_t>(i)] = StarSlot(
+        world, card, {MarkX(bar, i), result::kBarY}, result::kStarSize, kDings[static_cast<std::size_t>(i)], 0.0f);
   }
   RectTransform& row = Node(world, "Reward", card, result::kRewardPosition, result::kRewardSize);
   Paint(row, pal::kRewardRow, result::kRewardSize.y * 0.5f);
@@ -553,8 +556,8 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
   RectTransform& coin = ResultBody(world, card, helper.WinScreen, true);
   ui.get2XMoney = MakeButton(world, "DoubleReward", card, win::kDoublePosition, result::kButtonSize,
                              "x2 REWARD  \u25B6 AD", pal::kReward);
-  ui.NextButton =
-      MakeButton(world, "NextButton", card, win::kNextPosition, result::kButtonSize, "NEXT", pal::kGo, result::kBigFont);
+  ui.NextButton = MakeButton(world, "NextButton", card, win::kNextPosition, result::kButtonSize, "NEXT", pal::kGo,
+                             result::kBigFont);
   ui.HomeButtonWinScreen =
       MakeButton(world, "HomeButton", card, win::kHomePosition, win::kHomeSize, "HOME", pal::kCalm, win::kHomeFont);
   RectTransform& pill = Node(world, "CoinPurse", screen, win::kPursePosition, win::kPurseSize, win::kTopLeft);
@@ -576,8 +579,8 @@ void BuildFail(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiH
   RectTransform& card = Card(world, screen, fail::kCardSize, "LEVEL FAILED", pal::kFailed);
   Caption(world, "Sad", card, fail::kSadPosition, fail::kSadSize, "\u2639", fail::kSadFont, pal::kMissed, 0);
   ResultBody(world, card, helper.LoseScreen, false);
-  Button& restart =
-      MakeButton(world, "RestartButton", card, fail::kRetryPosition, fail::kRetrySize, "RETRY", pal::kGo, result::kBigFont);
+  Button& restart = MakeButton(world, "RestartButton", card, fail::kRetryPosition, fail::kRetrySize, "RETRY", pal::kGo,
+                               result::kBigFont);
   ui.RestartButton = restart;
   RectTransform& free =
       Node(world, "FreeRetry", *restart.GetComponent<RectTransform>(), fail::kFreePosition, fail::kFreeSize);
@@ -598,8 +601,8 @@ void WireSounds(World& world, GamePlayUI& ui) {
   ui.clickSound = Clip(world, Sound::kButtonClick);
   ui.missSound = Clip(world, Sound::kMiss);
   // Bigger scores ring higher.
-  for (std::string_view clip : {Sound::kScoreTick, Sound::kScoreTick, Sound::kStarDing1, Sound::kStarDing2,
-                                Sound::kStarDing3}) {
+  for (std::string_view clip :
+       {Sound::kScoreTick, Sound::kScoreTick, Sound::kStarDing1, Sound::kStarDing2, Sound::kStarDing3}) {
     ui.scoreCountSfx.push_back(Clip(world, clip));
   }
   for (const auto& button : {ui.ResumeButton, ui.NextButton, ui.HomeButtonWinScreen, ui.HomeButtonLossScreen,

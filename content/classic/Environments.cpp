@@ -226,10 +226,10 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
 
 void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at, float height) {
   const auto green = Paint(palette::desert::kCactus);
-  Catcher(world, parent, "Cactus", PrimitiveType::Capsule,
-          {.position = at + Vec3(0, height * 0.5f, 0),
-           .scale = {cactus::kTrunkWidth, height * 0.5f, cactus::kTrunkWidth}},
-          green);
+  Catcher(
+      world, parent, "Cactus", PrimitiveType::Capsule,
+      {.position = at + Vec3(0, height * 0.5f, 0), .scale = {cactus::kTrunkWidth, height * 0.5f, cactus::kTrunkWidth}},
+      green);
   for (const cactus::Arm& arm : cactus::kArms) {
     Catcher(world, parent, "CactusArm", PrimitiveType::Capsule,
             {.position = at + Vec3(arm.x, height * arm.rise, 0),
@@ -247,7 +247,8 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
   }
   for (float y : fence::kRailHeights) {
     Catcher(world, parent, "FenceRail", PrimitiveType::Box,
-            {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, fence::kRailHeight, fence::kRailDepth}}, wood);
+            {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, fence::kRailHeight, fence::kRailDepth}},
+            wood);
   }
 }
 
@@ -255,8 +256,10 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
 
 void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::desert::kSkyTop, .horizon = palette::desert::kSkyHorizon,
-                                            .bottom = palette::desert::kSkyBottom, .ambient = palette::desert::kAmbient,
+                                           {.top = palette::desert::kSkyTop,
+                                            .horizon = palette::desert::kSkyHorizon,
+                                            .bottom = palette::desert::kSkyBottom,
+                                            .ambient = palette::desert::kAmbient,
                                             .fog = palette::desert::kFog},
                                            palette::desert::kSun, desert::kSunEuler);
   platform::Transform& at = root.transform();
@@ -288,8 +291,10 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
 
 void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::interior::kSkyDark, .horizon = palette::interior::kSkyHorizon,
-                                            .bottom = palette::interior::kSkyDark, .ambient = palette::interior::kAmbient,
+                                           {.top = palette::interior::kSkyDark,
+                                            .horizon = palette::interior::kSkyHorizon,
+                                            .bottom = palette::interior::kSkyDark,
+                                            .ambient = palette::interior::kAmbient,
                                             .fog = palette::interior::kFog},
                                            palette::interior::kSun, interior::kSunEuler);
   platform::Transform& at = root.transform();
@@ -303,35 +308,45 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   Catcher(world, at, "Floor", PrimitiveType::Box, {.position = interior::kFloorCentre, .scale = floorSize}, floor);
   for (int i = 0; i < interior::kSeamCount; ++i) {
     Shape(world, at, "FloorBoardSeam", PrimitiveType::Box,
-          {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ}, .scale = interior::kSeamSize}, trim);
+          {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ},
+           .scale = interior::kSeamSize},
+          trim);
   }
   Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = interior::kCeilingCentre, .scale = floorSize}, wall);
-  Catcher(world, at, "WallLeft", PrimitiveType::Box, {.position = {-interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize},
-          wall);
-  Catcher(world, at, "WallRight", PrimitiveType::Box, {.position = {interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize},
-          wall);
-  Catcher(world, at, "WallBack", PrimitiveType::Box, {.position = {0, wallY, interior::kBackWallZ}, .scale = endWallSize}, wall);
-  Catcher(world, at, "WallFront", PrimitiveType::Box, {.position = {0, wallY, interior::kFrontWallZ}, .scale = endWallSize}, wall);
-  Catcher(world, at, "Wainscot", PrimitiveType::Box, {.position = interior::kWainscotCentre, .scale = interior::kWainscotSize}, trim);
+  Catcher(world, at, "WallLeft", PrimitiveType::Box,
+          {.position = {-interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize}, wall);
+  Catcher(world, at, "WallRight", PrimitiveType::Box,
+          {.position = {interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize}, wall);
+  Catcher(world, at, "WallBack", PrimitiveType::Box,
+          {.position = {0, wallY, interior::kBackWallZ}, .scale = endWallSize}, wall);
+  Catcher(world, at, "WallFront", PrimitiveType::Box,
+          {.position = {0, wallY, interior::kFrontWallZ}, .scale = endWallSize}, wall);
+  Catcher(world, at, "Wainscot", PrimitiveType::Box,
+          {.position = interior::kWainscotCentre, .scale = interior::kWainscotSize}, trim);
   for (float side : {-1.0f, 1.0f}) {
     for (float z : interior::kBayZ) {
       for (float y : interior::kShelfHeights) {
-        Catcher(world, at, "Shelf", PrimitiveType::Box, {.position = {side * interior::kShelfX, y, z}, .scale = interior::kShelfSize}, trim);
+        Catcher(world, at, "Shelf", PrimitiveType::Box,
+                {.position = {side * interior::kShelfX, y, z}, .scale = interior::kShelfSize}, trim);
       }
-      Catcher(world, at, "Books", PrimitiveType::Box, {.position = {side * interior::kBooks.x, interior::kBooks.y, z}, .scale = interior::kBooksSize},
+      Catcher(world, at, "Books", PrimitiveType::Box,
+              {.position = {side * interior::kBooks.x, interior::kBooks.y, z}, .scale = interior::kBooksSize},
               Paint(Color::Hex(side < 0 ? palette::interior::kBooksLeftRgb : palette::interior::kBooksRightRgb)));
     }
   }
   for (int i = 0; i < interior::kBannerCount; ++i) {
-    Catcher(world, at, "Banner", PrimitiveType::Box,
-            {.position = {interior::kFirstBannerX + interior::kBannerSpacing * i, interior::kBannerY, interior::kBannerZ}, .scale = interior::kBannerSize},
-            Paint(Color::Hex(palette::interior::kBannerRgb[i])));
+    Catcher(
+        world, at, "Banner", PrimitiveType::Box,
+        {.position = {interior::kFirstBannerX + interior::kBannerSpacing * i, interior::kBannerY, interior::kBannerZ},
+         .scale = interior::kBannerSize},
+        Paint(Color::Hex(palette::interior::kBannerRgb[i])));
   }
   for (float z : interior::kLampZ) {
     platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
                                        {.position = {0, interior::kLampY, z}, .scale = interior::kLampSize},
                                        Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
-    Shape(world, at, "LampCord", PrimitiveType::Cylinder, {.position = {0, interior::kCordY, z}, .scale = interior::kCordSize}, trim);
+    Shape(world, at, "LampCord", PrimitiveType::Cylinder,
+          {.position = {0, interior::kCordY, z}, .scale = interior::kCordSize}, trim);
     auto& light = lamp.AddComponent<platform::Light>();
     light.type = platform::LightType::Point;
     light.color = palette::interior::kLampLight;
@@ -341,24 +356,31 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
 
 void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   platform::GameObject& root = BuildCommon(world, scene,
-                                           {.top = palette::dockyard::kSkyTop, .horizon = palette::dockyard::kSkyHorizon,
-                                            .bottom = palette::dockyard::kSkyBottom, .ambient = palette::dockyard::kAmbient,
+                                           {.top = palette::dockyard::kSkyTop,
+                                            .horizon = palette::dockyard::kSkyHorizon,
+                                            .bottom = palette::dockyard::kSkyBottom,
+                                            .ambient = palette::dockyard::kAmbient,
                                             .fog = palette::dockyard::kFog},
                                            palette::dockyard::kSun, dockyard::kSunEuler);
   platform::Transform& at = root.transform();
   const auto water = Paint(palette::dockyard::kWater);
   const auto deck = Paint(palette::dockyard::kDeck);
   const auto pylon = Paint(palette::dockyard::kPylon);
-  Catcher(world, at, "Water", PrimitiveType::Box, {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize}, water);
-  Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize}, deck);
+  Catcher(world, at, "Water", PrimitiveType::Box, {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize},
+          water);
+  Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize},
+          deck);
   for (float x : dockyard::kPylonX) {
     for (float z = dockyard::kFirstPylonZ; z <= dockyard::kLastPylonZ; z += dockyard::kPylonSpacing) {
-      Catcher(world, at, "Pylon", PrimitiveType::Cylinder, {.position = {x, dockyard::kPylonY, z}, .scale = dockyard::kPylonSize}, pylon);
+      Catcher(world, at, "Pylon", PrimitiveType::Cylinder,
+              {.position = {x, dockyard::kPylonY, z}, .scale = dockyard::kPylonSize}, pylon);
     }
   }
-  Catcher(world, at, "SidePier", PrimitiveType::Box, {.position = dockyard::kSidePierCentre, .scale = dockyard::kSidePierSize}, deck);
+  Catcher(world, at, "SidePier", PrimitiveType::Box,
+          {.position = dockyard::kSidePierCentre, .scale = dockyard::kSidePierSize}, deck);
   for (const Vec3& crate : dockyard::kCrates) {
-    Catcher(world, at, "Crate", PrimitiveType::Box, {.position = crate, .scale = dockyard::kCrateSize, .euler = dockyard::kCrateEuler},
+    Catcher(world, at, "Crate", PrimitiveType::Box,
+            {.position = crate, .scale = dockyard::kCrateSize, .euler = dockyard::kCrateEuler},
             Paint(palette::dockyard::kCrate));
   }
   for (const Vec3& barrel : dockyard::kBarrels) {
@@ -367,8 +389,8 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   }
   const auto craneSteel = Paint(palette::dockyard::kCrane);
   for (float x : crane::kTowerX) {
-    Catcher(world, at, "CraneTower", PrimitiveType::Box, {.position = {x, crane::kTowerY, crane::kZ}, .scale = crane::kTowerSize},
-            craneSteel);
+    Catcher(world, at, "CraneTower", PrimitiveType::Box,
+            {.position = {x, crane::kTowerY, crane::kZ}, .scale = crane::kTowerSize}, craneSteel);
     Catcher(world, at, "CraneJib", PrimitiveType::Box,
             {.position = {x * crane::kJibShare, crane::kJibY, crane::kZ}, .scale = crane::kJibSize}, craneSteel);
     Shape(world, at, "CraneCable", PrimitiveType::Cylinder,

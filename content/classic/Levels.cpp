@@ -45,10 +45,11 @@ TargetMotion MotionOf(const JsonField& entry) {
 }
 
 FruitType FruitOf(const JsonField& field) {
-  static constexpr std::pair<std::string_view, FruitType> kNames[] = {
-      {"Carambole", FruitType::Carambole}, {"Apple", FruitType::Apple},
-      {"DragonFruit", FruitType::DragonFruit}, {"Pumpkin", FruitType::Pumpkin},
-      {"WaterMelon", FruitType::WaterMelon}};
+  static constexpr std::pair<std::string_view, FruitType> kNames[] = {{"Carambole", FruitType::Carambole},
+                                                                      {"Apple", FruitType::Apple},
+                                                                      {"DragonFruit", FruitType::DragonFruit},
+                                                                      {"Pumpkin", FruitType::Pumpkin},
+                                                                      {"WaterMelon", FruitType::WaterMelon}};
   const std::string name = field.String();
   for (const auto& [text, fruit] : kNames) {
     if (text == name) return fruit;

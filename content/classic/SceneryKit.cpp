@@ -15,7 +15,8 @@ std::shared_ptr<platform::Material> Paint(const platform::Color& color, std::str
   return material;
 }
 
-std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission, std::string name) {
+std::shared_ptr<platform::Material> Glow(const platform::Color& color, const platform::Color& emission,
+                                         std::string name) {
   auto material = Paint(color, std::move(name));
   material->EnableKeyword(platform::Material::kEmissionKeyword);
   material->SetColor(platform::Material::kEmissionColor, emission);
@@ -59,26 +60,16 @@ constexpr platform::Vec3 kTorus{1.3f, 0.3f, 1.3f};
 
 void AddColliderOf(platform::GameObject& object, platform::PrimitiveType type) {
   switch (type) {
-    case platform::PrimitiveType::Sphere:
-      object.AddComponent<platform::SphereCollider>();
-      return;
-    case platform::PrimitiveType::Capsule:
-      object.AddComponent<platform::CapsuleCollider>();
-      return;
+    case platform::PrimitiveType::Sphere: object.AddComponent<platform::SphereCollider>(); return;
+    case platform::PrimitiveType::Capsule: object.AddComponent<platform::CapsuleCollider>(); return;
     case platform::PrimitiveType::Cylinder:
     case platform::PrimitiveType::Cone:
       object.AddComponent<platform::BoxCollider>().SetSize(collider::kCylinder);
       return;
-    case platform::PrimitiveType::Plane:
-      object.AddComponent<platform::BoxCollider>().SetSize(collider::kPlane);
-      return;
-    case platform::PrimitiveType::Torus:
-      object.AddComponent<platform::BoxCollider>().SetSize(collider::kTorus);
-      return;
+    case platform::PrimitiveType::Plane: object.AddComponent<platform::BoxCollider>().SetSize(collider::kPlane); return;
+    case platform::PrimitiveType::Torus: object.AddComponent<platform::BoxCollider>().SetSize(collider::kTorus); return;
     case platform::PrimitiveType::Box:
-    case platform::PrimitiveType::Quad:
-      object.AddComponent<platform::BoxCollider>();
-      return;
+    case platform::PrimitiveType::Quad: object.AddComponent<platform::BoxCollider>(); return;
   }
 }
 

@@ -57,8 +57,7 @@ std::shared_ptr<const platform::AnimationClip> MotionClip(const TargetMotion& mo
           .Rotation("", t * 0.75f, platform::math::Euler(0, 0, -motion.distance))
           .Rotation("", t, platform::math::Identity());
       break;
-    case TargetMotion::Kind::None:
-      break;
+    case TargetMotion::Kind::None: break;
   }
   clip->SetInterpolation(platform::Interpolation::Smooth);
   return clip;
@@ -142,7 +141,8 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   platform::GameObject& root = world.CreateGameObject(steel ? "SteelTarget" : "WoodTarget", &parent);
   root.transform().SetLocalPosition(spec.position);
   // A bobbing board floats; the others stand on legs (a sliding one rides them along its rail).
-  if (spec.stand && spec.motion.kind != TargetMotion::Kind::Bob) BuildStand(world, root.transform(), spec.material, spec.position.y, radius);
+  if (spec.stand && spec.motion.kind != TargetMotion::Kind::Bob)
+    BuildStand(world, root.transform(), spec.material, spec.position.y, radius);
 
   // The board hinges at its foot so that hits wobble it and a final target falls back.
   platform::GameObject& board = world.CreateGameObject("Board", &root.transform());
@@ -178,7 +178,7 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   animation.AddClip(HitClip());
   animation.AddClip(FallClip());
   animation.SetEventHandler(kFallenEvent, [fallen = platform::Ref<platform::BoxCollider>(collider)] {
-    if (platform::BoxCollider* board = fallen.get()) board->SetEnabled(false);
+    if (platform::BoxCollider* fallenCollider = fallen.get()) fallenCollider->SetEnabled(false);
   });
   target._animation = animation;
   target.isStaticTarget = false;
@@ -192,7 +192,8 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   return root;
 }
 
-platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transform& parent, const BlockTargetSpec& spec) {
+platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transform& parent,
+                                       const BlockTargetSpec& spec) {
   platform::GameObject& root = world.CreateGameObject("ConcreteBlock", &parent);
   root.transform().SetLocalPosition(spec.position);
   Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size}, Paint(pal::kConcrete));
@@ -262,8 +263,7 @@ void DecorateFruit(platform::World& world, platform::Transform& model, FruitType
               leaf);
       }
       break;
-    case FruitType::Apple:
-      break;
+    case FruitType::Apple: break;
   }
 }
 
@@ -277,9 +277,9 @@ std::vector<platform::Ref<platform::Rigidbody>> BuildPieces(platform::World& wor
     const float angle = 2 * platform::math::kPi * static_cast<float>(i) / static_cast<float>(count);
     const Vec3 offset{std::cos(angle) * extent.x * 0.25f, (i % 2 ? 0.25f : -0.25f) * extent.y,
                       std::sin(angle) * extent.z * 0.25f};
-    platform::GameObject& piece = Shape(world, parent, "Piece" + std::to_string(i), shape,
-                                        {.position = offset, .scale = extent * 0.35f, .euler = {0, angle * platform::math::kRad2Deg, 20}},
-                                        material);
+    platform::GameObject& piece = Shape(
+        world, parent, "Piece" + std::to_string(i), shape,
+        {.position = offset, .scale = extent * 0.35f, .euler = {0, angle * platform::math::kRad2Deg, 20}}, material);
     piece.SetLayer(platform::layers::kIgnoreRaycast);
     piece.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
     piece.AddComponent<platform::BoxCollider>();
@@ -291,8 +291,7 @@ std::vector<platform::Ref<platform::Rigidbody>> BuildPieces(platform::World& wor
   return pieces;
 }
 
-Breakables& MakeBreakable(platform::World& world, platform::GameObject& object, float radius, float height,
-                          int value) {
+Breakables& MakeBreakable(platform::World& world, platform::GameObject& object, float radius, float height, int value) {
   auto& capsule = object.AddComponent<platform::CapsuleCollider>();
   capsule.SetRadius(radius);
   capsule.SetHeight(std::max(height, radius * 2));
@@ -345,7 +344,8 @@ platform::GameObject& BuildFruit(platform::World& world, platform::Transform& pa
   platform::GameObject& model = Shape(world, fruit.transform(), "Model", PrimitiveType::Sphere, {.scale = look.size},
                                       Paint(Color::Hex(look.skin)));
   DecorateFruit(world, model.transform(), spec.fruit, {1, 1, 1});
-  Breakables& breakable = MakeBreakable(world, fruit, std::max(look.size.x, look.size.z) * 0.5f, look.size.y, spec.value);
+  Breakables& breakable =
+      MakeBreakable(world, fruit, std::max(look.size.x, look.size.z) * 0.5f, look.size.y, spec.value);
   breakable.mesh = model;
   breakable.ObjectBreakableParts =
       BuildPieces(world, fruit.transform(), PrimitiveType::Sphere, look.size, Color::Hex(look.flesh), 6);
@@ -370,7 +370,8 @@ platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform
   // The frame stands on the ground and catches shots; the pane in it bursts.
   for (float side : {-1.0f, 1.0f}) {
     Catcher(world, parent, "PaneFrame", PrimitiveType::Box,
-            {.position = {spec.position.x + side * (w * 0.5f + 0.06f), (spec.position.y + h * 0.5f) * 0.5f, spec.position.z},
+            {.position = {spec.position.x + side * (w * 0.5f + 0.06f), (spec.position.y + h * 0.5f) * 0.5f,
+                          spec.position.z},
              .scale = {0.1f, spec.position.y + h * 0.5f, 0.12f}},
             frameWood);
   }
@@ -378,8 +379,8 @@ platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform
           {.position = spec.position + Vec3(0, h * 0.5f + 0.06f, 0), .scale = {w + 0.22f, 0.1f, 0.12f}}, frameWood);
   platform::GameObject& pane = world.CreateGameObject("GlassPane", &parent);
   pane.transform().SetLocalPosition(spec.position);
-  platform::GameObject& model = Shape(world, pane.transform(), "Model", PrimitiveType::Box, {.scale = {w, h, 0.04f}},
-                                      Glass(pal::kGlass));
+  platform::GameObject& model =
+      Shape(world, pane.transform(), "Model", PrimitiveType::Box, {.scale = {w, h, 0.04f}}, Glass(pal::kGlass));
   Breakables& breakable = MakeBreakable(world, pane, w * 0.5f, h, spec.value);
   breakable.mesh = model;
   breakable.ObjectBreakableParts =

@@ -65,7 +65,8 @@ struct PopUpGallerySpec {
 };
 
 platform::GameObject& BuildRingTarget(platform::World& world, platform::Transform& parent, const RingTargetSpec& spec);
-platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transform& parent, const BlockTargetSpec& spec);
+platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transform& parent,
+                                       const BlockTargetSpec& spec);
 platform::GameObject& BuildFruit(platform::World& world, platform::Transform& parent, const FruitSpec& spec);
 platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform& parent, const GlassPaneSpec& spec);
 platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transform& parent,

@@ -54,6 +54,8 @@ constexpr int kUpperArmRight = 5;
 constexpr int kUpperLegLeft = 7;
 constexpr int kUpperLegRight = 9;
 
+// A bone a row, as laid out: the formatter would put every field on a line of its own.
+// clang-format off
 constexpr std::array<BoneSpec, 11> kBones{{
     {"Pelvis", -1, Shape::CapsuleAlongX, {0, 1.0f, 0}, 0.13f, 0.38f, 10, JointKind::None, {}, 0, 0, 0},
     {"Chest", kPelvis, Shape::CapsuleAlongY, {0, 1.34f, 0}, 0.15f, 0.48f, 12, JointKind::ConeTwist,
@@ -76,6 +78,7 @@ constexpr std::array<BoneSpec, 11> kBones{{
     {"LowerLeg_R", kUpperLegRight, Shape::CapsuleAlongY, {0.1f, 0.27f, 0}, 0.06f, 0.46f, 3.5f, JointKind::Hinge,
      {0.1f, 0.49f, 0}, 0, 0, 0, {-120, 0}},
 }};
+// clang-format on
 
 void AddCollider(platform::GameObject& bone, const BoneSpec& spec) {
   if (spec.shape == Shape::Sphere) {

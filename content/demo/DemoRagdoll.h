@@ -19,9 +19,9 @@ namespace content {
 class DemoRagdoll final : public platform::Component {
  public:
   static constexpr int kLayer = 10;
-  static constexpr float kExplosionSpeed = 8.0f;    // metres per second at the centre
+  static constexpr float kExplosionSpeed = 8.0f;  // metres per second at the centre
   static constexpr float kExplosionRadius = 4.0f;
-  static constexpr float kExplosionLift = 1.0f;     // how far below the point the push comes from
+  static constexpr float kExplosionLift = 1.0f;  // how far below the point the push comes from
 
   // Records the body's present pose as its standing pose.
   void AddBone(platform::Rigidbody& body);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/Palette.h"
 #include "content/CueSource.h"
+#include "content/Palette.h"
 #include "content/demo/ButtonFeedback.h"
 #include "content/demo/DemoParts.h"
 #include "content/demo/DemoRagdoll.h"
@@ -111,8 +111,8 @@ Image& Rounded(RectTransform& rect, Color colour, float radius) {
 }
 
 // A text filling its parent, inset by `margin` on the left and right.
-Text& Label(World& world, std::string name, RectTransform& parent, std::string_view words, int fontSize,
-            Color colour, platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter, float margin = 0) {
+Text& Label(World& world, std::string name, RectTransform& parent, std::string_view words, int fontSize, Color colour,
+            platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter, float margin = 0) {
   RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
   rect.Stretch({margin, 0}, {-margin, 0});
   Text& text = rect.gameObject().AddComponent<Text>();

@@ -69,7 +69,8 @@ InventoryCatalogue InventoryCatalogue::Load(const std::filesystem::path& file) {
     std::set<Item> seen;
     for (const JsonField& entry : entries) {
       tab.items.push_back(ItemOf(entry, format));
-      if (!seen.insert(tab.items.back().item).second) entry.Field("item").Fail(std::string("a ") + format.kind + " not listed before");
+      if (!seen.insert(tab.items.back().item).second)
+        entry.Field("item").Fail(std::string("a ") + format.kind + " not listed before");
     }
   }
   return catalogue;

@@ -44,8 +44,8 @@ struct Placed {
   float size;
 };
 const Placed kTargets[] = {{{-3.2f, 0, 14}, 1.5f}, {{3.6f, 0, 19}, 1.7f}, {{-0.4f, 0, 26}, 2.0f}};
-const Vec3 kTrees[] = {{-8, 0, 16}, {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25},
-                       {-5.5f, 0, 33}, {6, 0, 34}, {-13, 0, 12}, {13, 0, 18}};
+const Vec3 kTrees[] = {{-8, 0, 16},    {-10.5f, 0, 24}, {8.5f, 0, 14}, {10, 0, 25},
+                       {-5.5f, 0, 33}, {6, 0, 34},      {-13, 0, 12},  {13, 0, 18}};
 // The trees grow from the shortest to the tallest and start over.
 constexpr float kShortestTree = 2.0f;
 constexpr float kFirstTree = 2.2f;
@@ -104,21 +104,28 @@ void BuildTarget(platform::World& world, Transform& root, const Vec3& position, 
   platform::GameObject& target = world.CreateGameObject("RangeTarget", &root);
   target.transform().SetPosition(position);
   const Color wood = palette::backdrop::kTargetWood;
-  Primitive(world, target.transform(), PrimitiveType::Box, {-0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, 8});
-  Primitive(world, target.transform(), PrimitiveType::Box, {0.35f * size, 0.6f * size, 0.15f}, {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, -8});
-  const Color rings[] = {palette::backdrop::kRingWhite, palette::backdrop::kRingBlack, palette::backdrop::kRingBlue, palette::backdrop::kRingRed, palette::backdrop::kRingGold};
+  Primitive(world, target.transform(), PrimitiveType::Box, {-0.35f * size, 0.6f * size, 0.15f},
+            {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, 8});
+  Primitive(world, target.transform(), PrimitiveType::Box, {0.35f * size, 0.6f * size, 0.15f},
+            {0.08f, 1.3f * size, 0.08f}, wood, {-10, 0, -8});
+  const Color rings[] = {palette::backdrop::kRingWhite, palette::backdrop::kRingBlack, palette::backdrop::kRingBlue,
+                         palette::backdrop::kRingRed, palette::backdrop::kRingGold};
   for (int i = 0; i < 5; ++i) {
     const float d = size * (1.0f - i * 0.19f);
-    Primitive(world, target.transform(), PrimitiveType::Cylinder, {0, 1.1f * size, -0.02f * i}, {d, 0.04f, d}, rings[i], {90, 0, 0});
+    Primitive(world, target.transform(), PrimitiveType::Cylinder, {0, 1.1f * size, -0.02f * i}, {d, 0.04f, d}, rings[i],
+              {90, 0, 0});
   }
 }
 
 void BuildTree(platform::World& world, Transform& root, const Vec3& position, float height) {
   platform::GameObject& tree = world.CreateGameObject("Tree", &root);
   tree.transform().SetPosition(position);
-  Primitive(world, tree.transform(), PrimitiveType::Cylinder, {0, 0.35f * height, 0}, {0.25f, 0.35f * height, 0.25f}, palette::backdrop::kTrunk);
-  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.0f * height, 0}, {1.5f * height * 0.45f, 0.9f * height, 1.5f * height * 0.45f}, palette::backdrop::kPineLow);
-  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.5f * height, 0}, {1.1f * height * 0.45f, 0.7f * height, 1.1f * height * 0.45f}, palette::backdrop::kPineHigh);
+  Primitive(world, tree.transform(), PrimitiveType::Cylinder, {0, 0.35f * height, 0}, {0.25f, 0.35f * height, 0.25f},
+            palette::backdrop::kTrunk);
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.0f * height, 0},
+            {1.5f * height * 0.45f, 0.9f * height, 1.5f * height * 0.45f}, palette::backdrop::kPineLow);
+  Primitive(world, tree.transform(), PrimitiveType::Cone, {0, 1.5f * height, 0},
+            {1.1f * height * 0.45f, 0.7f * height, 1.1f * height * 0.45f}, palette::backdrop::kPineHigh);
 }
 
 void BuildRange(platform::World& world, Transform& root) {
@@ -166,7 +173,8 @@ Stage BuildStage(platform::World& world, Transform& root, const platform::Camera
   stage.turntable = &world.CreateGameObject("Turntable", &stage.root->transform());
   stage.turntable->transform().SetLocalEulerAngles({-90, 0, 0});
   Transform& table = stage.turntable->transform();
-  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, palette::backdrop::kTurntable, {90, 0, 0});
+  Primitive(world, table, PrimitiveType::Cylinder, {0, 0, 0}, {1.1f, 0.05f, 1.1f}, palette::backdrop::kTurntable,
+            {90, 0, 0});
   Primitive(world, table, PrimitiveType::Torus, {0, 0, 0.03f}, {1.15f, 0.5f, 1.15f}, palette::kGold, {90, 0, 0});
   Primitive(world, table, PrimitiveType::Box, {0.42f, 0, 0.05f}, {0.12f, 0.04f, 0.02f}, palette::kGold);
   stage.root->SetActive(false);

@@ -210,7 +210,8 @@ RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec
                          const char* outName, platform::Ref<platform::Animation>& target, bool startHidden) {
   RectTransform& slide = ui::Movable(scene.world, "Slide", frame, frame.sizeDelta());
   platform::GameObject& mover = *slide.gameObject().parent();
-  target = ui::Slides(mover, {ui::Slide(inName, hidden, shown, kSlideSeconds), ui::Slide(outName, shown, hidden, kSlideSeconds)});
+  target = ui::Slides(
+      mover, {ui::Slide(inName, hidden, shown, kSlideSeconds), ui::Slide(outName, shown, hidden, kSlideSeconds)});
   const Vec2 start = startHidden ? hidden : shown;
   mover.transform().SetLocalPosition({start.x, start.y, 0});
   return slide;
@@ -218,7 +219,8 @@ RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec
 
 void CoinIcon(platform::World& world, RectTransform& parent, Vec2 position, float size) {
   ui::Disc(world, "Coin", parent, kCentre, position, size, pal::kCoinFace).SetRaycastTarget(false);
-  ui::Disc(world, "CoinFace", parent, kCentre, position, size * icon::kCoinFace, palette::kGold).SetRaycastTarget(false);
+  ui::Disc(world, "CoinFace", parent, kCentre, position, size * icon::kCoinFace, palette::kGold)
+      .SetRaycastTarget(false);
 }
 
 void GemIcon(platform::World& world, RectTransform& parent, Vec2 position, float size) {
@@ -247,8 +249,8 @@ Counter CounterPill(platform::World& world, RectTransform& parent, const std::st
   }
   Text& amount = ui::Label(ui::At(world, "Amount", pill, kCentre, counter::kAmountPosition, counter::kAmountSize), "0",
                            counter::kAmountFont, Color::White(), 2);
-  Button& plus = ui::TextButton(world, "Add", pill, kCentre, counter::kPlusPosition, counter::kPlusSize, pal::kConfirm, "+",
-                                counter::kPlusFont);
+  Button& plus = ui::TextButton(world, "Add", pill, kCentre, counter::kPlusPosition, counter::kPlusSize, pal::kConfirm,
+                                "+", counter::kPlusFont);
   return {amount, plus, *pill.transform().GetChild(0).gameObject().GetComponent<RectTransform>()};
 }
 
@@ -257,7 +259,7 @@ Button& ModeButton(platform::World& world, RectTransform& home, const std::strin
   RectTransform& rect = ui::At(world, name, home, kBottomCentre, {0, y}, mode::kSize);
   const float shade = mode::kShadowShade;
   ui::Panel(ui::At(world, "Shadow", rect, kCentre, {0, -mode::kShadowDrop}, mode::kSize),
-            Color(color.r * shade, color.g * shade, color.b * shade, 1), mode::kRadius)
+            Color{color.r * shade, color.g * shade, color.b * shade, 1}, mode::kRadius)
       .SetRaycastTarget(false);
   RectTransform& face = ui::Fill(world, "Face", rect);
   ui::Panel(face, color, mode::kRadius);
@@ -272,8 +274,8 @@ Button& ModeButton(platform::World& world, RectTransform& home, const std::strin
   Text& titleText = ui::Label(ui::At(world, "Title", face, kCentre, mode::kTitlePosition, mode::kTitleSize), title,
                               mode::kTitleFont, Color::White(), 5);
   titleText.alignment = platform::TextAnchor::MiddleLeft;
-  Text& sub = ui::Label(ui::At(world, "Subtitle", face, kCentre, mode::kSubtitlePosition, mode::kSubtitleSize), subtitle,
-                        mode::kSubtitleFont, pal::kPaper, 2);
+  Text& sub = ui::Label(ui::At(world, "Subtitle", face, kCentre, mode::kSubtitlePosition, mode::kSubtitleSize),
+                        subtitle, mode::kSubtitleFont, pal::kPaper, 2);
   sub.alignment = platform::TextAnchor::MiddleLeft;
   Button& button = ui::MakeButton(rect);
   button.targetGraphic = face.gameObject().GetComponent<Image>();
@@ -292,7 +294,8 @@ platform::GameObject& NewBadge(platform::World& world, RectTransform& button) {
 void BuildClassicEntry(MenuScene& scene, RectTransform& home) {
   LevelButtonsData classic;
   classic.mode = GameMode::VADAZIZEVUVOD;
-  classic.levelButton = ModeButton(scene.world, home, "ClassicModeButton", mode::kClassicY, pal::kAccent, "CLASSIC", "HIT THE TARGETS", "◎");
+  classic.levelButton = ModeButton(scene.world, home, "ClassicModeButton", mode::kClassicY, pal::kAccent, "CLASSIC",
+                                   "HIT THE TARGETS", "◎");
   classic.unlockedObjects.push_back(NewBadge(scene.world, *classic.levelButton->GetComponent<RectTransform>()));
   scene.menu.mainScreenButtons.push_back(std::move(classic));
 }
@@ -301,15 +304,17 @@ void BuildClashEntry(MenuScene& scene, RectTransform& home) {
   platform::World& world = scene.world;
   LevelButtonsData clash;
   clash.mode = GameMode::DADEREDODIDA;
-  clash.levelButton = ModeButton(world, home, "ClashModeButton", mode::kClashY, pal::kSpecial, "CLASH", "1 VS 1 DUEL", "⚔");
+  clash.levelButton =
+      ModeButton(world, home, "ClashModeButton", mode::kClashY, pal::kSpecial, "CLASH", "1 VS 1 DUEL", "⚔");
   RectTransform& rect = *clash.levelButton->GetComponent<RectTransform>();
   clash.unlockedObjects.push_back(NewBadge(world, rect));
   RectTransform& overlay = ui::Fill(world, "LockedOverlay", rect);
   ui::Panel(overlay, pal::kShade.WithAlpha(mode::kShadeAlpha), mode::kRadius).SetRaycastTarget(false);
-  RectTransform& lockPill = ui::At(world, "UnlocksAt", overlay, kCentre, mode::kUnlocksAtPosition, mode::kUnlocksAtSize);
+  RectTransform& lockPill =
+      ui::At(world, "UnlocksAt", overlay, kCentre, mode::kUnlocksAtPosition, mode::kUnlocksAtSize);
   ui::Panel(lockPill, pal::kShade, mode::kUnlocksAtSize.y * 0.5f).SetRaycastTarget(false);
-  clash.unlockingLevelText = ui::Label(ui::Fill(world, "Text", lockPill, mode::kUnlocksAtMargin), "",
-                                       mode::kUnlocksAtFont, palette::kGold, 2);
+  clash.unlockingLevelText =
+      ui::Label(ui::Fill(world, "Text", lockPill, mode::kUnlocksAtMargin), "", mode::kUnlocksAtFont, palette::kGold, 2);
   RectTransform& padlock = ui::Padlock(world, rect, kLeftMiddle, mode::kIconPosition, mode::kPadlockSize);
   clash.lockedObjects = {padlock.gameObject(), overlay.gameObject()};
   clash.isLocked = true;
@@ -375,9 +380,11 @@ BottonBarButton& BuildTab(MenuScene& scene, RectTransform& bar, const Tab& tab, 
   }
   platform::Animation& iconAnimation = ui::Slides(iconMover, {});
   const float t = bar::kLiftSeconds;
-  auto active = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarActive), platform::WrapMode::ClampForever);
+  auto active = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarActive),
+                                                          platform::WrapMode::ClampForever);
   active->Position("", 0, rest).Position("", t, lifted).Scale("", 0, natural).Scale("", t, grown);
-  auto inactive = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarInActive), platform::WrapMode::ClampForever);
+  auto inactive = std::make_shared<platform::AnimationClip>(std::string(StringsScript::BottomBarInActive),
+                                                            platform::WrapMode::ClampForever);
   inactive->Position("", 0, lifted).Position("", t, rest).Scale("", 0, grown).Scale("", t, natural);
   iconAnimation.AddClip(active);
   iconAnimation.AddClip(inactive);
@@ -419,7 +426,8 @@ void BuildHeader(MenuScene& scene) {
 
 void BuildSideButtons(MenuScene& scene) {
   platform::World& world = scene.world;
-  RectTransform& column = ui::At(world, "SideButtons", scene.safeArea, {0, 1}, side::kColumnPosition, side::kColumnSize);
+  RectTransform& column =
+      ui::At(world, "SideButtons", scene.safeArea, {0, 1}, side::kColumnPosition, side::kColumnSize);
   RectTransform& slide = SlideRoot(scene, column, {0, 0}, side::kHiddenOffset, StringsScript::SideButtonsIn.data(),
                                    StringsScript::SideButtonsOut.data(), scene.anim.sideButtonsAnimation, false);
   RectTransform& profile =
@@ -427,8 +435,8 @@ void BuildSideButtons(MenuScene& scene) {
   ui::Disc(world, "Ring", profile, kCentre, {0, 0}, side::kProfileSize, palette::kGold);
   Image& avatar = ui::Disc(world, "Avatar", profile, kCentre, {0, 0}, side::kAvatarSize, pal::kAvatar);
   avatar.SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Face", profile, kCentre, {0, 0}, {side::kAvatarSize, side::kAvatarSize}), "☺", side::kFaceFont,
-            Color::White(), 3);
+  ui::Label(ui::At(world, "Face", profile, kCentre, {0, 0}, {side::kAvatarSize, side::kAvatarSize}), "☺",
+            side::kFaceFont, Color::White(), 3);
   Text& name = ui::Label(ui::At(world, "Name", slide, kTopCentre, side::kNamePosition, side::kNameSize), "PLAYER 1",
                          side::kNameFont, Color::White(), 3);
   Button& profileButton = ui::MakeButton(profile);
@@ -438,8 +446,10 @@ void BuildSideButtons(MenuScene& scene) {
   auto& buttons = scene.managers.AddComponent<MMSideButtonsManager>();
   scene.sideButtons = &buttons;
   buttons.profileButton = profileButton;
-  buttons.freeCoinsButton = RoundSideButton(world, slide, "FreeCoinsButton", side::kCoinsY, pal::kConfirm, false, "FREE");
-  buttons.freeDiamondsButton = RoundSideButton(world, slide, "FreeGemsButton", side::kGemsY, pal::kAction, true, "FREE");
+  buttons.freeCoinsButton =
+      RoundSideButton(world, slide, "FreeCoinsButton", side::kCoinsY, pal::kConfirm, false, "FREE");
+  buttons.freeDiamondsButton =
+      RoundSideButton(world, slide, "FreeGemsButton", side::kGemsY, pal::kAction, true, "FREE");
   buttons.popupManager = scene.popups;
   buttons.playerDataScriptable = &scene.data.playerDataScriptable;
 }
@@ -466,18 +476,19 @@ RectTransform& BuildShopScreen(MenuScene& scene, RectTransform& screens) {
   auto offer = [&](const std::string& name, float y, Color color, const std::string& amount, bool gems) -> Button& {
     RectTransform& card = ui::At(world, name, shop, kTopCentre, {0, y}, shop::kCardSize);
     ui::Panel(card, pal::kPanel, shop::kCardRadius);
-    ui::Panel(ui::At(world, "Band", card, kTopCentre, {0, -shop::kBandDrop}, {shop::kCardSize.x, shop::kBandHeight}), color,
-              shop::kBandHeight * 0.5f)
+    ui::Panel(ui::At(world, "Band", card, kTopCentre, {0, -shop::kBandDrop}, {shop::kCardSize.x, shop::kBandHeight}),
+              color, shop::kBandHeight * 0.5f)
         .SetRaycastTarget(false);
-    ui::Label(ui::At(world, "Heading", card, kTopCentre, {0, -shop::kBandDrop}, {shop::kHeadingWidth, shop::kHeadingHeight}),
-              gems ? "FREE GEMS" : "FREE COINS", shop::kHeadingFont, Color::White(), 3);
+    ui::Label(
+        ui::At(world, "Heading", card, kTopCentre, {0, -shop::kBandDrop}, {shop::kHeadingWidth, shop::kHeadingHeight}),
+        gems ? "FREE GEMS" : "FREE COINS", shop::kHeadingFont, Color::White(), 3);
     if (gems) {
       GemIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kGemIconSize);
     } else {
       CoinIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kCoinIconSize);
     }
-    ui::Label(ui::At(world, "Amount", card, kCentre, shop::kAmountPosition, shop::kAmountSize), amount, shop::kAmountFont,
-              palette::kGold, 4);
+    ui::Label(ui::At(world, "Amount", card, kCentre, shop::kAmountPosition, shop::kAmountSize), amount,
+              shop::kAmountFont, palette::kGold, 4);
     return ui::TextButton(world, "WatchButton", card, kCentre, shop::kWatchPosition, shop::kWatchSize, pal::kConfirm,
                           "▶ WATCH", shop::kWatchFont);
   };

@@ -75,7 +75,7 @@ constexpr Vec2 kAmountSize{140, 44};
 constexpr int kAmountFont = 32;
 constexpr Vec2 kPadlockPosition{-22, 150};  // from the price's top-right corner
 constexpr float kPadlockSize = 46;
-constexpr Vec2 kCheckPosition{-30, -30};    // from the card's top-right corner
+constexpr Vec2 kCheckPosition{-30, -30};  // from the card's top-right corner
 constexpr float kCheckSize = 54;
 constexpr int kCheckFont = 36;
 }  // namespace card
@@ -118,7 +118,9 @@ constexpr float kPadlockSize = 80;
 }  // namespace tabs
 
 constexpr MenuButtonType FirstSlot(ButtonType type) {
-  return type == ButtonType::Bow ? MenuButtonType::Bow1 : type == ButtonType::Arrow ? MenuButtonType::Arrow1 : MenuButtonType::Skin1;
+  return type == ButtonType::Bow     ? MenuButtonType::Bow1
+         : type == ButtonType::Arrow ? MenuButtonType::Arrow1
+                                     : MenuButtonType::Skin1;
 }
 
 void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, bool gems) {
@@ -131,8 +133,8 @@ void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, boo
   ui::Disc(world, "Coin", parent, kCentre, position, card::kCoinSize, palette::kGold).SetRaycastTarget(false);
 }
 
-platform::GameObject& Caption(platform::World& world, RectTransform& card, const std::string& name, const std::string& text,
-                              Color color) {
+platform::GameObject& Caption(platform::World& world, RectTransform& card, const std::string& name,
+                              const std::string& text, Color color) {
   RectTransform& rect = ui::At(world, name, card, kBottomCentre, card::kFootPosition, card::kFootSize);
   ui::Panel(rect, color.WithAlpha(card::kCaptionAlpha), card::kFootSize.y * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Text", rect), text, card::kCaptionFont, color, 0);
@@ -149,9 +151,10 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   ui::Panel(face, pal::kItemFace, card::kFaceRadius);
   ui::Disc(world, "SwatchRing", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchRingSize, item.accent)
       .SetRaycastTarget(false);
-  ui::Disc(world, "Swatch", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchSize, item.color).SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Title", face, kTopCentre, card::kTitlePosition, card::kTitleSize), item.title, card::kTitleFont,
-            Color::White(), 0);
+  ui::Disc(world, "Swatch", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchSize, item.color)
+      .SetRaycastTarget(false);
+  ui::Label(ui::At(world, "Title", face, kTopCentre, card::kTitlePosition, card::kTitleSize), item.title,
+            card::kTitleFont, Color::White(), 0);
 
   auto& button = card.gameObject().AddComponent<MenuItemButton>();
   button.type = type;
@@ -168,13 +171,15 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   RectTransform& price = ui::At(world, "Price", card, kBottomCentre, card::kFootPosition, card::kFootSize);
   ui::Panel(price, pal::kPanelDeep, card::kFootSize.y * 0.5f).SetRaycastTarget(false);
   PriceIcon(world, price, card::kPriceIconPosition, !item.onGold);
-  button.purchaseAmountText = ui::Label(ui::At(world, "Amount", price, kCentre, card::kAmountPosition, card::kAmountSize), "",
-                                        card::kAmountFont, palette::kGold, 0);
+  button.purchaseAmountText =
+      ui::Label(ui::At(world, "Amount", price, kCentre, card::kAmountPosition, card::kAmountSize), "",
+                card::kAmountFont, palette::kGold, 0);
   button.UnOwnedTextObj = price.gameObject();
   button.UnPurchasedIcon = ui::Padlock(world, price, {1, 1}, card::kPadlockPosition, card::kPadlockSize).gameObject();
   button.OwnedTextObj = Caption(world, card, "Owned", "OWNED", pal::kOwned);
   button.EquippedTextObj = Caption(world, card, "Equipped", "EQUIPPED", palette::kGold);
-  RectTransform& check = ui::At(world, "EquippedIcon", card, {1, 1}, card::kCheckPosition, {card::kCheckSize, card::kCheckSize});
+  RectTransform& check =
+      ui::At(world, "EquippedIcon", card, {1, 1}, card::kCheckPosition, {card::kCheckSize, card::kCheckSize});
   ui::Panel(check, pal::kConfirm, card::kCheckSize * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Mark", check), "✔", card::kCheckFont, Color::White(), 0);
   button.equippedIcon = check.gameObject();
@@ -232,7 +237,8 @@ StatRow BuildStat(platform::World& world, RectTransform& holder, const std::stri
   return {value, bar};
 }
 
-Button& ActionButton(platform::World& world, RectTransform& parent, const std::string& name, Color color, const std::string& caption) {
+Button& ActionButton(platform::World& world, RectTransform& parent, const std::string& name, Color color,
+                     const std::string& caption) {
   return ui::TextButton(world, name, parent, kBottomCentre, kActionPosition, kActionSize, color, caption, kActionFont);
 }
 
@@ -242,8 +248,8 @@ struct ClassicLooks {
   std::vector<ObjectTemplate> arrowSkins;
 };
 
-InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const CatalogueTab& tab, platform::GameObject& tabStage,
-                            const ClassicLooks& looks) {
+InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const CatalogueTab& tab,
+                            platform::GameObject& tabStage, const ClassicLooks& looks) {
   platform::World& world = scene.world;
   RectTransform& root = ui::Fill(world, std::string(NameOf(tab.type)) + "Menu", inventory);
   auto& menu = root.gameObject().AddComponent<InventoryMenu>();
@@ -264,9 +270,10 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   for (std::size_t i = 0; i < tab.items.size(); ++i) {
     const CatalogueItem& item = tab.items[i];
     menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i)));
-    platform::GameObject& model = tab.type == ButtonType::Bow     ? BuildBowPreview(world, tabStage.transform(), item, looks.bows)
-                                  : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
-                                                                  : BuildCharacterFigure(world, tabStage.transform(), item);
+    platform::GameObject& model =
+        tab.type == ButtonType::Bow     ? BuildBowPreview(world, tabStage.transform(), item, looks.bows)
+        : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
+                                        : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
     menu.skinsData.push_back({item.item, model});
   }
@@ -282,10 +289,11 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   return menu;
 }
 
-TabButton& BuildTabButton(MenuScene& scene, RectTransform& inventory, ButtonType type, const std::string& title, float x,
-                          platform::GameObject& stage) {
+TabButton& BuildTabButton(MenuScene& scene, RectTransform& inventory, ButtonType type, const std::string& title,
+                          float x, platform::GameObject& stage) {
   platform::World& world = scene.world;
-  RectTransform& rect = ui::At(world, std::string(NameOf(type)) + "Tab", inventory, kTopCentre, {x, tabs::kY}, tabs::kSize);
+  RectTransform& rect =
+      ui::At(world, std::string(NameOf(type)) + "Tab", inventory, kTopCentre, {x, tabs::kY}, tabs::kSize);
   Image& back = ui::Panel(rect, pal::kPanel.WithAlpha(tabs::kAlpha), tabs::kRadius);
   RectTransform& selected = ui::Fill(world, "SelectedIcon", rect);
   ui::Panel(selected, palette::kGold, tabs::kRadius).SetRaycastTarget(false);
@@ -328,7 +336,8 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   RectTransform& drag = ui::At(world, "PreviewDrag", inventory, kTopCentre, kDragPosition, kDragSize);
   ui::Panel(drag, Color::White().WithAlpha(0.0f));
   auto& spin = drag.gameObject().AddComponent<BikeDragRotatePanel>();
-  RectTransform& panel = ui::At(world, "Panel", inventory, kBottomCentre, {0, kPanelHeight / 2}, {kScreenWidth, kPanelHeight});
+  RectTransform& panel =
+      ui::At(world, "Panel", inventory, kBottomCentre, {0, kPanelHeight / 2}, {kScreenWidth, kPanelHeight});
   ui::Panel(panel, pal::kPanel.WithAlpha(kPanelAlpha), kPanelRadius);
   ui::Panel(ui::At(world, "Edge", panel, kTopCentre, {0, -kEdgeDrop}, kEdgeSize), palette::kGold.WithAlpha(kEdgeAlpha))
       .SetRaycastTarget(false);
@@ -341,7 +350,8 @@ RectTransform& BuildInventoryScreen(MenuScene& scene, RectTransform& screens) {
   shop.clickClip = scene.sounds.click;
   shop.inventoryDataScriptable = &scene.data.inventoryDataScriptable;
   const ClassicLooks looks{scene.data.bows, ArrowSkinTemplates(scene.data.arrows)};
-  const std::pair<ButtonType, const char*> tabs[] = {{ButtonType::Bow, "BOWS"}, {ButtonType::Arrow, "ARROWS"}, {ButtonType::Skins, "HEROES"}};
+  const std::pair<ButtonType, const char*> tabs[] = {
+      {ButtonType::Bow, "BOWS"}, {ButtonType::Arrow, "ARROWS"}, {ButtonType::Skins, "HEROES"}};
   float x = tabs::kFirstX;
   for (const auto& [type, title] : tabs) {
     platform::GameObject& stage = world.CreateGameObject(std::string(NameOf(type)) + "Stage", &models.transform());

@@ -26,8 +26,8 @@ constexpr Vec2 kTopCentre{0.5f, 1};
 constexpr Vec2 kBottomCentre{0.5f, 0};
 
 // The path winds up the map: each level a step higher, swinging from side to side.
-constexpr float kStep = 260;  // between two levels along the path
-constexpr float kSwing = 250;  // sideways swing of the path
+constexpr float kStep = 260;         // between two levels along the path
+constexpr float kSwing = 250;        // sideways swing of the path
 constexpr float kSwingPhase = 1.1f;  // radians of the swing per level
 constexpr float kFirstLevelY = 260;
 constexpr float kTopMargin = 200;  // above the last level
@@ -93,22 +93,22 @@ constexpr Vec2 kStartPosition{0, 140};
 constexpr Vec2 kStartSize{560, 160};
 constexpr int kStartFont = 88;
 
-Vec2 LevelPosition(int index) {
-  return {kSwing * std::sin(index * kSwingPhase), kFirstLevelY + index * kStep};
-}
+Vec2 LevelPosition(int index) { return {kSwing * std::sin(index * kSwingPhase), kFirstLevelY + index * kStep}; }
 
 LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int index) {
   platform::World& world = scene.world;
-  RectTransform& rect = ui::At(world, "Level_" + std::to_string(index + 1), content, kBottomCentre, LevelPosition(index),
-                               {level::kSize, level::kSize});
-  ui::Disc(world, "Shadow", rect, kCentre, {0, -level::kShadowDrop}, level::kSize, map::kButtonShadow).SetRaycastTarget(false);
+  RectTransform& rect = ui::At(world, "Level_" + std::to_string(index + 1), content, kBottomCentre,
+                               LevelPosition(index), {level::kSize, level::kSize});
+  ui::Disc(world, "Shadow", rect, kCentre, {0, -level::kShadowDrop}, level::kSize, map::kButtonShadow)
+      .SetRaycastTarget(false);
   Image& face = ui::Disc(world, "Face", rect, kCentre, {0, 0}, level::kSize, pal::kAccent);
   ui::Disc(world, "Inner", rect, kCentre, {0, 0}, level::kInnerSize, map::kButtonInner).SetRaycastTarget(false);
   auto& button = rect.gameObject().AddComponent<LevelButton>();
   button.levelNo = ui::Label(ui::Fill(world, "Number", rect, level::kNumberMargin), std::to_string(index + 1),
                              level::kNumberFont, Color::White(), level::kNumberOutline);
   for (int star = 0; star < 3; ++star) {
-    const Vec2 place{static_cast<float>(star - 1) * level::kStarStep, star == 1 ? level::kMiddleStarY : level::kOuterStarY};
+    const Vec2 place{static_cast<float>(star - 1) * level::kStarStep,
+                     star == 1 ? level::kMiddleStarY : level::kOuterStarY};
     RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place,
                               {level::kStarSize, level::kStarSize});
     ui::Label(s, "★", level::kStarFont, palette::kGold, 3);
@@ -135,7 +135,8 @@ void BuildPath(platform::World& world, RectTransform& content, int levels) {
     const Vec2 b = LevelPosition(i + 1);
     for (int dot = 1; dot <= kDotsBetweenLevels; ++dot) {
       const Vec2 p = a + (b - a) * (static_cast<float>(dot) / (kDotsBetweenLevels + 1));
-      ui::Disc(world, "PathDot", content, kBottomCentre, p, kDotSize, pal::kPaper.WithAlpha(kDotAlpha)).SetRaycastTarget(false);
+      ui::Disc(world, "PathDot", content, kBottomCentre, p, kDotSize, pal::kPaper.WithAlpha(kDotAlpha))
+          .SetRaycastTarget(false);
     }
   }
 }
@@ -155,9 +156,11 @@ void BuildScenery(platform::World& world, RectTransform& content, int levels) {
 LevelSelectionIndicator& BuildMarker(MenuScene& scene, RectTransform& content) {
   platform::World& world = scene.world;
   RectTransform& marker = ui::At(world, "PlayerMarker", content, kBottomCentre, LevelPosition(0), {10, 10});
-  RectTransform& pin = ui::At(world, "Pin", marker, kCentre, marker::kPinPosition, {marker::kPinSize, marker::kPinSize});
+  RectTransform& pin =
+      ui::At(world, "Pin", marker, kCentre, marker::kPinPosition, {marker::kPinSize, marker::kPinSize});
   ui::Panel(pin, Color::White(), marker::kPinSize * 0.5f).SetRaycastTarget(false);
-  RectTransform& tip = ui::At(world, "Tip", pin, kBottomCentre, marker::kTipPosition, {marker::kTipSize, marker::kTipSize});
+  RectTransform& tip =
+      ui::At(world, "Tip", pin, kBottomCentre, marker::kTipPosition, {marker::kTipSize, marker::kTipSize});
   ui::Panel(tip, Color::White(), marker::kTipRadius).SetRaycastTarget(false);
   tip.transform().SetLocalEulerAngles({0, 0, marker::kTipTurn});
   auto& indicator = marker.gameObject().AddComponent<LevelSelectionIndicator>();
@@ -167,8 +170,8 @@ LevelSelectionIndicator& BuildMarker(MenuScene& scene, RectTransform& content) {
             marker::kFaceFont, Color::White(), 2);
   RectTransform& name = ui::At(world, "Name", pin, kTopCentre, marker::kNamePosition, marker::kNameSize);
   ui::Panel(name, pal::kPanelDeep.WithAlpha(marker::kNameAlpha), marker::kNameSize.y * 0.5f).SetRaycastTarget(false);
-  indicator.nameText = ui::Label(ui::Fill(world, "Text", name, marker::kNameMargin), "PLAYER 1", marker::kNameFont,
-                                 Color::White(), 0);
+  indicator.nameText =
+      ui::Label(ui::Fill(world, "Text", name, marker::kNameMargin), "PLAYER 1", marker::kNameFont, Color::White(), 0);
   return indicator;
 }
 

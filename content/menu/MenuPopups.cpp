@@ -115,10 +115,12 @@ Popup& Dialog(MenuScene& scene, RectTransform& layer, const std::string& name, P
             Color::Black().WithAlpha(dialog::kShadowAlpha), dialog::kRadius)
       .SetRaycastTarget(false);
   ui::Panel(root, pal::kPanel, dialog::kRadius);
-  ui::Panel(ui::At(world, "TitleBand", root, kTopCentre, {0, dialog::kTitleY}, {size.x - dialog::kBandInset, dialog::kBandHeight}),
+  ui::Panel(ui::At(world, "TitleBand", root, kTopCentre, {0, dialog::kTitleY},
+                   {size.x - dialog::kBandInset, dialog::kBandHeight}),
             palette::kGold, dialog::kBandRadius)
       .SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Title", root, kTopCentre, {0, dialog::kTitleY}, {size.x - dialog::kTitleInset, dialog::kTitleHeight}),
+  ui::Label(ui::At(world, "Title", root, kTopCentre, {0, dialog::kTitleY},
+                   {size.x - dialog::kTitleInset, dialog::kTitleHeight}),
             title, dialog::kTitleFont, pal::kPanelDeep, 0);
   auto& popup = root.gameObject().AddComponent<Popup>();
   popup.popupType = type;
@@ -153,7 +155,8 @@ void BuildSettings(MenuScene& scene, RectTransform& layer, platform::GameObject&
   auto& settingsHandler = root.gameObject().AddComponent<SettingsHandler>();
   const auto [soundOn, soundOff] = Switch(world, root, "SOUND", settings::kFirstRowY);
   const auto [musicOn, musicOff] = Switch(world, root, "MUSIC", settings::kFirstRowY - settings::kRowStep);
-  const auto [vibrationOn, vibrationOff] = Switch(world, root, "VIBRATION", settings::kFirstRowY - 2 * settings::kRowStep);
+  const auto [vibrationOn, vibrationOff] =
+      Switch(world, root, "VIBRATION", settings::kFirstRowY - 2 * settings::kRowStep);
   settingsHandler.settingsData.push_back({SettingsButtonType::Sound, soundOn, soundOff});
   settingsHandler.settingsData.push_back({SettingsButtonType::Music, musicOn, musicOff});
   settingsHandler.soundAudioSource.push_back(*scene.sounds.effects);
@@ -165,11 +168,11 @@ void BuildSettings(MenuScene& scene, RectTransform& layer, platform::GameObject&
   vibration.OnBtn = vibrationOff;
   vibration.ShouldTurnOffObject = true;
   SettingsHandler* handler = &settingsHandler;
-  ui::TextButton(world, "PrivacyButton", root, kBottomCentre, {-settings::kLinkX, settings::kLinkY}, settings::kLinkSize,
-                 pal::kAction, "PRIVACY", settings::kLinkFont)
+  ui::TextButton(world, "PrivacyButton", root, kBottomCentre, {-settings::kLinkX, settings::kLinkY},
+                 settings::kLinkSize, pal::kAction, "PRIVACY", settings::kLinkFont)
       .onClick.Subscribe([handler] { handler->PrivacyPolicy(); });
-  ui::TextButton(world, "MoreGamesButton", root, kBottomCentre, {settings::kLinkX, settings::kLinkY}, settings::kLinkSize,
-                 pal::kSpecial, "MORE GAMES", settings::kLinkFont)
+  ui::TextButton(world, "MoreGamesButton", root, kBottomCentre, {settings::kLinkX, settings::kLinkY},
+                 settings::kLinkSize, pal::kSpecial, "MORE GAMES", settings::kLinkFont)
       .onClick.Subscribe([handler] { handler->MoreGames(); });
 }
 
@@ -217,8 +220,8 @@ void BuildProfile(MenuScene& scene, RectTransform& layer, platform::GameObject& 
     highlight.gameObject().SetActive(false);
     handler.playerProfileIcons.push_back(icon);
   }
-  handler.saveButton = ui::TextButton(world, "SaveButton", root, kBottomCentre, profile::kSavePosition, profile::kSaveSize,
-                                      pal::kConfirm, "SAVE", profile::kSaveFont);
+  handler.saveButton = ui::TextButton(world, "SaveButton", root, kBottomCentre, profile::kSavePosition,
+                                      profile::kSaveSize, pal::kConfirm, "SAVE", profile::kSaveFont);
   handler.playerDataScriptable = &scene.data.playerDataScriptable;
   handler._audioSource = *scene.sounds.effects;
   handler._audioClip = scene.sounds.click;
@@ -233,10 +236,11 @@ void BuildMoneyPopup(MenuScene& scene, RectTransform& layer, platform::GameObjec
   RectTransform& root = *popup.GetComponent<RectTransform>();
   ui::Disc(world, "Icon", root, kCentre, money::kIconPosition, money::kIconSize, gold ? palette::kGold : pal::kGem)
       .SetRaycastTarget(false);
-  ui::Label(ui::At(world, "Message", root, kCentre, money::kMessagePosition, money::kMessageSize), "GET MORE IN THE SHOP!",
-            money::kMessageFont, Color::White(), 2);
-  scene.front.NoEnoughPopUpCloseBtn.push_back(ui::TextButton(world, "ShopButton", root, kBottomCentre, money::kShopPosition,
-                                                             money::kShopSize, pal::kConfirm, "TO SHOP", money::kShopFont));
+  ui::Label(ui::At(world, "Message", root, kCentre, money::kMessagePosition, money::kMessageSize),
+            "GET MORE IN THE SHOP!", money::kMessageFont, Color::White(), 2);
+  scene.front.NoEnoughPopUpCloseBtn.push_back(ui::TextButton(world, "ShopButton", root, kBottomCentre,
+                                                             money::kShopPosition, money::kShopSize, pal::kConfirm,
+                                                             "TO SHOP", money::kShopFont));
 }
 
 }  // namespace

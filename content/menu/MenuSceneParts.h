@@ -9,8 +9,8 @@
 #include "content/menu/InventoryCatalogue.h"
 #include "menu/FrontMenuPanel.h"
 #include "menu/LevelMenuHandler.h"
-#include "menu/MenuAnimHandler.h"
 #include "menu/MMSideButtonsManager.h"
+#include "menu/MenuAnimHandler.h"
 #include "menu/MenuManager.h"
 #include "menu/PlayerProfileHandler.h"
 #include "menu/PopupManager.h"
@@ -34,8 +34,8 @@ struct MenuSounds {
 
 // Where the inventory's turntable stands, and the objects it shows.
 struct Stage {
-  platform::GameObject* root = nullptr;      // shown with the inventory screen
-  platform::GameObject* turntable = nullptr;  // the disc the models stand on
+  platform::GameObject* root = nullptr;        // shown with the inventory screen
+  platform::GameObject* turntable = nullptr;   // the disc the models stand on
   platform::GameObject* homeArcher = nullptr;  // hidden while the inventory is shown
 };
 

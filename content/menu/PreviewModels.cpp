@@ -46,7 +46,8 @@ void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item
     Primitive(world, head, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.7f, 0.1f, 0.7f}, hat);
     for (int i = 0; i < 5; ++i) {
       const float a = i * 2 * platform::math::kPi / 5;
-      Primitive(world, head, PrimitiveType::Cone, {0.3f * std::sin(a), 0.7f, 0.3f * std::cos(a)}, {0.14f, 0.22f, 0.14f}, hat);
+      Primitive(world, head, PrimitiveType::Cone, {0.3f * std::sin(a), 0.7f, 0.3f * std::cos(a)}, {0.14f, 0.22f, 0.14f},
+                hat);
     }
   }
 }
@@ -67,8 +68,10 @@ platform::GameObject& BuildCharacterFigure(platform::World& world, Transform& pa
   Primitive(world, root, PrimitiveType::Capsule, {0.36f, 0.62f, 0}, {0.16f, 0.24f, 0.16f}, item.color, {0, 0, -18});
   Primitive(world, root, PrimitiveType::Capsule, {-0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, pal::kDark);
   Primitive(world, root, PrimitiveType::Capsule, {0.13f, 0.14f, 0}, {0.18f, 0.16f, 0.18f}, pal::kDark);
-  Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f}, palette::backdrop::kTrunk, {0, 0, -25});
-  platform::GameObject& head = Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, pal::kSkin);
+  Primitive(world, root, PrimitiveType::Cylinder, {0.12f, 0.7f, 0.26f}, {0.14f, 0.26f, 0.14f},
+            palette::backdrop::kTrunk, {0, 0, -25});
+  platform::GameObject& head =
+      Primitive(world, root, PrimitiveType::Sphere, {0, 1.08f, 0}, {0.42f, 0.42f, 0.42f}, pal::kSkin);
   Primitive(world, head.transform(), PrimitiveType::Sphere, {-0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, pal::kDark);
   Primitive(world, head.transform(), PrimitiveType::Sphere, {0.17f, 0.02f, -0.47f}, {0.13f, 0.16f, 0.1f}, pal::kDark);
   BuildHat(world, head.transform(), item);
@@ -87,7 +90,8 @@ void CollectTips(Transform& node, std::vector<Transform*>& tips) {
 
 }  // namespace
 
-platform::GameObject& BuildBowPreview(platform::World& world, Transform& parent, const CatalogueItem& item, const BowData& bows) {
+platform::GameObject& BuildBowPreview(platform::World& world, Transform& parent, const CatalogueItem& item,
+                                      const BowData& bows) {
   platform::GameObject& holder = world.CreateGameObject(std::string(NameOf(item.item)), &parent);
   holder.transform().SetLocalPosition({0, 0.8f, 0});
   holder.transform().SetLocalEulerAngles({0, 90, 0});  // the limbs' sweep shows side on

@@ -144,16 +144,16 @@ SplashScreen BuildSplashScreen(platform::World& world) {
   RectTransform& background = platform::CreateUiObject(world, "Background", &canvas);
   background.Stretch();
   Panel(background, palette::splash::kBackground);
-  Label(Element(world, "Title", canvas, splash::kTitleAnchor, {0, 0}, splash::kTitleSize), "ARCHERY", splash::kTitleFont,
-        palette::kGold)
+  Label(Element(world, "Title", canvas, splash::kTitleAnchor, {0, 0}, splash::kTitleSize), "ARCHERY",
+        splash::kTitleFont, palette::kGold)
       .outlineWidth = splash::kTitleOutline;
   Label(Element(world, "Subtitle", canvas, splash::kTitleAnchor, splash::kSubtitlePosition, splash::kSubtitleSize),
         "CLASSIC  &  CLASH", splash::kSubtitleFont, palette::splash::kSubtitle);
   RectTransform& fill = BarFrame(world, "ProgressFrame", "ProgressFill", canvas, splash::kBarAnchor);
   Image& bar = FillBar(fill, palette::splash::kBar);
-  Text& progress = Label(Element(world, "ProgressText", canvas, splash::kBarAnchor, splash::kProgressPosition,
-                                 splash::kProgressSize),
-                         "", splash::kProgressFont, Color::White());
+  Text& progress = Label(
+      Element(world, "ProgressText", canvas, splash::kBarAnchor, splash::kProgressPosition, splash::kProgressSize), "",
+      splash::kProgressFont, Color::White());
   Text& version = Label(Element(world, "Version", canvas, splash::kVersionAnchor, {0, 0}, splash::kVersionSize), "",
                         splash::kVersionFont, palette::splash::kHint);
   if (auto* tweens = world.TryGet<platform::Tweens>()) {
@@ -172,14 +172,15 @@ platform::GameObject& BuildLoadingScreen(platform::World& world) {
   screen.gameObject().SetActive(false);
   screen.Stretch();
   Panel(screen, palette::splash::kLoadingBackground);
-  Label(Element(world, "Caption", screen, loadingScreen::kCentre, loadingScreen::kCaptionPosition, loadingScreen::kCaptionSize), "LOADING",
-        loadingScreen::kCaptionFont, palette::kGold);
+  Label(Element(world, "Caption", screen, loadingScreen::kCentre, loadingScreen::kCaptionPosition,
+                loadingScreen::kCaptionSize),
+        "LOADING", loadingScreen::kCaptionFont, palette::kGold);
   RectTransform& fill = BarFrame(world, "BarFrame", "Fill", screen, loadingScreen::kCentre);
   Loading& loading = screen.gameObject().AddComponent<Loading>();
   loading.fillImage = FillBar(fill, palette::kGold);
-  loading.loadingAmountText =
-      Label(Element(world, "Amount", screen, loadingScreen::kCentre, loadingScreen::kAmountPosition, loadingScreen::kAmountSize), "0%",
-            loadingScreen::kAmountFont, Color::White());
+  loading.loadingAmountText = Label(Element(world, "Amount", screen, loadingScreen::kCentre,
+                                            loadingScreen::kAmountPosition, loadingScreen::kAmountSize),
+                                    "0%", loadingScreen::kAmountFont, Color::White());
   return screen.gameObject();
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Mixing.h"
 #include "platform/audio/synth/Noise.h"
-#include "content/sounds/Recipes.h"
 
 namespace content::recipes {
 
@@ -22,7 +22,8 @@ constexpr float kTwoPi = 6.28318530718f;
 // The gust strength 0..1 at `t`, periodic over the loop; `offset` shifts it per side.
 float Gust(float t, float offset) {
   const float phase = kTwoPi * t / kLoop + offset;
-  const float g = 0.5f - 0.22f * std::cos(phase) + 0.14f * std::sin(3.0f * phase + 0.7f) + 0.08f * std::sin(5.0f * phase + 2.1f);
+  const float g =
+      0.5f - 0.22f * std::cos(phase) + 0.14f * std::sin(3.0f * phase + 0.7f) + 0.08f * std::sin(5.0f * phase + 2.1f);
   return g * g;
 }
 

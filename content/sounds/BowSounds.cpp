@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Instruments.h"
 #include "platform/audio/synth/Mixing.h"
 #include "platform/audio/synth/Noise.h"
 #include "platform/audio/synth/Oscillator.h"
-#include "content/sounds/Recipes.h"
 
 namespace content::recipes {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Instruments.h"
 #include "platform/audio/synth/Mixing.h"
 #include "platform/audio/synth/Noise.h"
 #include "platform/audio/synth/Oscillator.h"
-#include "content/sounds/Recipes.h"
 
 namespace content::recipes {
 
@@ -30,7 +30,8 @@ Sound Rumble(float seconds, float cutoff, float tau, std::uint32_t seed) {
   Noise noise(seed);
   OnePoleLowPass low(cutoff, kSynthRateF);
   OnePoleLowPass lower(cutoff, kSynthRateF);
-  return Render(seconds, [&](float t) { return 4.0f * lower.Process(low.Process(noise.White())) * Percussive(t, 0.002f, tau); });
+  return Render(seconds,
+                [&](float t) { return 4.0f * lower.Process(low.Process(noise.White())) * Percussive(t, 0.002f, tau); });
 }
 
 // A sine whose pitch falls from `from` to `to`: the body of a thud.
@@ -129,7 +130,8 @@ Sound Miss() {
   MixInto(sound, Drop(0.3f, 95.0f, 60.0f, 0.06f), 0.0f, 0.6f);
   Noise noise(31);
   OnePoleHighPass sandTone(3000.0f, kSynthRateF);
-  const Sound sand = Render(0.4f, [&](float t) { return sandTone.Process(noise.White()) * Percussive(t, 0.01f, 0.09f); });
+  const Sound sand =
+      Render(0.4f, [&](float t) { return sandTone.Process(noise.White()) * Percussive(t, 0.01f, 0.09f); });
   MixInto(sound, sand, 0.005f, 0.12f);
   return sound;
 }

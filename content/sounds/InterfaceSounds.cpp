@@ -2,13 +2,13 @@
 // Short and bright, so they cut through music without being loud.
 #include <cmath>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Instruments.h"
 #include "platform/audio/synth/Mixing.h"
 #include "platform/audio/synth/Noise.h"
 #include "platform/audio/synth/Oscillator.h"
-#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Reverb.h"
 
 namespace content::recipes {
@@ -19,7 +19,8 @@ namespace {
 
 // A small bright ring: the shared voice of coins and of the score counter.
 Sound Ting(float frequency, float tau) {
-  const Mode modes[] = {{frequency, 1.0f, tau}, {frequency * 1.5f, 0.45f, tau * 0.7f}, {frequency * 2.76f, 0.2f, tau * 0.4f}};
+  const Mode modes[] = {
+      {frequency, 1.0f, tau}, {frequency * 1.5f, 0.45f, tau * 0.7f}, {frequency * 2.76f, 0.2f, tau * 0.4f}};
   return StruckModes(modes, tau * 5.0f);
 }
 
@@ -42,7 +43,8 @@ Sound ButtonClick() {
   Sound sound = StruckModes(body, 0.06f);
   Noise noise(41);
   OnePoleHighPass tickTone(2000.0f, kSynthRateF);
-  MixInto(sound, Render(0.01f, [&](float t) { return tickTone.Process(noise.White()) * Percussive(t, 0.0002f, 0.0015f); }),
+  MixInto(sound,
+          Render(0.01f, [&](float t) { return tickTone.Process(noise.White()) * Percussive(t, 0.0002f, 0.0015f); }),
           0.0f, 0.8f);
   return sound;
 }
@@ -89,7 +91,8 @@ Sound CoinTick() {
 
 // A gem: glassy high partials with a sparkle of echoes.
 Sound GemTick() {
-  const Mode crystal[] = {{3136.0f, 1.0f, 0.08f}, {4186.0f, 0.6f, 0.06f}, {5274.0f, 0.4f, 0.04f}, {7040.0f, 0.2f, 0.025f}};
+  const Mode crystal[] = {
+      {3136.0f, 1.0f, 0.08f}, {4186.0f, 0.6f, 0.06f}, {5274.0f, 0.4f, 0.04f}, {7040.0f, 0.2f, 0.025f}};
   Sound sound = StruckModes(crystal, 0.35f);
   AddEcho(sound, 0.055f, 0.35f, 0.4f);
   return sound;

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Instruments.h"
 #include "platform/audio/synth/Mixing.h"
-#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Reverb.h"
 
 namespace content::recipes {
@@ -26,7 +26,8 @@ struct Note {
 class Arrangement {
  public:
   Arrangement(int framesPerBeat, int beats)
-      : framesPerBeat_(framesPerBeat), loopFrames_(framesPerBeat * beats),
+      : framesPerBeat_(framesPerBeat),
+        loopFrames_(framesPerBeat * beats),
         sound_(Sound::SilenceFrames(loopFrames_ + FramesFor(kTailSeconds), 2)) {}
 
   float secondsPerBeat() const { return static_cast<float>(framesPerBeat_) / kSynthRateF; }
@@ -58,6 +59,8 @@ class Arrangement {
 constexpr int kMenuBeatFrames = 20000;  // 144 BPM
 constexpr int kMenuBars = 16;
 
+// The melodies are laid out a phrase a line, as scored; the formatter would put every note on a line of its own.
+// clang-format off
 constexpr Note kMenuMelody[] = {
     // bars 1-4: the theme
     {0, 1, 69}, {1, 1, 74}, {2, 1.5f, 78}, {3.5f, 0.5f, 76},
@@ -110,6 +113,7 @@ constexpr Note kShopMelody[] = {
 
 constexpr float kShopRoots[] = {41, 50, 46, 48};  // F2 D3 Bb2 C3
 constexpr float kShopChords[4][3] = {{65, 69, 72}, {62, 65, 69}, {62, 65, 70}, {64, 67, 72}};
+// clang-format on
 
 }  // namespace
 
@@ -168,7 +172,8 @@ Sound MenuMusic() {
 Sound ShopMusic() {
   Arrangement music(kShopBeatFrames, 3 * kShopBars);
   const float beat = music.secondsPerBeat();
-  music.Play(kShopMelody, [](float f, float) { return Marimba(f); }, 0.6f, 0.15f);
+  music.Play(
+      kShopMelody, [](float f, float) { return Marimba(f); }, 0.6f, 0.15f);
   std::vector<Sound> chords;  // the three bars of each chord, an octave down, rendered once
   for (const auto& chord : kShopChords) {
     for (float midi : chord) chords.push_back(Marimba(NoteFrequency(midi - 12)));
@@ -178,10 +183,12 @@ Sound ShopMusic() {
   for (int bar = 0; bar < kShopBars; ++bar) {
     const auto b = static_cast<float>(3 * bar);
     const int step = bar % 4;
-    music.Add(Pluck(NoteFrequency(kShopRoots[step]), 0.9f * beat, static_cast<std::uint32_t>(400 + bar)), b, 0.7f, -0.1f);
+    music.Add(Pluck(NoteFrequency(kShopRoots[step]), 0.9f * beat, static_cast<std::uint32_t>(400 + bar)), b, 0.7f,
+              -0.1f);
     // Oom-pah-pah: the chord answers the bass on beats two and three.
     for (int hit = 1; hit <= 2; ++hit) {
-      for (int i = 0; i < 3; ++i) music.Add(chords[static_cast<std::size_t>(3 * step + i)], b + hit, 0.14f, -0.3f + 0.3f * i);
+      for (int i = 0; i < 3; ++i)
+        music.Add(chords[static_cast<std::size_t>(3 * step + i)], b + hit, 0.14f, -0.3f + 0.3f * i);
     }
     for (int eighth = 0; eighth < 6; ++eighth) {
       const float gain = eighth == 0 ? 0.16f : 0.09f;

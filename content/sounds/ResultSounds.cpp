@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Instruments.h"
 #include "platform/audio/synth/Mixing.h"
 #include "platform/audio/synth/Noise.h"
 #include "platform/audio/synth/Oscillator.h"
-#include "content/sounds/Recipes.h"
 #include "platform/audio/synth/Reverb.h"
 
 namespace content::recipes {
@@ -94,10 +94,13 @@ Sound WinSting() {
 // G, E flat, D, then a long low C over a dark C minor chord: falling, unhurried.
 Sound LoseSting() {
   Sound sound = Sound::Silence(2.4f, 2);
-  const Cue cues[] = {{0.0f, 0.34f, 67.0f, 1.0f, 0.0f},  {0.4f, 0.34f, 63.0f, 1.0f, 0.0f},
-                      {0.8f, 0.34f, 62.0f, 1.0f, 0.0f},  {1.2f, 0.75f, 60.0f, 1.0f, 0.0f}};
+  const Cue cues[] = {{0.0f, 0.34f, 67.0f, 1.0f, 0.0f},
+                      {0.4f, 0.34f, 63.0f, 1.0f, 0.0f},
+                      {0.8f, 0.34f, 62.0f, 1.0f, 0.0f},
+                      {1.2f, 0.75f, 60.0f, 1.0f, 0.0f}};
   for (const Cue& cue : cues) MixInto(sound, SoftLead(NoteFrequency(cue.midi), cue.seconds), cue.at, cue.gain, cue.pan);
-  const Cue chord[] = {{1.2f, 0.6f, 48.0f, 0.5f, 0.0f}, {1.2f, 0.6f, 51.0f, 0.4f, -0.5f}, {1.2f, 0.6f, 55.0f, 0.4f, 0.5f}};
+  const Cue chord[] = {
+      {1.2f, 0.6f, 48.0f, 0.5f, 0.0f}, {1.2f, 0.6f, 51.0f, 0.4f, -0.5f}, {1.2f, 0.6f, 55.0f, 0.4f, 0.5f}};
   for (const Cue& cue : chord) MixInto(sound, WarmPad(NoteFrequency(cue.midi), cue.seconds), cue.at, cue.gain, cue.pan);
   ReverbSettings room;
   room.roomSize = 0.65f;
@@ -109,9 +112,8 @@ Sound LoseSting() {
 // A stand of voices on "ah", "eh" and "oh" rising together, clapping, and swelling down.
 Sound CrowdCheer() {
   constexpr float kLength = 2.8f;
-  constexpr Formant kVowels[3][2] = {{{800.0f, 1.0f}, {1200.0f, 0.6f}},
-                                     {{530.0f, 1.0f}, {1850.0f, 0.5f}},
-                                     {{500.0f, 1.0f}, {900.0f, 0.7f}}};
+  constexpr Formant kVowels[3][2] = {
+      {{800.0f, 1.0f}, {1200.0f, 0.6f}}, {{530.0f, 1.0f}, {1850.0f, 0.5f}}, {{500.0f, 1.0f}, {900.0f, 0.7f}}};
   Noise noise(52);
   Sound sound = Sound::Silence(kLength, 2);
   for (int i = 0; i < 22; ++i) {

@@ -32,9 +32,9 @@ inline constexpr std::string_view kCountdownTick = "countdown_tick";
 inline constexpr std::string_view kScoreTick = "score_tick";  // one count step of a score or reward
 
 // Rewards
-inline constexpr std::string_view kCoinTick = "coin_tick";    // bright, short
-inline constexpr std::string_view kGemTick = "gem_tick";      // glassy sparkle
-inline constexpr std::string_view kCoinBurst = "coin_burst";  // a shower of coins
+inline constexpr std::string_view kCoinTick = "coin_tick";     // bright, short
+inline constexpr std::string_view kGemTick = "gem_tick";       // glassy sparkle
+inline constexpr std::string_view kCoinBurst = "coin_burst";   // a shower of coins
 inline constexpr std::string_view kStarDing1 = "star_ding_1";  // three rising pitches, one per star
 inline constexpr std::string_view kStarDing2 = "star_ding_2";
 inline constexpr std::string_view kStarDing3 = "star_ding_3";

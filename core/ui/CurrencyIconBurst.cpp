@@ -82,7 +82,8 @@ platform::Tween CurrencyIconBurst::MoveTo(platform::Vec2 screenPoint, float dura
   move_.Kill();
   move_ = world()
               .Get<platform::Tweens>()
-              .To(this, [rect] { return rect->anchoredPosition(); },
+              .To(
+                  this, [rect] { return rect->anchoredPosition(); },
                   [rect](platform::Vec2 p) { rect->SetAnchoredPosition(p); }, AnchoredPositionAt(screenPoint), duration)
               .SetEase(platform::Ease::InOutFlash)
               .SetUpdate(true);

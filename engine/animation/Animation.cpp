@@ -57,9 +57,7 @@ bool Animation::Play(std::string_view name) {
   return true;
 }
 
-bool Animation::Play() {
-  return defaultState_ >= 0 && Play(states_[static_cast<std::size_t>(defaultState_)]->name());
-}
+bool Animation::Play() { return defaultState_ >= 0 && Play(states_[static_cast<std::size_t>(defaultState_)]->name()); }
 
 void Animation::Stop() {
   for (const auto& state : states_) StopState(*state);

@@ -54,12 +54,14 @@ AnimationClip& AnimationClip::Scale(std::string_view path, float time, const Vec
 }
 
 AnimationClip& AnimationClip::Pose(float time, std::initializer_list<BonePose> pose) {
-  for (const BonePose& bone : pose) Position(bone.path, time, bone.localPosition).Rotation(bone.path, time, bone.localRotation);
+  for (const BonePose& bone : pose)
+    Position(bone.path, time, bone.localPosition).Rotation(bone.path, time, bone.localRotation);
   return *this;
 }
 
 AnimationClip& AnimationClip::Pose(float time, const std::vector<BonePose>& pose) {
-  for (const BonePose& bone : pose) Position(bone.path, time, bone.localPosition).Rotation(bone.path, time, bone.localRotation);
+  for (const BonePose& bone : pose)
+    Position(bone.path, time, bone.localPosition).Rotation(bone.path, time, bone.localRotation);
   return *this;
 }
 

@@ -224,9 +224,7 @@ void Animator::ResetStates() {
   }
 }
 
-void Animator::Rebind() {
-  SetController(controller_);
-}
+void Animator::Rebind() { SetController(controller_); }
 
 // --- lifecycle -------------------------------------------------------------------------------
 
@@ -323,18 +321,12 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
   const Value& value = values_[static_cast<std::size_t>(condition.parameter)];
   const float number = parameter.type == AnimatorParameterType::Float ? value.f : static_cast<float>(value.i);
   switch (condition.mode) {
-    case AnimatorConditionMode::If:
-      return value.b;
-    case AnimatorConditionMode::IfNot:
-      return !value.b;
-    case AnimatorConditionMode::Greater:
-      return number > condition.threshold;
-    case AnimatorConditionMode::Less:
-      return number < condition.threshold;
-    case AnimatorConditionMode::Equals:
-      return number == condition.threshold;
-    case AnimatorConditionMode::NotEqual:
-      return number != condition.threshold;
+    case AnimatorConditionMode::If: return value.b;
+    case AnimatorConditionMode::IfNot: return !value.b;
+    case AnimatorConditionMode::Greater: return number > condition.threshold;
+    case AnimatorConditionMode::Less: return number < condition.threshold;
+    case AnimatorConditionMode::Equals: return number == condition.threshold;
+    case AnimatorConditionMode::NotEqual: return number != condition.threshold;
   }
   return false;
 }
@@ -342,7 +334,8 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 void Animator::Take(std::size_t layer, const AnimatorTransition& transition) {
   for (const AnimatorCondition& condition : transition.conditions) {
     const auto& parameter = controller_->parameters()[static_cast<std::size_t>(condition.parameter)];
-    if (parameter.type == AnimatorParameterType::Trigger) values_[static_cast<std::size_t>(condition.parameter)].b = false;
+    if (parameter.type == AnimatorParameterType::Trigger)
+      values_[static_cast<std::size_t>(condition.parameter)].b = false;
   }
   Start(layer, transition.destination, transition.offset, transition.duration);
 }
@@ -362,11 +355,15 @@ void Animator::ApplyPose() {
     if (weight <= 0 || run.current.state < 0) continue;
     binding_->BeginLayer();
     const AnimatorState& current = StateOf(i, run.current.state);
-    if (current.clip) binding_->Sample(slots_[i][static_cast<std::size_t>(run.current.state)], *current.clip, SampleTime(current, run.current.time), 1.0f);
+    if (current.clip)
+      binding_->Sample(slots_[i][static_cast<std::size_t>(run.current.state)], *current.clip,
+                       SampleTime(current, run.current.time), 1.0f);
     if (run.next.state >= 0) {
       const AnimatorState& next = StateOf(i, run.next.state);
       const float fade = run.fadeDuration > 0 ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
-      if (next.clip) binding_->Sample(slots_[i][static_cast<std::size_t>(run.next.state)], *next.clip, SampleTime(next, run.next.time), fade);
+      if (next.clip)
+        binding_->Sample(slots_[i][static_cast<std::size_t>(run.next.state)], *next.clip,
+                         SampleTime(next, run.next.time), fade);
     }
     binding_->MergeLayer(weight);
   }

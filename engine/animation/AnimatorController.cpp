@@ -55,7 +55,8 @@ void AnimatorController::SetDefaultState(int layer, std::string_view state) {
 }
 
 void AnimatorController::SetSpeedParameter(int layer, std::string_view state, std::string_view parameter) {
-  Layer(layer).states[static_cast<std::size_t>(RequireState(layer, state))].speedParameter = RequireParameter(parameter);
+  Layer(layer).states[static_cast<std::size_t>(RequireState(layer, state))].speedParameter =
+      RequireParameter(parameter);
 }
 
 AnimatorTransitionBuilder AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to) {

@@ -16,8 +16,8 @@ inline constexpr int kMaxEventPassesPerStep = 64;
 
 // `fire(event)` returns false to stop (the player changed state from inside a handler).
 template <typename Fire>
-void ForEachPassedEvent(const platform::AnimationClip& clip, double from, bool includeFrom, double to,
-                        bool repeats, bool pingPong, Fire&& fire) {
+void ForEachPassedEvent(const platform::AnimationClip& clip, double from, bool includeFrom, double to, bool repeats,
+                        bool pingPong, Fire&& fire) {
   const auto& events = clip.events();
   const double length = clip.length();
   if (events.empty() || to < from || (to == from && !includeFrom)) return;

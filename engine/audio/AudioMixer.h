@@ -78,8 +78,8 @@ class AudioMixer {
   const Channel* Find(ChannelId channel) const;
   int ClipVoiceOf(std::uint32_t channelIndex) const;
   int AcquireVoice();
-  void StartVoice(int slot, std::uint32_t channelIndex, platform::AudioClipPtr clip, bool oneShot,
-                  float volumeScale, long long delayFrames);
+  void StartVoice(int slot, std::uint32_t channelIndex, platform::AudioClipPtr clip, bool oneShot, float volumeScale,
+                  long long delayFrames);
   void EndVoices(std::uint32_t channelIndex, bool clipOnly);
   void MixVoice(Voice& voice, const Channel& channel, float listenerVolume, float* out, int frames);
 

@@ -14,8 +14,8 @@ namespace engine {
 
 class AudioSystem final : public platform::WorldSystem {
  public:
-  AudioSystem(std::unique_ptr<AudioDevice> device, const platform::AudioListener& listener,
-              const platform::Time& time, int maxVoices = 64);
+  AudioSystem(std::unique_ptr<AudioDevice> device, const platform::AudioListener& listener, const platform::Time& time,
+              int maxVoices = 64);
   ~AudioSystem() override;
 
   AudioMixer& mixer() { return mixer_; }

@@ -72,9 +72,8 @@ AudioSystem& InstallSdlAudio(platform::World& world, int maxVoices) {
     world.log().Warning("audio: no output device (" + error + "); mixing silently");
     return InstallAudio(world, std::make_unique<NullAudioDevice>(SdlAudioDevice::kSampleRate), maxVoices);
   }
-  world.log().Write("audio: SDL output on " + device->driver() + " (" +
-                    std::to_string(SdlAudioDevice::kSampleRate) + " Hz, float32 stereo, " +
-                    std::to_string(SdlAudioDevice::kBlockFrames) + " frames)");
+  world.log().Write("audio: SDL output on " + device->driver() + " (" + std::to_string(SdlAudioDevice::kSampleRate) +
+                    " Hz, float32 stereo, " + std::to_string(SdlAudioDevice::kBlockFrames) + " frames)");
   return InstallAudio(world, std::move(device), maxVoices);
 }
 

@@ -154,8 +154,7 @@ bool Input::Apply(const RawEvent& event, Finger& finger) {
       finger.lastTapPosition = touch.position;
       finger.lastTapCount = touch.tapCount;
       return true;
-    case EventKind::Text:
-      return true;
+    case EventKind::Text: return true;
   }
   return true;
 }

@@ -90,7 +90,8 @@ btVector3 Factors(RigidbodyConstraints constraints, RigidbodyConstraints x, Rigi
 }
 
 void ApplyKinematicState(btRigidBody& body, const Rigidbody& rb, const btVector3& inertia) {
-  const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  const int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (rb.isKinematic()) {
     // Mass 0 would mark the body static; kinematic bodies stay among the moving ones.
     body.setMassProps(0, btVector3(0, 0, 0));

@@ -20,8 +20,7 @@ namespace {
 Vec3 LocalExtents(const ColliderGeometry& g, const Vec3& scale) {
   const Vec3 s = glm::abs(scale);
   switch (g.kind) {
-    case ColliderGeometry::Kind::Sphere:
-      return Vec3(g.radius * std::max({s.x, s.y, s.z}));
+    case ColliderGeometry::Kind::Sphere: return Vec3(g.radius * std::max({s.x, s.y, s.z}));
     case ColliderGeometry::Kind::Capsule: {
       const int axis = std::clamp(g.direction, 0, 2);
       const float radius = g.radius * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
@@ -29,8 +28,7 @@ Vec3 LocalExtents(const ColliderGeometry& g, const Vec3& scale) {
       half[axis] = std::max(g.height * s[axis] * 0.5f, radius);
       return half;
     }
-    case ColliderGeometry::Kind::Box:
-      break;
+    case ColliderGeometry::Kind::Box: break;
   }
   return glm::abs(g.size * s) * 0.5f;
 }

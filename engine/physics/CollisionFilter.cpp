@@ -45,7 +45,8 @@ void CollisionFilter::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool CollisionFilter::CanPair(const btCollisionObject& a, const btCollisionObject& b) {
-  if (a.getUserIndex() == static_cast<int>(ObjectKind::Query) || b.getUserIndex() == static_cast<int>(ObjectKind::Query)) {
+  if (a.getUserIndex() == static_cast<int>(ObjectKind::Query) ||
+      b.getUserIndex() == static_cast<int>(ObjectKind::Query)) {
     return false;
   }
   RigidbodyProxy* bodyA = BodyOf(a);

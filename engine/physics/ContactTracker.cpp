@@ -46,7 +46,8 @@ ContactTracker::ContactTracker() {
 
 bool ContactTracker::WasTouching(const platform::Collider* a, const platform::Collider* b) const {
   if (std::less<>()(b, a)) std::swap(a, b);
-  auto it = std::lower_bound(previous_.begin(), previous_.end(), Touch{const_cast<platform::Collider*>(a), const_cast<platform::Collider*>(b)},
+  auto it = std::lower_bound(previous_.begin(), previous_.end(),
+                             Touch{const_cast<platform::Collider*>(a), const_cast<platform::Collider*>(b)},
                              [](const Touch& x, const Touch& y) { return Before(x.a, x.b, y.a, y.b); });
   return it != previous_.end() && it->a == a && it->b == b;
 }
@@ -112,9 +113,8 @@ void ContactTracker::Finish() {
   const auto order = [](const Touch& x, const Touch& y) { return Before(x.a, x.b, y.a, y.b); };
   const auto same = [](const Touch& x, const Touch& y) { return x.a == y.a && x.b == y.b; };
   // Sorted by pair, earliest contact first; duplicates keep the earliest.
-  std::sort(current_.begin(), current_.end(), [&](const Touch& x, const Touch& y) {
-    return order(x, y) || (same(x, y) && x.fraction < y.fraction);
-  });
+  std::sort(current_.begin(), current_.end(),
+            [&](const Touch& x, const Touch& y) { return order(x, y) || (same(x, y) && x.fraction < y.fraction); });
   current_.erase(std::unique(current_.begin(), current_.end(), same), current_.end());
 
   events_.clear();
@@ -150,21 +150,27 @@ void ContactTracker::Raise(const Event& event) {
   if (!Alive(t.a) || !Alive(t.b)) return;
   switch (event.kind) {
     case EventKind::TriggerEnter:
-      ForEachListener(*t.a, t.bodyA, [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerEnter(o, *t.b); });
+      ForEachListener(*t.a, t.bodyA,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerEnter(o, *t.b); });
       if (!Alive(t.a) || !Alive(t.b)) return;
-      ForEachListener(*t.b, t.bodyB, [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerEnter(o, *t.a); });
+      ForEachListener(*t.b, t.bodyB,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerEnter(o, *t.a); });
       return;
     case EventKind::TriggerExit:
-      ForEachListener(*t.a, t.bodyA, [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerExit(o, *t.b); });
+      ForEachListener(*t.a, t.bodyA,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerExit(o, *t.b); });
       if (!Alive(t.a) || !Alive(t.b)) return;
-      ForEachListener(*t.b, t.bodyB, [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerExit(o, *t.a); });
+      ForEachListener(*t.b, t.bodyB,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::TriggerExit(o, *t.a); });
       return;
     case EventKind::CollisionEnter: {
       const platform::Collision onA{t.b, t.bodyB, t.point, t.normalTowardsA, t.velocityB - t.velocityA};
-      ForEachListener(*t.a, t.bodyA, [&](platform::GameObject& o) { platform::ComponentLifecycle::CollisionEnter(o, onA); });
+      ForEachListener(*t.a, t.bodyA,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::CollisionEnter(o, onA); });
       if (!Alive(t.a) || !Alive(t.b)) return;
       const platform::Collision onB{t.a, t.bodyA, t.point, -t.normalTowardsA, t.velocityA - t.velocityB};
-      ForEachListener(*t.b, t.bodyB, [&](platform::GameObject& o) { platform::ComponentLifecycle::CollisionEnter(o, onB); });
+      ForEachListener(*t.b, t.bodyB,
+                      [&](platform::GameObject& o) { platform::ComponentLifecycle::CollisionEnter(o, onB); });
       return;
     }
   }

@@ -15,8 +15,8 @@ namespace {
 // Bullet's heap goes through the C++ allocator like the rest of the engine's, so that allocation
 // counts (and any replacement allocator) cover the simulation too. Set before Bullet allocates.
 void RouteBulletAllocations() {
-  btAlignedAllocSetCustom(+[](std::size_t size) { return ::operator new(size); },
-                          +[](void* block) { ::operator delete(block); });
+  btAlignedAllocSetCustom(
+      +[](std::size_t size) { return ::operator new(size); }, +[](void* block) { ::operator delete(block); });
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ Vec3 AnyPerpendicular(const Vec3& v) {
   return glm::normalize(glm::cross(v, other));
 }
 
-Vec3 NormalOr(const Vec3& v, const Vec3& fallback) {
-  return glm::length2(v) > 1e-12f ? glm::normalize(v) : fallback;
-}
+Vec3 NormalOr(const Vec3& v, const Vec3& fallback) { return glm::length2(v) > 1e-12f ? glm::normalize(v) : fallback; }
 
 // Basis columns of the joint frame in the joint object's local space.
 btMatrix3x3 FromColumns(const Vec3& x, const Vec3& y, const Vec3& z) {
@@ -42,9 +40,7 @@ btMatrix3x3 LocalBasis(const platform::Joint& joint) {
 
 float Radians(float degrees) { return degrees * 3.14159265358979f / 180.0f; }
 
-btRigidBody& BodyB(const JointProxy& proxy) {
-  return proxy.b ? *proxy.b->body : btTypedConstraint::getFixedBody();
-}
+btRigidBody& BodyB(const JointProxy& proxy) { return proxy.b ? *proxy.b->body : btTypedConstraint::getFixedBody(); }
 
 btTransform FrameB(const JointProxy& proxy) {
   return proxy.b ? Translation(-proxy.b->centerOfMass) * proxy.frameB : proxy.frameB;

@@ -33,9 +33,9 @@ struct ColliderProxy : platform::PhysicsRecord {
   std::unique_ptr<btCollisionShape> shape;
   // Its own collision object: static colliders and triggers. Solids of a body live in its shape.
   std::unique_ptr<btCollisionObject> object;
-  btTransform local = btTransform::getIdentity();  // solids: pose in the body's frame
+  btTransform local = btTransform::getIdentity();      // solids: pose in the body's frame
   btTransform lastWorld = btTransform::getIdentity();  // pose after the last step; sweeps start here
-  platform::Vec3 syncedPosition{0, 0, 0};  // own objects: transform pose last applied
+  platform::Vec3 syncedPosition{0, 0, 0};              // own objects: transform pose last applied
   platform::Quat syncedRotation{1, 0, 0, 0};
   platform::Vec3 centerInBody{0, 0, 0};  // solids: shape centre in the rigid body's transform frame
   float volume = 0;
@@ -50,7 +50,7 @@ struct RigidbodyProxy : platform::PhysicsRecord {
   btEmptyShape empty;
   std::vector<ColliderProxy*> solids;  // index = child index in the compound
   std::vector<ColliderProxy*> triggers;
-  btVector3 centerOfMass{0, 0, 0};  // in the rigid body's transform frame
+  btVector3 centerOfMass{0, 0, 0};          // in the rigid body's transform frame
   platform::Vec3 writtenPosition{0, 0, 0};  // transform pose after the last write or sync
   platform::Quat writtenRotation{1, 0, 0, 0};
   btTransform lastStepWorld = btTransform::getIdentity();  // kinematic: pose at the last step
@@ -81,12 +81,9 @@ struct JointProxy : platform::PhysicsRecord {
 // The collider a collision object stands for; for a body, its solid at `childIndex`.
 inline ColliderProxy* ColliderOf(const btCollisionObject& object, int childIndex) {
   switch (static_cast<ObjectKind>(object.getUserIndex())) {
-    case ObjectKind::Body:
-      return static_cast<RigidbodyProxy*>(object.getUserPointer())->Solid(childIndex);
-    case ObjectKind::Collider:
-      return static_cast<ColliderProxy*>(object.getUserPointer());
-    case ObjectKind::Query:
-      return nullptr;
+    case ObjectKind::Body: return static_cast<RigidbodyProxy*>(object.getUserPointer())->Solid(childIndex);
+    case ObjectKind::Collider: return static_cast<ColliderProxy*>(object.getUserPointer());
+    case ObjectKind::Query: return nullptr;
   }
   return nullptr;
 }
@@ -94,12 +91,9 @@ inline ColliderProxy* ColliderOf(const btCollisionObject& object, int childIndex
 // The body a collision object moves with, if any.
 inline RigidbodyProxy* BodyOf(const btCollisionObject& object) {
   switch (static_cast<ObjectKind>(object.getUserIndex())) {
-    case ObjectKind::Body:
-      return static_cast<RigidbodyProxy*>(object.getUserPointer());
-    case ObjectKind::Collider:
-      return static_cast<ColliderProxy*>(object.getUserPointer())->body;
-    case ObjectKind::Query:
-      return nullptr;
+    case ObjectKind::Body: return static_cast<RigidbodyProxy*>(object.getUserPointer());
+    case ObjectKind::Collider: return static_cast<ColliderProxy*>(object.getUserPointer())->body;
+    case ObjectKind::Query: return nullptr;
   }
   return nullptr;
 }

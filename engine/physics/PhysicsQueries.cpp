@@ -127,8 +127,9 @@ class AllRays final : public FilteredCallback<btCollisionWorld::RayResultCallbac
     m_collisionObject = result.m_collisionObject;
     const float distance = result.m_hitFraction * from_.distance(to_);
     const std::size_t count = static_cast<std::size_t>(count_);
-    auto end = out_.begin() + count;
-    auto at = std::upper_bound(out_.begin(), end, distance, [](float d, const RaycastHit& h) { return d < h.distance; });
+    auto end = out_.begin() + static_cast<std::ptrdiff_t>(count);
+    auto at =
+        std::upper_bound(out_.begin(), end, distance, [](float d, const RaycastHit& h) { return d < h.distance; });
     if (at == out_.end()) return m_closestHitFraction;
     if (count < out_.size()) {
       ++count_;
@@ -177,12 +178,9 @@ float Reach(float maxDistance) { return std::min(maxDistance, kLongestQuery); }
 
 bool PhysicsQueries::HitsTriggers(platform::QueryTriggerInteraction triggers) const {
   switch (triggers) {
-    case platform::QueryTriggerInteraction::Ignore:
-      return false;
-    case platform::QueryTriggerInteraction::Collide:
-      return true;
-    case platform::QueryTriggerInteraction::UseGlobal:
-      break;
+    case platform::QueryTriggerInteraction::Ignore: return false;
+    case platform::QueryTriggerInteraction::Collide: return true;
+    case platform::QueryTriggerInteraction::UseGlobal: break;
   }
   return queriesHitTriggers_;
 }

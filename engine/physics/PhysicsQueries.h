@@ -16,9 +16,8 @@ class PhysicsQueries final : public platform::Physics {
 
   bool Raycast(const platform::Vec3& origin, const platform::Vec3& direction, platform::RaycastHit& hit,
                float maxDistance, platform::LayerMask mask, platform::QueryTriggerInteraction triggers) override;
-  int RaycastAll(const platform::Vec3& origin, const platform::Vec3& direction,
-                 std::span<platform::RaycastHit> results, float maxDistance, platform::LayerMask mask,
-                 platform::QueryTriggerInteraction triggers) override;
+  int RaycastAll(const platform::Vec3& origin, const platform::Vec3& direction, std::span<platform::RaycastHit> results,
+                 float maxDistance, platform::LayerMask mask, platform::QueryTriggerInteraction triggers) override;
   bool BoxCast(const platform::Vec3& center, const platform::Vec3& halfExtents, const platform::Vec3& direction,
                platform::RaycastHit& hit, const platform::Quat& orientation, float maxDistance,
                platform::LayerMask mask, platform::QueryTriggerInteraction triggers) override;
@@ -38,8 +37,8 @@ class PhysicsQueries final : public platform::Physics {
  private:
   bool HitsTriggers(platform::QueryTriggerInteraction triggers) const;
   bool Sweep(const btConvexShape& shape, const platform::Vec3& origin, const platform::Quat& orientation,
-             const platform::Vec3& direction, platform::RaycastHit& hit, float maxDistance,
-             platform::LayerMask mask, platform::QueryTriggerInteraction triggers);
+             const platform::Vec3& direction, platform::RaycastHit& hit, float maxDistance, platform::LayerMask mask,
+             platform::QueryTriggerInteraction triggers);
 
   PhysicsWorld& world_;
   bool queriesHitTriggers_ = true;

@@ -71,8 +71,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(platform::World& world)
-    : world_(world), dispatcher_(&configuration_, filter_) {
+PhysicsWorld::PhysicsWorld(platform::World& world) : world_(world), dispatcher_(&configuration_, filter_) {
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);
   dynamics_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
   dynamics_->setGravity(btVector3(0, kDefaultGravity, 0));
@@ -236,7 +235,8 @@ void PhysicsWorld::ApplySettings(RigidbodyProxy& proxy) {
 
 RigidbodyProxy* PhysicsWorld::FindOwner(const Collider& collider) {
   for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
-    if (Rigidbody* rigidbody = o->GetComponent<Rigidbody>(); rigidbody && ProxyOf(*rigidbody)) return ProxyOf(*rigidbody);
+    if (Rigidbody* rigidbody = o->GetComponent<Rigidbody>(); rigidbody && ProxyOf(*rigidbody))
+      return ProxyOf(*rigidbody);
   }
   return nullptr;
 }
@@ -376,7 +376,8 @@ void PhysicsWorld::SyncOwnObject(ColliderProxy& proxy) {
   const platform::Transform& t = proxy.collider->transform();
   const platform::Vec3 position = t.position();
   const platform::Quat rotation = t.rotation();
-  if (position == proxy.syncedPosition && rotation == proxy.syncedRotation && proxy.object->getBroadphaseHandle()) return;
+  if (position == proxy.syncedPosition && rotation == proxy.syncedRotation && proxy.object->getBroadphaseHandle())
+    return;
   proxy.syncedPosition = position;
   proxy.syncedRotation = rotation;
   proxy.object->setWorldTransform(ToBullet(t.TransformPoint(proxy.collider->geometry().center), rotation));

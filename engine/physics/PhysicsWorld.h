@@ -23,7 +23,7 @@
 namespace platform {
 class Component;
 class World;
-}
+}  // namespace platform
 
 namespace engine {
 

@@ -30,12 +30,9 @@ BuiltShape Sphere(const ColliderGeometry& g, const Vec3& scale) {
 
 std::unique_ptr<btConvexShape> CapsuleAlong(int axis, float radius, float cylinder) {
   switch (axis) {
-    case 0:
-      return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-    case 2:
-      return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-    default:
-      return std::make_unique<btCapsuleShape>(radius, cylinder);
+    case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    default: return std::make_unique<btCapsuleShape>(radius, cylinder);
   }
 }
 
@@ -53,12 +50,9 @@ BuiltShape Capsule(const ColliderGeometry& g, const Vec3& scale) {
 
 BuiltShape BuildShape(const ColliderGeometry& geometry, const Vec3& scale) {
   switch (geometry.kind) {
-    case ColliderGeometry::Kind::Sphere:
-      return Sphere(geometry, scale);
-    case ColliderGeometry::Kind::Capsule:
-      return Capsule(geometry, scale);
-    case ColliderGeometry::Kind::Box:
-      break;
+    case ColliderGeometry::Kind::Sphere: return Sphere(geometry, scale);
+    case ColliderGeometry::Kind::Capsule: return Capsule(geometry, scale);
+    case ColliderGeometry::Kind::Box: break;
   }
   return Box(geometry, scale);
 }

@@ -97,7 +97,9 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& viewport) const {
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
   const Vec3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-EffectsSimulator::EffectsSimulator(platform::World& world, RenderRegistry& registry) : world_(world), registry_(registry) {
+EffectsSimulator::EffectsSimulator(platform::World& world, RenderRegistry& registry)
+    : world_(world), registry_(registry) {
   finished_.reserve(64);
 }
 

@@ -4,9 +4,13 @@
 
 namespace platform {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(0, count)), Vec3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(static_cast<std::size_t>(std::max(0, count)), Vec3(0));
+}
 
-void LineRenderer::SetPositions(std::span<const Vec3> positions) { positions_.assign(positions.begin(), positions.end()); }
+void LineRenderer::SetPositions(std::span<const Vec3> positions) {
+  positions_.assign(positions.begin(), positions.end());
+}
 
 Vec3 LineRenderer::WorldPosition(int index) const {
   const Vec3& p = positions_.at(index);

@@ -58,7 +58,8 @@ void ParticleSystem::SetMaxParticles(int count) {
 }
 
 Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-  return simulationSpace == ParticleSimulationSpace::World ? particle.position : transform().TransformPoint(particle.position);
+  return simulationSpace == ParticleSimulationSpace::World ? particle.position
+                                                           : transform().TransformPoint(particle.position);
 }
 
 float ParticleSystem::Draw(const ParticleRange& range) {

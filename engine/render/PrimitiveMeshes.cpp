@@ -33,7 +33,9 @@ class MeshBuilder {
     return static_cast<std::uint32_t>(mesh_.positions.size() - 1);
   }
 
-  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
 
   // A flat rectangle facing `normal`; `right` and `up` are its half sides as a viewer in front
   // of it sees them.
@@ -115,7 +117,8 @@ Mesh BuildBox(const Vec3& size) {
   for (const Side& side : sides) {
     // A viewer looking at the face along -normal has cross(normal, up) on their right.
     const Vec3 right = glm::cross(side.normal, side.up);
-    builder.AddFace(side.normal * h, side.normal, right * glm::abs(glm::dot(right, h)), side.up * glm::abs(glm::dot(side.up, h)));
+    builder.AddFace(side.normal * h, side.normal, right * glm::abs(glm::dot(right, h)),
+                    side.up * glm::abs(glm::dot(side.up, h)));
   }
   return builder.Finish();
 }

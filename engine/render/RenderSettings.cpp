@@ -8,8 +8,9 @@ float RenderSettings::FogFactor(float distance) const {
   if (!fog) return 1.0f;
   switch (fogMode) {
     case FogMode::Linear:
-      return fogEndDistance > fogStartDistance ? math::Clamp01((fogEndDistance - distance) / (fogEndDistance - fogStartDistance))
-                                               : (distance < fogEndDistance ? 1.0f : 0.0f);
+      return fogEndDistance > fogStartDistance
+                 ? math::Clamp01((fogEndDistance - distance) / (fogEndDistance - fogStartDistance))
+                 : (distance < fogEndDistance ? 1.0f : 0.0f);
     case FogMode::Exponential: return math::Clamp01(std::exp(-fogDensity * distance));
     case FogMode::ExponentialSquared: {
       const float d = fogDensity * distance;

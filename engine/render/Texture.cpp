@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 

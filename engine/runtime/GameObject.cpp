@@ -6,8 +6,7 @@
 
 namespace platform {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
   ExpireReferences();

@@ -36,7 +36,8 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
 }
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiting) noexcept {
-  detail::SuspendOn(waiting, [state = std::move(awaited)] { return RoutineHandle(state).IsRunning(); }, false);
+  detail::SuspendOn(
+      waiting, [state = std::move(awaited)] { return RoutineHandle(state).IsRunning(); }, false);
   awaited.~weak_ptr();
 }
 
@@ -101,14 +102,10 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
   constexpr double kSlack = 1e-6;  // frame times summed in floating point
   switch (state.wait.kind) {
     case WaitKind::None:
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::GameSeconds:
-      return time.time + kSlack >= state.wait.until;
-    case WaitKind::RealSeconds:
-      return time.unscaledTime + kSlack >= state.wait.until;
-    case WaitKind::Condition:
-      return state.wait.condition(state.wait.conditionContext) == state.wait.conditionWanted;
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameSeconds: return time.time + kSlack >= state.wait.until;
+    case WaitKind::RealSeconds: return time.unscaledTime + kSlack >= state.wait.until;
+    case WaitKind::Condition: return state.wait.condition(state.wait.conditionContext) == state.wait.conditionWanted;
   }
   return false;
 }
@@ -168,8 +165,7 @@ void RoutineScheduler::RemoveEnded() {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-  return std::count_if(states_.begin(), states_.end(),
-                       [](const auto& s) { return !s->finished && !s->stopRequested; });
+  return std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished && !s->stopRequested; });
 }
 
 }  // namespace platform

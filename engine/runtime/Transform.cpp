@@ -8,9 +8,7 @@
 
 namespace platform {
 
-Transform* Transform::parent() const {
-  return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
-}
+Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }
 
@@ -151,8 +149,8 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees)
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1), localScale_);
+  Mat4 local =
+      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
   const Transform* p = parent();
   return p ? p->localToWorldMatrix() * local : local;
 }

@@ -82,7 +82,8 @@ void World::Unregister(Component& component) {
     components_[component.registryIndex_] = nullptr;
     componentsDirty_ = true;
   }
-  if (!component.started_) std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
+  if (!component.started_)
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
 }
 
 void World::MoveToScene(GameObject& object, Scene& scene) {

@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::array kLogLevelNames = {"Verbose", "Debug", "Info", "Warn", "Error", "Assert", "Suppress"};
 
-const char* LogLevelName(platform::AdjustLogLevel level) {
-  return kLogLevelNames[static_cast<std::size_t>(level)];
-}
+const char* LogLevelName(platform::AdjustLogLevel level) { return kLogLevelNames[static_cast<std::size_t>(level)]; }
 
 nlohmann::json Line(const char* call) { return {{"service", "Adjust"}, {"call", call}}; }
 

@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::array kProgressionNames = {"Undefined", "Start", "Complete", "Fail"};
 constexpr std::array kSeverityNames = {"Undefined", "Debug", "Info", "Warning", "Error", "Critical"};
-constexpr std::array kAdActionNames = {"Undefined", "Clicked", "Show", "FailedShow",
+constexpr std::array kAdActionNames = {"Undefined",      "Clicked", "Show",  "FailedShow",
                                        "RewardReceived", "Request", "Loaded"};
-constexpr std::array kAdTypeNames = {"Undefined",    "Video",    "RewardedVideo", "Playable",
-                                     "Interstitial", "OfferWall", "Banner",       "AppOpen"};
+constexpr std::array kAdTypeNames = {"Undefined",    "Video",     "RewardedVideo", "Playable",
+                                     "Interstitial", "OfferWall", "Banner",        "AppOpen"};
 
 template <typename Names, typename Enum>
 const char* NameOf(const Names& names, Enum value) {
@@ -32,8 +32,7 @@ void GameAnalyticsStandIn::NewDesignEvent(std::string_view eventName) {
   writer_.Append(line);
 }
 
-void GameAnalyticsStandIn::NewProgressionEvent(platform::GAProgressionStatus status,
-                                               std::string_view progression) {
+void GameAnalyticsStandIn::NewProgressionEvent(platform::GAProgressionStatus status, std::string_view progression) {
   nlohmann::json line = Line("NewProgressionEvent");
   line["status"] = NameOf(kProgressionNames, status);
   line["progression"] = progression;
@@ -47,8 +46,8 @@ void GameAnalyticsStandIn::NewErrorEvent(platform::GAErrorSeverity severity, std
   writer_.Append(line);
 }
 
-void GameAnalyticsStandIn::NewAdEvent(platform::GAAdAction action, platform::GAAdType type,
-                                      std::string_view sdkName, std::string_view placement) {
+void GameAnalyticsStandIn::NewAdEvent(platform::GAAdAction action, platform::GAAdType type, std::string_view sdkName,
+                                      std::string_view placement) {
   nlohmann::json line = Line("NewAdEvent");
   line["action"] = NameOf(kAdActionNames, action);
   line["adType"] = NameOf(kAdTypeNames, type);

@@ -58,8 +58,8 @@ platform::FetchOutcome RemoteConfigStandIn::ReadPublishedValues() {
   text << in.rdbuf();
   const nlohmann::json published = nlohmann::json::parse(text.str(), nullptr, false);
   if (!in || published.is_discarded() || !published.is_object()) {
-    return fail({.completed = false,
-                 .errorMessage = options_.file.string() + ": expected a JSON object of remote values"});
+    return fail(
+        {.completed = false, .errorMessage = options_.file.string() + ": expected a JSON object of remote values"});
   }
   const std::lock_guard lock(mutex_);
   ++fetchCount_;

@@ -11,9 +11,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::array kDependencyNames = {
-    "Available",           "UnavailableDisabled",       "UnavailableInvalid",  "UnavailableMissing",
-    "UnavailablePermission", "UnavailableUpdaterequired", "UnavailableUpdating", "UnavailableOther"};
+constexpr std::array kDependencyNames = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                         "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdaterequired",
+                                         "UnavailableUpdating", "UnavailableOther"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

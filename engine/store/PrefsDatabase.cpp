@@ -79,9 +79,7 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
 
 void PrefsDatabase::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 PrefsDatabase::PrefsDatabase(Connection db) : db_(std::move(db)) {}
 
@@ -91,8 +89,7 @@ PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& folder, const LogLine&
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    return OpenInMemory(log, "save folder " + folder.string() + " cannot be created (" +
-                                 error.message() + ")");
+    return OpenInMemory(log, "save folder " + folder.string() + " cannot be created (" + error.message() + ")");
   }
   const fs::path file = folder / kFileName;
   Opened opened;
@@ -104,8 +101,8 @@ PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& folder, const LogLine&
     return OpenInMemory(log, "save data " + file.string() + " is unusable (" + reason +
                                  ") and cannot be moved aside (" + error.message() + ")");
   }
-  log("save data " + file.string() + " was unusable (" + reason + "); moved to " +
-      aside.filename().string() + ", starting with fresh save data");
+  log("save data " + file.string() + " was unusable (" + reason + "); moved to " + aside.filename().string() +
+      ", starting with fresh save data");
   opened.values.clear();
   if ((opened.database = TryOpen(file.string(), opened.values, reason))) return opened;
   return OpenInMemory(log, "save data " + file.string() + " cannot be created (" + reason + ")");
@@ -119,12 +116,11 @@ PrefsDatabase::Opened PrefsDatabase::OpenInMemory(const LogLine& log, std::strin
   return opened;
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file,
-                                                      KeyMap<StoredValue>& values,
+std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file, KeyMap<StoredValue>& values,
                                                       std::string& reason) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(
-      file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int opened =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw);
   if (opened != SQLITE_OK) {
     reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
@@ -135,10 +131,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file,
   // Checks come before anything that writes, so that a file set aside is the one the player had.
   // WAL with synchronous FULL: a commit is durable when it returns, and a kill at any moment
   // leaves the last commit either whole or absent.
-  const bool ready = database->CheckIntegrity() && database->Execute(kCreateTable) &&
-                     database->CheckSchema() && database->Execute("PRAGMA journal_mode=WAL") &&
-                     database->Execute("PRAGMA synchronous=FULL") && database->Prepare() &&
-                     database->Load(values);
+  const bool ready = database->CheckIntegrity() && database->Execute(kCreateTable) && database->CheckSchema() &&
+                     database->Execute("PRAGMA journal_mode=WAL") && database->Execute("PRAGMA synchronous=FULL") &&
+                     database->Prepare() && database->Load(values);
   if (!ready) {
     reason = database->lastError_;
     return nullptr;
@@ -191,10 +186,8 @@ bool PrefsDatabase::CheckSchema() {
   while ((step = sqlite3_step(row)) == SQLITE_ROW) {
     if (count < kColumns.size()) {
       const Column& expected = kColumns[count];
-      matches = matches && SameName(ColumnText(row, 1), expected.name) &&
-                SameName(ColumnText(row, 2), expected.type) &&
-                sqlite3_column_int(row, 3) == expected.notNull &&
-                sqlite3_column_int(row, 5) == expected.primaryKey;
+      matches = matches && SameName(ColumnText(row, 1), expected.name) && SameName(ColumnText(row, 2), expected.type) &&
+                sqlite3_column_int(row, 3) == expected.notNull && sqlite3_column_int(row, 5) == expected.primaryKey;
     }
     ++count;
   }

@@ -9,11 +9,10 @@
 
 namespace engine {
 
-platform::KeyValueStore& ProvideKeyValueStore(platform::World& world,
-                                              const std::filesystem::path& saveFolder) {
+platform::KeyValueStore& ProvideKeyValueStore(platform::World& world, const std::filesystem::path& saveFolder) {
   platform::Log& log = world.log();
-  auto& store = world.Provide<platform::KeyValueStore>(std::make_unique<SqliteKeyValueStore>(
-      saveFolder, [&log](std::string_view line) { log.Warning(line); }));
+  auto& store = world.Provide<platform::KeyValueStore>(
+      std::make_unique<SqliteKeyValueStore>(saveFolder, [&log](std::string_view line) { log.Warning(line); }));
   world.Provide<StoreFlusher>(std::make_unique<StoreFlusher>(store));
   return store;
 }

@@ -14,7 +14,6 @@ class World;
 
 namespace engine {
 
-platform::KeyValueStore& ProvideKeyValueStore(platform::World& world,
-                                              const std::filesystem::path& saveFolder);
+platform::KeyValueStore& ProvideKeyValueStore(platform::World& world, const std::filesystem::path& saveFolder);
 
 }  // namespace engine

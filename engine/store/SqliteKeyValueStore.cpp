@@ -4,8 +4,7 @@
 
 namespace engine {
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& saveFolder, LogLine log)
-    : log_(std::move(log)) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& saveFolder, LogLine log) : log_(std::move(log)) {
   PrefsDatabase::Opened opened = PrefsDatabase::Open(saveFolder, log_);
   database_ = std::move(opened.database);
   values_ = std::move(opened.values);
@@ -20,8 +19,7 @@ int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
   return number != nullptr ? *number : defaultValue;
 }
 
-std::string SqliteKeyValueStore::GetString(std::string_view key,
-                                           std::string_view defaultValue) const {
+std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const std::lock_guard lock(mutex_);
   const StoredValue* value = Find(key);
   const std::string* text = std::get_if<std::string>(value);
@@ -61,8 +59,7 @@ void SqliteKeyValueStore::Flush() {
   if (!group_) FlushLocked();
 }
 
-void SqliteKeyValueStore::Atomically(
-    const std::function<void(platform::KeyValueStore&)>& changes) {
+void SqliteKeyValueStore::Atomically(const std::function<void(platform::KeyValueStore&)>& changes) {
   const std::lock_guard lock(mutex_);
   if (group_) {
     RunNestedGroup(changes);
@@ -88,8 +85,7 @@ void SqliteKeyValueStore::RunGroup(const std::function<void(platform::KeyValueSt
 }
 
 // An inner group that throws undoes only its own writes, whatever the outer group does next.
-void SqliteKeyValueStore::RunNestedGroup(
-    const std::function<void(platform::KeyValueStore&)>& changes) {
+void SqliteKeyValueStore::RunNestedGroup(const std::function<void(platform::KeyValueStore&)>& changes) {
   StoreChanges before = *group_;
   try {
     changes(*this);

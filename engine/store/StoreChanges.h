@@ -17,17 +17,14 @@ using StoredValue = std::variant<int, std::string>;
 // Hashes std::string and std::string_view alike, so lookups by a view never build a string.
 struct KeyHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view key) const noexcept {
-    return std::hash<std::string_view>{}(key);
-  }
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
 };
 
 template <typename Value>
 using KeyMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
 // Sets `key` in `values`, or erases it for nullopt; an existing key keeps its node.
-inline void Assign(KeyMap<StoredValue>& values, std::string_view key,
-                   const std::optional<StoredValue>& value) {
+inline void Assign(KeyMap<StoredValue>& values, std::string_view key, const std::optional<StoredValue>& value) {
   const auto it = values.find(key);
   if (!value) {
     if (it != values.end()) values.erase(it);
@@ -43,8 +40,8 @@ inline void Assign(KeyMap<StoredValue>& values, std::string_view key,
 // Writes in the order they happened, folded: the last write of a key wins; a DeleteAll drops
 // everything written before it.
 struct StoreChanges {
-  bool clearAll = false;                        // every stored key goes before `entries` apply
-  KeyMap<std::optional<StoredValue>> entries;   // nullopt: the key is deleted
+  bool clearAll = false;                       // every stored key goes before `entries` apply
+  KeyMap<std::optional<StoredValue>> entries;  // nullopt: the key is deleted
 
   bool empty() const { return !clearAll && entries.empty(); }
 

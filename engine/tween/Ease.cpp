@@ -34,15 +34,11 @@ float InOutFlash(float t, float overshoot, float period) {
 float EvaluateEase(Ease ease, float t, float overshoot, float period) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InQuad:
-      return t * t;
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
     case Ease::Default:
-    case Ease::OutQuad:
-      return t * (2.0f - t);
-    case Ease::InOutQuad:
-      return InOutQuad(t);
+    case Ease::OutQuad: return t * (2.0f - t);
+    case Ease::InOutQuad: return InOutQuad(t);
     case Ease::OutCubic: {
       const float u = 1.0f - t;
       return 1.0f - u * u * u;
@@ -51,8 +47,7 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = t - 1.0f;
       return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
     }
-    case Ease::InOutFlash:
-      return InOutFlash(t, overshoot, period);
+    case Ease::InOutFlash: return InOutFlash(t, overshoot, period);
   }
   return t;
 }

@@ -63,20 +63,23 @@ Tween Tweens::Start(Object* target, float duration, std::unique_ptr<TweenDriver>
 
 Tween Tweens::Move(Transform& transform, const Vec3& worldEnd, float duration) {
   Transform* t = &transform;
-  return To(&transform.gameObject(), [t] { return t->position(); }, [t](const Vec3& v) { t->SetPosition(v); },
-            worldEnd, duration);
+  return To(
+      &transform.gameObject(), [t] { return t->position(); }, [t](const Vec3& v) { t->SetPosition(v); }, worldEnd,
+      duration);
 }
 
 Tween Tweens::MoveLocal(Transform& transform, const Vec3& localEnd, float duration) {
   Transform* t = &transform;
-  return To(&transform.gameObject(), [t] { return t->localPosition(); },
-            [t](const Vec3& v) { t->SetLocalPosition(v); }, localEnd, duration);
+  return To(
+      &transform.gameObject(), [t] { return t->localPosition(); }, [t](const Vec3& v) { t->SetLocalPosition(v); },
+      localEnd, duration);
 }
 
 Tween Tweens::Rotate(Transform& transform, const Quat& worldEnd, float duration) {
   Transform* t = &transform;
-  return To(&transform.gameObject(), [t] { return t->rotation(); }, [t](const Quat& q) { t->SetRotation(q); },
-            worldEnd, duration);
+  return To(
+      &transform.gameObject(), [t] { return t->rotation(); }, [t](const Quat& q) { t->SetRotation(q); }, worldEnd,
+      duration);
 }
 
 Tween Tweens::Rotate(Transform& transform, const Vec3& worldEulerDegrees, float duration) {
@@ -85,8 +88,9 @@ Tween Tweens::Rotate(Transform& transform, const Vec3& worldEulerDegrees, float 
 
 Tween Tweens::RotateLocal(Transform& transform, const Quat& localEnd, float duration) {
   Transform* t = &transform;
-  return To(&transform.gameObject(), [t] { return t->localRotation(); },
-            [t](const Quat& q) { t->SetLocalRotation(q); }, localEnd, duration);
+  return To(
+      &transform.gameObject(), [t] { return t->localRotation(); }, [t](const Quat& q) { t->SetLocalRotation(q); },
+      localEnd, duration);
 }
 
 Tween Tweens::RotateLocal(Transform& transform, const Vec3& localEulerDegrees, float duration) {
@@ -95,8 +99,9 @@ Tween Tweens::RotateLocal(Transform& transform, const Vec3& localEulerDegrees, f
 
 Tween Tweens::Scale(Transform& transform, const Vec3& localEnd, float duration) {
   Transform* t = &transform;
-  return To(&transform.gameObject(), [t] { return t->localScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); },
-            localEnd, duration);
+  return To(
+      &transform.gameObject(), [t] { return t->localScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); }, localEnd,
+      duration);
 }
 
 Tween Tweens::Scale(Transform& transform, float uniformEnd, float duration) {
@@ -156,7 +161,7 @@ Tweens::Slot* Tweens::Find(const Tween& handle) const {
 
 bool Tweens::Usable(const Slot& slot) const {
   if (slot.hasTarget && !slot.target) return false;  // target destroyed
-  if (!slot.owner.token()) return true;               // no GameObject behind the target
+  if (!slot.owner.token()) return true;              // no GameObject behind the target
   const GameObject* owner = slot.owner.get();
   return owner && owner->activeInHierarchy();
 }

@@ -95,7 +95,8 @@ void EventSystem::ProcessPress(PointerEventData& e, GameObject* hit) {
 
   GameObject* drag = GetEventHandler<IDragHandler>(hit);
   e.pointerDrag = drag;
-  Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+  Execute<IInitializePotentialDragHandler>(drag,
+                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::ProcessDrag(PointerEventData& e) {

@@ -51,8 +51,9 @@ void GridLayoutGroup::SetLayout() {
     columns = FittingColumns();
     const float stepY = cellSize.y + spacing.y;
     const float height = rectTransform().rect().height;
-    rows = stepY <= 0 ? INT_MAX
-                      : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) / stepY)));
+    rows = stepY <= 0
+               ? INT_MAX
+               : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) / stepY)));
   }
 
   const bool byRows = startAxis == Axis::Horizontal;

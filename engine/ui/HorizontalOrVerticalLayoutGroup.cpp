@@ -8,7 +8,8 @@ namespace {
 RectAxis Other(RectAxis axis) { return axis == RectAxis::Horizontal ? RectAxis::Vertical : RectAxis::Horizontal; }
 
 float Inner(const RectTransform& rect, const RectOffset& padding, RectAxis axis) {
-  return axis == RectAxis::Horizontal ? rect.rect().width - padding.horizontal() : rect.rect().height - padding.vertical();
+  return axis == RectAxis::Horizontal ? rect.rect().width - padding.horizontal()
+                                      : rect.rect().height - padding.vertical();
 }
 
 float SizeOf(const RectTransform& child, RectAxis axis) { return child.rect().size()[static_cast<int>(axis)]; }

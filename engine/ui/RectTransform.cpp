@@ -74,7 +74,8 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
   const Rect r = rect();
   const Transform& t = transform();
   auto corner = [&](float x, float y) { return Vec2(t.TransformPoint(Vec3(x, y, 0))); };
-  return {corner(r.xMin(), r.yMin()), corner(r.xMin(), r.yMax()), corner(r.xMax(), r.yMax()), corner(r.xMax(), r.yMin())};
+  return {corner(r.xMin(), r.yMin()), corner(r.xMin(), r.yMax()), corner(r.xMax(), r.yMax()),
+          corner(r.xMax(), r.yMin())};
 }
 
 Rect RectTransform::screenRect() const {

@@ -30,7 +30,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 // Resistance to pulling the content past its edge: the further, the harder.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+  return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+         (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 }  // namespace
@@ -130,7 +131,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   const RectTransform* c = content.get();
   if (!c) return;
   // From the press, so the content stays under the finger from the first pixel.
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.pressPosition, pointerStartLocal_)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.pressPosition,
+                                                                pointerStartLocal_))
+    return;
   contentStartPosition_ = c->anchoredPosition();
   dragging_ = true;
 }

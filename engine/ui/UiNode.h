@@ -14,10 +14,10 @@ namespace engine {
 
 struct UiNode {
   platform::RectTransform* rect = nullptr;
-  platform::Graphic* graphic = nullptr;  // enabled only
-  const platform::RectMask2D* mask = nullptr;  // enabled only
-  const platform::CanvasGroup* group = nullptr;  // enabled only
-  platform::LayoutGroup* layout = nullptr;  // enabled only
+  platform::Graphic* graphic = nullptr;           // enabled only
+  const platform::RectMask2D* mask = nullptr;     // enabled only
+  const platform::CanvasGroup* group = nullptr;   // enabled only
+  platform::LayoutGroup* layout = nullptr;        // enabled only
   platform::ContentSizeFitter* fitter = nullptr;  // enabled only
 
   explicit UiNode(const platform::GameObject& object) {

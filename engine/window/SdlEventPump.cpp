@@ -4,8 +4,7 @@
 
 namespace engine {
 
-SdlEventPump::SdlEventPump(SDL_Window* window, platform::World& world, SdlInputSource& input,
-                           SdlRumbleOutput* rumble)
+SdlEventPump::SdlEventPump(SDL_Window* window, platform::World& world, SdlInputSource& input, SdlRumbleOutput* rumble)
     : window_(window), world_(world), input_(input), rumble_(rumble) {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) OpenGamePad(i);

@@ -102,9 +102,7 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
       }
       return true;
     }
-    case SDL_TEXTINPUT:
-      Push(Kind::Text, 0, {}, event.text.text);
-      return true;
+    case SDL_TEXTINPUT: Push(Kind::Text, 0, {}, event.text.text); return true;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) Push(Kind::Text, 0, {}, "\b");
       if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) Push(Kind::Text, 0, {}, "\n");
@@ -124,8 +122,7 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
         padFinger_ = -1;
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

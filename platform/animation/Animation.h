@@ -1,7 +1,8 @@
 // The simple clip player: named clips played one at a time onto the hierarchy below this object,
 // each with its own AnimationState (time, speed, wrap mode). The default clip plays by itself
 // each time the component is enabled (or, when it was enabled without clips, as soon as its first
-// clip is added), unless playAutomatically is off; disabling stops every state. Evaluated on game time by the animation system.
+// clip is added), unless playAutomatically is off; disabling stops every state. Evaluated on game time by the animation
+// system.
 //
 //   animation.AddClip(slideDown);            // the first clip added is the default one
 //   animation.Play("HeaderTopBarDown");

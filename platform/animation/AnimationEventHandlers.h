@@ -29,8 +29,8 @@ class AnimationEventHandlers {
   }
 
   template <typename F>
-    requires(std::invocable<F> && !std::invocable<F, const AnimationEvent&>)
-  void Set(std::string_view functionName, F handler) {
+  requires(std::invocable<F> && !std::invocable<F, const AnimationEvent&>) void Set(std::string_view functionName,
+                                                                                    F handler) {
     Set(functionName, Handler([h = std::move(handler)](const AnimationEvent&) mutable { h(); }));
   }
 

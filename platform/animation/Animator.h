@@ -29,9 +29,9 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 struct AnimatorStateInfo {
   int shortNameHash = 0;
-  float normalizedTime = 0;  // whole passes plus the fraction of the current one
-  float length = 0;          // seconds
-  float speed = 1;           // the state's own speed
+  float normalizedTime = 0;   // whole passes plus the fraction of the current one
+  float length = 0;           // seconds
+  float speed = 1;            // the state's own speed
   float speedMultiplier = 1;  // its speed parameter's value (1 without one)
   bool loop = false;
   bool IsName(std::string_view name) const { return AnimationHash(name) == shortNameHash; }

@@ -51,9 +51,9 @@ struct AnimatorTransition {
   int destination = 0;  // state index in the layer
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1;   // normalized time of the source state
-  float duration = 0;   // cross-fade, in seconds
-  float offset = 0;     // normalized time the destination starts at
+  float exitTime = 1;  // normalized time of the source state
+  float duration = 0;  // cross-fade, in seconds
+  float offset = 0;    // normalized time the destination starts at
 };
 
 struct AnimatorState {

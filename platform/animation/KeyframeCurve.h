@@ -35,8 +35,8 @@ class KeyframeCurve {
  public:
   // Adds a key (or replaces the key at the same time).
   void Add(float time, const T& value) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), time,
-                               [](const Keyframe<T>& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Keyframe<T>& k, float t) { return k.time < t; });
     const T aligned = it == keys_.begin() ? value : detail::Aligned(std::prev(it)->value, value);
     if (it != keys_.end() && it->time == time) {
       it->value = aligned;
@@ -55,20 +55,17 @@ class KeyframeCurve {
   T Evaluate(float time) const {
     if (keys_.size() == 1 || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     const std::size_t i = static_cast<std::size_t>(next - keys_.begin()) - 1;
     const Keyframe<T>& a = keys_[i];
     const Keyframe<T>& b = keys_[i + 1];
     const float span = b.time - a.time;
     const float s = (time - a.time) / span;
     switch (interpolation_) {
-      case Interpolation::Constant:
-        return a.value;
-      case Interpolation::Linear:
-        return detail::Mix(a.value, b.value, s);
-      case Interpolation::Smooth:
-        return Hermite(i, s, span);
+      case Interpolation::Constant: return a.value;
+      case Interpolation::Linear: return detail::Mix(a.value, b.value, s);
+      case Interpolation::Smooth: return Hermite(i, s, span);
     }
     return a.value;
   }
@@ -89,8 +86,8 @@ class KeyframeCurve {
     const float h10 = s3 - 2 * s2 + s;
     const float h01 = -2 * s3 + 3 * s2;
     const float h11 = s3 - s2;
-    const T value = keys_[i].value * h00 + Tangent(i) * (h10 * span) + keys_[i + 1].value * h01 +
-                    Tangent(i + 1) * (h11 * span);
+    const T value =
+        keys_[i].value * h00 + Tangent(i) * (h10 * span) + keys_[i + 1].value * h01 + Tangent(i + 1) * (h11 * span);
     return detail::Normalized(value);
   }
 

@@ -43,9 +43,7 @@ class Ref {
   Ref(const Ref<U>& other) : token_(other.token()) {}
 
   // The target, or nullptr once it has been destroyed.
-  T* get() const {
-    return token_ && token_->object ? static_cast<T*>(token_->object) : nullptr;
-  }
+  T* get() const { return token_ && token_->object ? static_cast<T*>(token_->object) : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -35,7 +35,7 @@ class DeviceInfo : public WorldSystem {
 
   int systemMemoryMB() const { return systemMemoryMB_; }
   int graphicsMemoryMB() const { return graphicsMemoryMB_; }
-  const std::string& processorType() const { return processorType_; }  // empty when unknown
+  const std::string& processorType() const { return processorType_; }   // empty when unknown
   int processorFrequencyMHz() const { return processorFrequencyMHz_; }  // 0 when unknown
   int processorCount() const { return processorCount_; }
   DeviceType deviceType() const { return DeviceType::Desktop; }

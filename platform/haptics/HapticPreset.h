@@ -11,7 +11,7 @@ struct HapticPattern {
   float sharpness;
   int durationMs;  // of one pulse
   int pulses;
-  int gapMs;       // between pulses
+  int gapMs;  // between pulses
 
   int totalMs() const { return pulses * durationMs + (pulses - 1) * gapMs; }
 };

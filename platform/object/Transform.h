@@ -64,9 +64,7 @@ class Transform {
   Vec3 TransformPoint(const Vec3& localPoint) const;
   Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
   Vec3 TransformDirection(const Vec3& localDirection) const { return rotation() * localDirection; }
-  Vec3 InverseTransformDirection(const Vec3& worldDirection) const {
-    return glm::inverse(rotation()) * worldDirection;
-  }
+  Vec3 InverseTransformDirection(const Vec3& worldDirection) const { return glm::inverse(rotation()) * worldDirection; }
 
  private:
   GameObject* owner_;

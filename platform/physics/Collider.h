@@ -23,7 +23,7 @@ struct ColliderGeometry {
   enum class Kind { Box, Sphere, Capsule };
   Kind kind = Kind::Box;
   Vec3 center{0, 0, 0};
-  Vec3 size{1, 1, 1};  // box
+  Vec3 size{1, 1, 1};   // box
   float radius = 0.5f;  // sphere, capsule
   float height = 2.0f;  // capsule, end to end
   int direction = 1;    // capsule axis: 0 = X, 1 = Y, 2 = Z

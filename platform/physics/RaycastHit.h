@@ -17,8 +17,8 @@ struct RaycastHit {
   float distance = 0;    // along the cast direction from its origin
   Ref<Collider> collider;
 
-  Rigidbody* rigidbody() const;   // the collider's attached rigid body, if any
-  Transform* transform() const;   // the collider's transform
+  Rigidbody* rigidbody() const;  // the collider's attached rigid body, if any
+  Transform* transform() const;  // the collider's transform
 };
 
 }  // namespace platform

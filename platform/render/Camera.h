@@ -32,7 +32,7 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units
   // --- drawing ---------------------------------------------------------------------------
-  float depth = 0;  // cameras draw in increasing depth; the deepest is on top
+  float depth = 0;                // cameras draw in increasing depth; the deepest is on top
   int cullingMask = kEverything;  // bit n set: draws objects on layer n
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor = Color::Hex(0x314d79);

@@ -17,7 +17,7 @@ struct RenderSettings {
   bool fog = false;
   FogMode fogMode = FogMode::Linear;
   Color fogColor = Color::Hex(0xb9d3ea);
-  float fogDensity = 0.01f;  // exponential modes
+  float fogDensity = 0.01f;        // exponential modes
   float fogStartDistance = 20.0f;  // linear mode
   float fogEndDistance = 300.0f;
 

@@ -179,7 +179,8 @@ void SuspendOn(Routine::Handle h, Predicate predicate, bool wanted) {
   const Predicate* stored = new (state.predicateStorage) Predicate(std::move(predicate));
   state.destroyPredicate = [](void* p) { static_cast<Predicate*>(p)->~Predicate(); };
   Suspend(h, {.kind = WaitKind::Condition,
-              .condition = [](const void* context) { return static_cast<bool>((*static_cast<const Predicate*>(context))()); },
+              .condition =
+                  [](const void* context) { return static_cast<bool>((*static_cast<const Predicate*>(context))()); },
               .conditionContext = stored,
               .conditionWanted = wanted});
 }

@@ -14,10 +14,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/runtime/WorldSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
-#include "platform/runtime/WorldSystem.h"
 
 namespace platform {
 

@@ -9,12 +9,12 @@ class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
 
-  virtual void OnInput() {}                   // first in the frame
-  virtual void OnPhysicsStep(float step) {}   // after the FixedUpdate callbacks of each step
-  virtual void OnTweens() {}                  // after routines
-  virtual void OnAnimation() {}               // after tweens
-  virtual void OnRender() {}                  // after LateUpdate
-  virtual void OnEndOfFrame() {}              // after destroys and scene loads
+  virtual void OnInput() {}                  // first in the frame
+  virtual void OnPhysicsStep(float step) {}  // after the FixedUpdate callbacks of each step
+  virtual void OnTweens() {}                 // after routines
+  virtual void OnAnimation() {}              // after tweens
+  virtual void OnRender() {}                 // after LateUpdate
+  virtual void OnEndOfFrame() {}             // after destroys and scene loads
   virtual void OnApplicationPause(bool paused) {}
 };
 

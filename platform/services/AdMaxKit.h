@@ -15,19 +15,32 @@
 namespace platform {
 
 enum class MaxBannerPosition {
-  TopLeft = 0, TopCenter = 1, TopRight = 2, Centered = 3, CenterLeft = 4, CenterRight = 5,
-  BottomLeft = 6, BottomCenter = 7, BottomRight = 8,
+  TopLeft = 0,
+  TopCenter = 1,
+  TopRight = 2,
+  Centered = 3,
+  CenterLeft = 4,
+  CenterRight = 5,
+  BottomLeft = 6,
+  BottomCenter = 7,
+  BottomRight = 8,
 };
 
 inline const char* NameOf(MaxBannerPosition position) {
-  constexpr const char* names[] = {"TopLeft",    "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
+  constexpr const char* names[] = {"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
                                    "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
   return names[static_cast<int>(position)];
 }
 
 enum class MaxErrorCode {
-  Unspecified = -1, NoFill = 204, AdLoadFailed = -5001, NetworkError = -1000, NetworkTimeout = -1001,
-  NoNetwork = -1009, FullscreenAdAlreadyShowing = -23, FullscreenAdNotReady = -24,
+  Unspecified = -1,
+  NoFill = 204,
+  AdLoadFailed = -5001,
+  NetworkError = -1000,
+  NetworkTimeout = -1001,
+  NoNetwork = -1009,
+  FullscreenAdAlreadyShowing = -23,
+  FullscreenAdNotReady = -24,
 };
 
 inline std::string_view NameOf(MaxErrorCode code) {
@@ -99,7 +112,8 @@ class AdMaxKit {
   // --- banners and MRECs ---------------------------------------------------------------
   virtual void CreateBanner(const std::string& adUnitId, MaxBannerPosition position) = 0;
   virtual void SetBannerWidth(const std::string& adUnitId, float width) = 0;
-  virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+  virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                       const std::string& value) = 0;
   virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
   virtual void UpdateBannerPosition(const std::string& adUnitId, MaxBannerPosition position) = 0;

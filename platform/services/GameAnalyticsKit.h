@@ -27,8 +27,7 @@ class GameAnalyticsKit {
   virtual void NewDesignEvent(std::string_view eventName) = 0;
   virtual void NewProgressionEvent(GAProgressionStatus status, std::string_view progression) = 0;
   virtual void NewErrorEvent(GAErrorSeverity severity, std::string_view message) = 0;
-  virtual void NewAdEvent(GAAdAction action, GAAdType type, std::string_view sdkName,
-                          std::string_view placement) = 0;
+  virtual void NewAdEvent(GAAdAction action, GAAdType type, std::string_view sdkName, std::string_view placement) = 0;
   virtual void SetLogSettings(const GALogSettings& settings) = 0;
 };
 

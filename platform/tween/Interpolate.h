@@ -14,8 +14,6 @@ inline Color Interpolate(const Color& from, const Color& to, float t) {
   return {Interpolate(from.r, to.r, t), Interpolate(from.g, to.g, t), Interpolate(from.b, to.b, t),
           Interpolate(from.a, to.a, t)};
 }
-inline Quat Interpolate(const Quat& from, const Quat& to, float t) {
-  return glm::normalize(glm::slerp(from, to, t));
-}
+inline Quat Interpolate(const Quat& from, const Quat& to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
 
 }  // namespace platform

@@ -42,13 +42,15 @@ class Tweens : public WorldSystem {
   //             [&camera](float v) { camera.SetFieldOfView(v); }, 60.0f, 0.25f);
   template <typename T, typename Getter, typename Setter>
   Tween To(Object* target, Getter getter, Setter setter, const T& end, float duration) {
-    return Start(target, duration, std::make_unique<ValueDriver<T, Getter, Setter>>(std::move(getter), std::move(setter), end));
+    return Start(target, duration,
+                 std::make_unique<ValueDriver<T, Getter, Setter>>(std::move(getter), std::move(setter), end));
   }
 
   // From a fixed `from` to `to`, handing each value to `setter`.
   template <typename T, typename Setter>
   Tween Value(Object* target, const T& from, const T& to, float duration, Setter setter) {
-    return To(target, [from] { return from; }, std::move(setter), to, duration);
+    return To(
+        target, [from] { return from; }, std::move(setter), to, duration);
   }
 
   // Transform tweens; their target is the transform's GameObject.

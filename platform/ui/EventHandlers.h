@@ -15,7 +15,6 @@
 
 namespace platform {
 
-
 class IPointerEnterHandler {
  public:
   virtual void OnPointerEnter(PointerEventData& eventData) = 0;

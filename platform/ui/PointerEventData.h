@@ -17,7 +17,7 @@ struct PointerEventData {
   Vec2 pressPosition{0, 0};
   int clickCount = 0;
   bool dragging = false;
-  bool eligibleForClick = false;  // a drag that started elsewhere makes the lift no click
+  bool eligibleForClick = false;          // a drag that started elsewhere makes the lift no click
   Ref<GameObject> pointerCurrentRaycast;  // the object of the topmost graphic under the finger
   Ref<GameObject> pointerEnter;
   Ref<GameObject> pointerPress;

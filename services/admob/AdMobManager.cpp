@@ -101,7 +101,8 @@ void AdMobManager::ShowOpenAd() {
   if (AdmobAppOpenScript* adapter = InUse(appOpenScript)) adapter->Show();
 }
 
-void AdMobManager::ShowBanner(platform::AdMobAdPosition adPosition, bool usefixedposition, platform::Vec2 fixedposition) {
+void AdMobManager::ShowBanner(platform::AdMobAdPosition adPosition, bool usefixedposition,
+                              platform::Vec2 fixedposition) {
   if (AdmobBannerScript* adapter = InUse(bannerScript)) adapter->Show(adPosition, usefixedposition, fixedposition);
 }
 

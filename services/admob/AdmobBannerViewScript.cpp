@@ -14,8 +14,8 @@ void AdmobBannerViewScript::Load() {
   const AdLifeline::Poster post = OnMainThread();
   view_->SetEvents({
       .OnBannerAdLoaded = [post, this] { post([this] { OnLoaded(); }); },
-      .OnBannerAdLoadFailed =
-          [post, this](const platform::AdError& error) { post([this, error] { OnLoadFailed(error); }); },
+      .OnBannerAdLoadFailed = [post,
+                               this](const platform::AdError& error) { post([this, error] { OnLoadFailed(error); }); },
       .OnAdPaid = [analytics = &context().analytics(), report = traits_.report,
                    id = ADID](const platform::AdValue& value) { report(*analytics, value, id); },
   });

@@ -43,10 +43,8 @@ void AdmobFullScreenScript::Subscribe(platform::AdMobFullScreenAd& ad) {
           [post, this](const platform::AdError& error) { post([this, error] { OnOpenFailed(error); }); },
       .OnAdFullScreenContentOpened = {},
       .OnAdFullScreenContentClosed = [post, this] { post([this] { OnClosed(); }); },
-      .OnAdPaid = [analytics = &context().analytics(), report = report_, id = ADID,
-                   placement = placement_](const platform::AdValue& value) {
-        report(*analytics, value, id, placement->Get());
-      },
+      .OnAdPaid = [analytics = &context().analytics(), report = report_, id = ADID, placement = placement_](
+                      const platform::AdValue& value) { report(*analytics, value, id, placement->Get()); },
   });
 }
 

@@ -29,7 +29,9 @@ void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
   DisableAdsShowingBool();
 }
 
-void AdmobRewardingScript::GiveReward() { PayRewardOnce(rewardCallBack_, context().analytics(), texts_.giveRewardError); }
+void AdmobRewardingScript::GiveReward() {
+  PayRewardOnce(rewardCallBack_, context().analytics(), texts_.giveRewardError);
+}
 
 void AdmobRewardingScript::OnLoaded() { print().Message(Print::Tag::AdsServerCallBack, adName, texts_.loaded); }
 

@@ -18,10 +18,10 @@ class AdmobRewardingScript : public AdmobFullScreenScript {
 
  protected:
   struct Texts {
-    std::string_view loaded;            // after adName, on a filled load
-    std::string_view openFailed;        // after adName, when the ad fails to open
-    std::string_view giveRewardError;   // error event prefix when the game's callback throws
-    bool logRefusedShow;                // "is not ready" when a show is refused
+    std::string_view loaded;           // after adName, on a filled load
+    std::string_view openFailed;       // after adName, when the ad fails to open
+    std::string_view giveRewardError;  // error event prefix when the game's callback throws
+    bool logRefusedShow;               // "is not ready" when a show is refused
   };
 
   AdmobRewardingScript(platform::AdKitFormat format, RevenueReport report, Texts texts)

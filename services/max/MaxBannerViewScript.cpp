@@ -14,12 +14,12 @@ void MaxBannerViewScript::SubscribeEvents() {
   const AdLifeline::Poster post = OnMainThread();
   KitSetEvents({
       .OnAdLoadedEvent = [post, this](const std::string&, const platform::MaxAdInfo&) { post([this] { OnLoaded(); }); },
-      .OnAdLoadFailedEvent =
-          [post, this](const std::string&, const platform::MaxErrorInfo& error) {
-            post([this, error] { OnLoadFailed(error); });
-          },
+      .OnAdLoadFailedEvent = [post, this](
+                                 const std::string&,
+                                 const platform::MaxErrorInfo& error) { post([this, error] { OnLoadFailed(error); }); },
       .OnAdRevenuePaidEvent = [analytics = &context().analytics(), report = traits_.report](
-                                  const std::string&, const platform::MaxAdInfo& adInfo) { report(*analytics, adInfo); },
+                                  const std::string&,
+                                  const platform::MaxAdInfo& adInfo) { report(*analytics, adInfo); },
   });
 }
 

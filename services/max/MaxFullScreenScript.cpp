@@ -22,20 +22,17 @@ platform::MaxFullScreenEvents MaxFullScreenScript::Events() {
   const AdLifeline::Poster post = OnMainThread();
   return {
       .OnAdLoadedEvent = [post, this](const std::string&, const platform::MaxAdInfo&) { post([this] { OnLoaded(); }); },
-      .OnAdLoadFailedEvent =
-          [post, this](const std::string&, const platform::MaxErrorInfo& error) {
-            post([this, error] { OnLoadFailed(error); });
-          },
+      .OnAdLoadFailedEvent = [post, this](
+                                 const std::string&,
+                                 const platform::MaxErrorInfo& error) { post([this, error] { OnLoadFailed(error); }); },
       .OnAdDisplayedEvent = {},
-      .OnAdDisplayFailedEvent =
-          [post, this](const std::string&, const platform::MaxErrorInfo& error, const platform::MaxAdInfo&) {
-            post([this, error] { OnDisplayFailed(error); });
-          },
+      .OnAdDisplayFailedEvent = [post, this](
+                                    const std::string&, const platform::MaxErrorInfo& error,
+                                    const platform::MaxAdInfo&) { post([this, error] { OnDisplayFailed(error); }); },
       .OnAdHiddenEvent = [post, this](const std::string&, const platform::MaxAdInfo&) { post([this] { OnHidden(); }); },
-      .OnAdRevenuePaidEvent = [analytics = &context().analytics(), report = traits_.report,
-                               placement = placement_](const std::string&, const platform::MaxAdInfo& adInfo) {
-        report(*analytics, adInfo, placement->Get());
-      },
+      .OnAdRevenuePaidEvent = [analytics = &context().analytics(), report = traits_.report, placement = placement_](
+                                  const std::string&,
+                                  const platform::MaxAdInfo& adInfo) { report(*analytics, adInfo, placement->Get()); },
       .OnAdReceivedRewardEvent = {},
   };
 }
@@ -49,7 +46,8 @@ void MaxFullScreenScript::OnLoaded() {
 void MaxFullScreenScript::OnLoadFailed(const platform::MaxErrorInfo& error) {
   callbackreceived = true;
   ++retryAttempt_;
-  print().Message(Print::Tag::AdsServerCallBack, adName, " failed to load with error code", platform::NameOf(error.code));
+  print().Message(Print::Tag::AdsServerCallBack, adName, " failed to load with error code",
+                  platform::NameOf(error.code));
   Later(RetryDelaySeconds(retryAttempt_), [this] { Load(); });
 }
 

@@ -31,7 +31,9 @@ void MaxRewardedVideoScript::OnRewardReceived() {
   Later(0.5f, [this] { GiveReward(); });
 }
 
-void MaxRewardedVideoScript::GiveReward() { PayRewardOnce(RewardedVideoCallBack, context().analytics(), "GiveReward_Max : "); }
+void MaxRewardedVideoScript::GiveReward() {
+  PayRewardOnce(RewardedVideoCallBack, context().analytics(), "GiveReward_Max : ");
+}
 
 void MaxRewardedVideoScript::SubscribeEvents() {
   platform::MaxFullScreenEvents events = Events();

@@ -35,7 +35,9 @@ class AnimatorTest : public AnimationFixture {
     animator.SetEventHandler("OnDrawComplete", [this] { ++drawCompletions; });
   }
 
-  bool InState(const char* name, int layer = 0) const { return animator.GetCurrentAnimatorStateInfo(layer).IsName(name); }
+  bool InState(const char* name, int layer = 0) const {
+    return animator.GetCurrentAnimatorStateInfo(layer).IsName(name);
+  }
 
   std::shared_ptr<AnimatorController> controller;
   Animator& animator = root.AddComponent<Animator>();

@@ -19,9 +19,10 @@ app::ParseResult Parse(std::vector<std::string> args, const char* (*env)(const c
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto r = Parse({"--headless", "--save-dir", "/tmp/s", "--seed", "42", "--fixed-dt", "0.02", "--seconds",
-                        "12.5", "--autoplay", "--screenshot", "out.png", "--screenshot-at", "3", "--remote-config",
-                        "rc.json", "--services", "svc.json", "--log", "run.log"});
+  const auto r =
+      Parse({"--headless",      "--save-dir", "/tmp/s",     "--seed",       "42",      "--fixed-dt",      "0.02",
+             "--seconds",       "12.5",       "--autoplay", "--screenshot", "out.png", "--screenshot-at", "3",
+             "--remote-config", "rc.json",    "--services", "svc.json",     "--log",   "run.log"});
   ASSERT_TRUE(r.ok()) << r.error;
   const app::Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -45,9 +46,16 @@ TEST(CommandLine, SaveDirFollowsXdgThenHome) {
 
 TEST(CommandLine, RejectsBadInputWithOneLineReason) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--fly"},          {"--seed"},          {"--seed", "-3"},           {"--frames", "0"},
-      {"--frames", "x"},  {"--fixed-dt", "0"}, {"--seconds", "nan"},       {"--frames", "5", "--seconds", "1"},
-      {"--screenshot-at", "2"}, {"--log", "--headless"},
+      {"--fly"},
+      {"--seed"},
+      {"--seed", "-3"},
+      {"--frames", "0"},
+      {"--frames", "x"},
+      {"--fixed-dt", "0"},
+      {"--seconds", "nan"},
+      {"--frames", "5", "--seconds", "1"},
+      {"--screenshot-at", "2"},
+      {"--log", "--headless"},
   };
   for (const auto& args : bad) {
     const auto r = Parse(args);

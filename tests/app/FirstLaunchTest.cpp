@@ -2,7 +2,6 @@
 // and the services start-up end in the tutorial, and the analytics log holds the launch report.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -40,8 +40,8 @@ struct GainCase {
 
 TEST_F(AudioMixerTest, VolumeMuteAndListenerScaleEveryFrameOfBothChannels) {
   const GainCase cases[] = {
-      {1.0f, 0.5f, false, 1.0f, 0.5f},  {1.0f, 1.0f, true, 1.0f, 0.0f},   {1.0f, 1.0f, false, 0.25f, 0.25f},
-      {0.8f, 0.5f, false, 0.5f, 0.2f},  {-0.6f, 0.5f, false, 1.0f, -0.3f}, {1.0f, 0.0f, false, 1.0f, 0.0f},
+      {1.0f, 0.5f, false, 1.0f, 0.5f}, {1.0f, 1.0f, true, 1.0f, 0.0f},    {1.0f, 1.0f, false, 0.25f, 0.25f},
+      {0.8f, 0.5f, false, 0.5f, 0.2f}, {-0.6f, 0.5f, false, 1.0f, -0.3f}, {1.0f, 0.0f, false, 1.0f, 0.0f},
   };
   for (const GainCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "sample " << c.sample << " volume " << c.volume << " mute " << c.mute
@@ -178,7 +178,7 @@ TEST_F(AudioMixerTest, StopClipSparesOneShotsAndStopEndsAll) {
 
 TEST_F(AudioMixerTest, AFullPoolGivesTheNewSoundTheOldestOneShotsVoice) {
   const auto channel = mixer.OpenChannel();
-  mixer.Play(channel, ConstantClip(0.01f, 1.0f));  // the clip voice is spared
+  mixer.Play(channel, ConstantClip(0.01f, 1.0f));              // the clip voice is spared
   mixer.PlayOneShot(channel, ConstantClip(0.5f, 1.0f), 1.0f);  // the oldest one-shot
   for (int i = 0; i < mixer.maxVoices() - 2; ++i) mixer.PlayOneShot(channel, ConstantClip(0.0f, 1.0f), 1.0f);
   mixer.PlayOneShot(channel, ConstantClip(0.1f, 1.0f), 1.0f);

@@ -69,12 +69,19 @@ TEST(MixerThreads, MainThreadChangesVoicesWhileTheDeviceMixes) {
       platform::AudioSource& source = *sources[static_cast<std::size_t>(step) % sources.size()];
       switch (step % 7) {
         case 0: source.PlayOneShot(Tone(440.0f + step % 100, 0.01f), 0.7f); break;
-        case 1: source.SetClip(Tone(220.0f, 0.05f)); source.SetLoop(step % 2 == 0); source.Play(); break;
+        case 1:
+          source.SetClip(Tone(220.0f, 0.05f));
+          source.SetLoop(step % 2 == 0);
+          source.Play();
+          break;
         case 2: source.SetVolume(static_cast<float>(step % 10) / 10.0f); break;
         case 3: source.Pause(); break;
         case 4: source.Play(); break;
         case 5: source.Stop(); break;
-        case 6: listener.SetVolume(static_cast<float>(step % 3) / 2.0f); (void)source.isPlaying(); break;
+        case 6:
+          listener.SetVolume(static_cast<float>(step % 3) / 2.0f);
+          (void)source.isPlaying();
+          break;
       }
       if (step % 500 == 499) {  // a source destroyed and replaced mid-sound
         world.Destroy(source.gameObject());

@@ -39,7 +39,8 @@ class LevelPicture : public ::testing::TestWithParam<PictureLevel> {};
 VadazizEvuvod::Arrow* FlyingArrow(platform::World& world, float seconds) {
   for (VadazizEvuvod::Arrow* arrow : world.FindObjectsOfType<VadazizEvuvod::Arrow>()) {
     if (arrow->isShot && arrow->endDistance > 0 &&
-        glm::distance(arrow->transform().position(), arrow->target) < arrow->endDistance - arrow->arrowSpeed * seconds) {
+        glm::distance(arrow->transform().position(), arrow->target) <
+            arrow->endDistance - arrow->arrowSpeed * seconds) {
       return arrow;
     }
   }
@@ -53,8 +54,8 @@ platform::GameObject* NearestTarget(platform::World& world, const platform::Vec3
   for (TargetStatic* target : world.FindObjectsOfType<TargetStatic>()) targets.push_back(&target->gameObject());
   platform::GameObject* nearest = nullptr;
   for (platform::GameObject* target : targets) {
-    if (!nearest || glm::distance(target->transform().position(), point) <
-                        glm::distance(nearest->transform().position(), point)) {
+    if (!nearest ||
+        glm::distance(target->transform().position(), point) < glm::distance(nearest->transform().position(), point)) {
       nearest = target;
     }
   }
@@ -136,7 +137,7 @@ TEST_P(LevelPicture, StartFlightAimFlightAndHit) {
 INSTANTIATE_TEST_SUITE_P(Environments, LevelPicture,
                          ::testing::Values(PictureLevel{0, "desert"}, PictureLevel{2, "interior"},
                                            PictureLevel{3, "dockyard"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace classic_e2e

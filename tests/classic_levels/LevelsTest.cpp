@@ -9,14 +9,14 @@
 #include <set>
 
 #include "classic/Breakables.h"
-#include "classic/EnvironmentSound.h"
 #include "classic/ComponentInterface.h"
+#include "classic/EnvironmentSound.h"
 #include "classic/IMissObject.h"
 #include "classic/PopUpManager.h"
+#include "classic/PopUpObject.h"
 #include "classic/Target.h"
 #include "classic/TargetExtended.h"
 #include "classic/TargetStatic.h"
-#include "classic/PopUpObject.h"
 #include "content/classic/ClassicControllerScene.h"
 #include "content/classic/Environments.h"
 #include "content/classic/Levels.h"
@@ -39,7 +39,8 @@ class Levels : public testing::Test {
     auto& registry = w.world.sceneRegistry();
     registry.Register(static_cast<int>(SceneNames::ClassicModeController), "ClassicModeController",
                       [](platform::World&, platform::Scene&) {});
-    registry.Register(static_cast<int>(SceneNames::ClassicModeDesert), "ClassicModeDesert", content::BuildClassicModeDesert);
+    registry.Register(static_cast<int>(SceneNames::ClassicModeDesert), "ClassicModeDesert",
+                      content::BuildClassicModeDesert);
     registry.Register(static_cast<int>(SceneNames::ClassicModeInterior), "ClassicModeInterior",
                       content::BuildClassicModeInterior);
     registry.Register(static_cast<int>(SceneNames::ClassicModeDockyard), "ClassicModeDockyard",
@@ -127,8 +128,8 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
 
     for (int pitch = -88; pitch <= 88; pitch += 8) {
       for (int yaw = -180; yaw < 180; yaw += 8) {
-        const platform::Vec3 direction = platform::math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0) *
-                                         platform::math::Forward();
+        const platform::Vec3 direction =
+            platform::math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0) * platform::math::Forward();
         const std::string role = RoleAlong(direction);
         ASSERT_TRUE(role == "target" || role == "breakable" || role == "catcher")
             << "yaw " << yaw << " pitch " << pitch << ": " << (role.empty() ? "nothing within range" : role);
@@ -140,7 +141,8 @@ TEST_F(Levels, EveryLevelBuildsAndEveryShotEndsOnSomethingWithARole) {
       const platform::Vec3 aim = target->transform().position() - content::kShootingPosition;
       const int count = w.physics().RaycastAll(content::kShootingPosition, aim, hits, kShootRange);
       bool caught = false;
-      for (int i = 0; i < count; ++i) caught |= GetComponentInterface<IMissObject>(hits[i].collider->gameObject()) != nullptr;
+      for (int i = 0; i < count; ++i)
+        caught |= GetComponentInterface<IMissObject>(hits[i].collider->gameObject()) != nullptr;
       EXPECT_TRUE(caught) << target->gameObject().name();
     }
   }
@@ -200,7 +202,8 @@ TEST_F(Levels, EveryTargetAndFruitStaysInTheOpeningViewAndInSightThroughoutItsMo
         const platform::Bounds bounds = collider->bounds();
         const platform::Vec3 to = bounds.center - content::kShootingPosition;
         const float distance = glm::length(to);
-        const float radius = std::atan(std::max(bounds.extents.x, bounds.extents.y) / distance) * platform::math::kRad2Deg;
+        const float radius =
+            std::atan(std::max(bounds.extents.x, bounds.extents.y) / distance) * platform::math::kRad2Deg;
         const float yaw = std::atan2(to.x, to.z) * platform::math::kRad2Deg;
         const float pitch = std::asin(to.y / distance) * platform::math::kRad2Deg;
         const std::string where = object.name() + " at x " + std::to_string(bounds.center.x) + " z " +
@@ -261,7 +264,8 @@ TEST_F(Levels, WindComesFromTheLevelsTableOrIsNone) {
   const platform::Vec3 wind = manager->GetWindFactorByLevel();
   EXPECT_EQ(wind.z, 0);
   bool listed = false;
-  for (const platform::Vec2& entry : levels.stageData[12].windFactors) listed |= entry == platform::Vec2(wind.x, wind.y);
+  for (const platform::Vec2& entry : levels.stageData[12].windFactors)
+    listed |= entry == platform::Vec2(wind.x, wind.y);
   EXPECT_TRUE(listed);
 }
 

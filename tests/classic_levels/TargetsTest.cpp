@@ -47,7 +47,8 @@ class Targets : public testing::Test {
 };
 
 TEST_F(Targets, MovingTargetFreezesAtReleaseResumesFromTheSameTimeAndCarriesTheArrow) {
-  Target& target = Ring({.position = {0, 1.6f, 12}, .value = 10,
+  Target& target = Ring({.position = {0, 1.6f, 12},
+                         .value = 10,
                          .motion = {.kind = content::TargetMotion::Kind::Slide, .distance = 2, .period = 4}});
   w.RunSeconds(0.5f);
   platform::AnimationState& motion = *target._animation->GetState("Move");
@@ -151,9 +152,9 @@ TEST_F(Targets, StaticTargetWorthNothingCountsAsAHitKeepsNoArrowAndHidesTheCamer
 
 TEST_F(Targets, ShotThroughAMelonBurstsItScoresBothAndTintsTheFruitEffect) {
   Target& target = Ring({.position = {0, 1.6f, 14}, .value = 10});
-  platform::GameObject& melon =
-      content::BuildFruit(w.world, root(), {.fruit = FruitType::WaterMelon, .position = {0, 1.6f, 8}, .value = 5,
-                                            .mount = content::FruitSpec::Mount::Arch});
+  platform::GameObject& melon = content::BuildFruit(
+      w.world, root(),
+      {.fruit = FruitType::WaterMelon, .position = {0, 1.6f, 8}, .value = 5, .mount = content::FruitSpec::Mount::Arch});
   auto& breakable = *melon.GetComponent<Breakables>();
   int breaks = 0;
   int aims = 0;
@@ -181,9 +182,12 @@ TEST_F(Targets, ShotThroughAMelonBurstsItScoresBothAndTintsTheFruitEffect) {
 }
 
 TEST_F(Targets, AimedSwingingFruitFreezesAndResumesWhereItWas) {
-  platform::GameObject& apple = content::BuildFruit(
-      w.world, root(), {.fruit = FruitType::Apple, .position = {0, 1.6f, 8}, .mount = content::FruitSpec::Mount::Arch,
-                        .motion = {.kind = content::TargetMotion::Kind::Swing, .distance = 15, .period = 2}});
+  platform::GameObject& apple =
+      content::BuildFruit(w.world, root(),
+                          {.fruit = FruitType::Apple,
+                           .position = {0, 1.6f, 8},
+                           .mount = content::FruitSpec::Mount::Arch,
+                           .motion = {.kind = content::TargetMotion::Kind::Swing, .distance = 15, .period = 2}});
   auto& breakable = *apple.GetComponent<Breakables>();
   w.RunSeconds(0.4f);
   breakable.HandleAnim(true);

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "ScreensWorld.h"
 #include "core/ui/CurrencyAnimationManager.h"
 #include "core/ui/CurrencyIconBurst.h"
 #include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
-#include "ScreensWorld.h"
 
 namespace screenstest {
 namespace {
@@ -116,7 +116,8 @@ TEST_F(FlyIn, IconsScatterTogetherAndReachTheCounterOneAfterAnother) {
   const platform::Vec2 endPoint = platform::Vec2(end->transform().position());
   for (std::size_t i = 0; i < 4; ++i) {
     ASSERT_GT(arrivals[i], 0) << "icon " << i << " never arrived";
-    EXPECT_NEAR(glm::distance(platform::Vec2(handler->CurrencyIconBursts[i]->transform().position()), endPoint), 0, 0.5f);
+    EXPECT_NEAR(glm::distance(platform::Vec2(handler->CurrencyIconBursts[i]->transform().position()), endPoint), 0,
+                0.5f);
     EXPECT_FALSE(handler->CurrencyIconBursts[i]->IconImage->enabled());
   }
   for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 0.05, 0.011) << i;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ScreensWorld.h"
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/RevivePanel.h"
 #include "core/ui/CurrencyAnimationManager.h"
@@ -12,7 +13,6 @@
 #include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ScreensWorld.h"
 
 namespace screenstest {
 namespace {
@@ -81,8 +81,7 @@ TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {
   for (const Case& c : {Case{0, {60, 90, 150}}, Case{10, {60, 90, 150}}, Case{11, {120, 180, 300}},
                         Case{20, {120, 180, 300}}, Case{30, {180, 270, 450}}, Case{31, {240, 360, 600}}}) {
     for (int star = 1; star <= 3; ++star) {
-      EXPECT_EQ(Helper(s).RewardForStar(star, c.level), c.rewards[star - 1])
-          << "level " << c.level << " star " << star;
+      EXPECT_EQ(Helper(s).RewardForStar(star, c.level), c.rewards[star - 1]) << "level " << c.level << " star " << star;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreensWorld.h"
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/RevivePanel.h"
 #include "classic/Toast.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ScreensWorld.h"
 #include "support/Pictures.h"
 
 namespace screenstest {

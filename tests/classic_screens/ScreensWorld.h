@@ -36,9 +36,9 @@ namespace screenstest {
 
 // The level in play when the screens start.
 struct LevelSetup {
-  int levelIndex = 12;     // CurrLevel
-  int dummyLevel = 12;     // "DummyLevel"
-  bool isCurrent = true;   // the frontier level
+  int levelIndex = 12;    // CurrLevel
+  int dummyLevel = 12;    // "DummyLevel"
+  bool isCurrent = true;  // the frontier level
   bool tutorial = false;
 };
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "ScreensWorld.h"
 #include "classic/ClassicModeUiHelper.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ScreensWorld.h"
 
 namespace screenstest {
 namespace {

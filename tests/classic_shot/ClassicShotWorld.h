@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "classic/Arrow.h"
-#include "classic/Breakables.h"
 #include "classic/BowArrowControllerHandler.h"
+#include "classic/Breakables.h"
 #include "classic/ClassicScreens.h"
 #include "classic/Controller.h"
 #include "classic/GamePlayUI.h"
@@ -132,7 +132,9 @@ class ClassicShotWorld : public ::testing::Test {
   }
 
   // Until the last arrow's camera has been put away by what it reached.
-  void WaitUntilReady() { ASSERT_TRUE(host_.RunUntil([&] { return ReadyToAim(); }, 10)); }
+  void WaitUntilReady() {
+    ASSERT_TRUE(host_.RunUntil([&] { return ReadyToAim(); }, 10));
+  }
 
   // Press in the aiming area, hold for `holdFrames`, lift.
   void Tap(int holdFrames) {

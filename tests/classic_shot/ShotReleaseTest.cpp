@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"FruitBeforeAWall", true, false, false, true, {2}, 1, 0, 6 - 0.4f},
                       WalkCase{"TargetAlone", false, false, true, false, {10}, 1, 0, 20 - 0.15f},
                       WalkCase{"WallAlone", false, false, false, true, {}, 0, 1, 30 - 0.25f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShotReleaseTest, ShotAtEmptySpaceEndsAtTheEndOfTheRange) {
   StartLevel();

@@ -36,8 +36,9 @@ TEST(ShippedContent, PoolsAndTablesAreFullAndEverySoundIsMade) {
   EXPECT_EQ(data.roundModeDataScriptable.modeData.size(), 3u);
 
   const SoundSystemScriptable& sounds = data.soundSystemScriptable;
-  for (const auto& clip : {sounds.gameBGSound, sounds.gameBGMusic, sounds.hitTargetSound, sounds.drawBowSound,
-                           sounds.releaseBowSound, sounds.buttonSound, data.splashSounds.music, data.splashSounds.effect}) {
+  for (const auto& clip :
+       {sounds.gameBGSound, sounds.gameBGMusic, sounds.hitTargetSound, sounds.drawBowSound, sounds.releaseBowSound,
+        sounds.buttonSound, data.splashSounds.music, data.splashSounds.effect}) {
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->length(), 0.0f) << clip->name();
     EXPECT_EQ(w.world.Get<platform::AudioClipLibrary>().Find(clip->name()), clip);
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Malformed{"opponents.json", [](nlohmann::json& j) { j["playerShuffleData"][3]["characterType"] = "Wizard"; },
                   "opponents.json: playerShuffleData[3].characterType: expected a CharacterType name"},
-        Malformed{"opponents.json", [](nlohmann::json& j) { j["playerShuffleData"].get_ref<nlohmann::json::array_t&>().resize(11); },
+        Malformed{"opponents.json",
+                  [](nlohmann::json& j) { j["playerShuffleData"].get_ref<nlohmann::json::array_t&>().resize(11); },
                   "opponents.json: playerShuffleData: expected an array of at least 12 entries"},
         Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["stagePoints"] = "ten"; },
                   "level_05.json: stagePoints: expected an integer"},

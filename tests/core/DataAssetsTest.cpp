@@ -53,8 +53,7 @@ TEST(PlayerData, PicturesAndAvatarsFromTheShippedPools) {
   EXPECT_EQ(player.GetProfileIcon(-1), pictures[0]);
   EXPECT_EQ(player.GetProfileIcon(static_cast<int>(pictures.size())), pictures[0]);
 
-  EXPECT_EQ(player.GetPlayerAvatar(CharacterType::Default_3)->characterType,
-            CharacterType::Default_3);
+  EXPECT_EQ(player.GetPlayerAvatar(CharacterType::Default_3)->characterType, CharacterType::Default_3);
   const ShuffleData* rabbit = player.GetPlayerAvatar(CharacterType::Rabbit);
   ASSERT_NE(rabbit, nullptr);
   EXPECT_EQ(rabbit->playerName, "THUMPER") << "the last entry of the type wins";
@@ -83,12 +82,13 @@ TEST_P(EquippedItems, LoadsAnswerOnlyANameOfTheirKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, EquippedItems,
-    testing::Values(EquippedCase{"ForestCabinBow", "TrainingArrow", "Defalut", "ForestCabinBow", "TrainingArrow", "Defalut"},
-                    EquippedCase{"ForestCabinBow", "EchoFangArrow", "Defalut", "ForestCabinBow", "", "Defalut"},
-                    EquippedCase{"", "", "", "", "", ""},
-                    // the tabs are searched in order, whatever tab holds the name
-                    EquippedCase{"Rabbit", "PoisnousSpiderBow", "", "PoisnousSpiderBow", "", "Rabbit"},
-                    EquippedCase{"BowBowTaiChiBow", "StealthArrowArrow", "defalut", "BowBowTaiChiBow", "StealthArrowArrow", ""}));
+    testing::Values(
+        EquippedCase{"ForestCabinBow", "TrainingArrow", "Defalut", "ForestCabinBow", "TrainingArrow", "Defalut"},
+        EquippedCase{"ForestCabinBow", "EchoFangArrow", "Defalut", "ForestCabinBow", "", "Defalut"},
+        EquippedCase{"", "", "", "", "", ""},
+        // the tabs are searched in order, whatever tab holds the name
+        EquippedCase{"Rabbit", "PoisnousSpiderBow", "", "PoisnousSpiderBow", "", "Rabbit"},
+        EquippedCase{"BowBowTaiChiBow", "StealthArrowArrow", "defalut", "BowBowTaiChiBow", "StealthArrowArrow", ""}));
 
 TEST(EquippedItems, DefaultsAreWrittenOnlyWhereAbsentAndGuarded) {
   StoreWorld w;

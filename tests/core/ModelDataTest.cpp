@@ -53,13 +53,13 @@ const auto kLoadArrows = [](const std::filesystem::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedModelList,
-    testing::Values(
-        MalformedModels{"bows.json", [](nlohmann::json& j) { j["bows"][3]["type"] = j["bows"][0]["type"]; }, kLoadBows,
-                        "bows.json: bows[3].type: expected a type not listed before"},
-        MalformedModels{"arrows.json", [](nlohmann::json& j) { j["arrows"][5]["type"] = j["arrows"][2]["type"]; },
-                        kLoadArrows, "arrows.json: arrows[5].type: expected a type not listed before"},
-        MalformedModels{"arrows.json", [](nlohmann::json& j) { j["arrows"][2].erase("head_shape"); }, kLoadArrows,
-                        "arrows.json: arrows[2].head_shape: expected a value"}));
+    testing::Values(MalformedModels{"bows.json", [](nlohmann::json& j) { j["bows"][3]["type"] = j["bows"][0]["type"]; },
+                                    kLoadBows, "bows.json: bows[3].type: expected a type not listed before"},
+                    MalformedModels{"arrows.json",
+                                    [](nlohmann::json& j) { j["arrows"][5]["type"] = j["arrows"][2]["type"]; },
+                                    kLoadArrows, "arrows.json: arrows[5].type: expected a type not listed before"},
+                    MalformedModels{"arrows.json", [](nlohmann::json& j) { j["arrows"][2].erase("head_shape"); },
+                                    kLoadArrows, "arrows.json: arrows[2].head_shape: expected a value"}));
 
 }  // namespace
 }  // namespace coretest

@@ -91,12 +91,13 @@ TEST_P(RunValues, ANewWorldStartsFromTheDefault) {
   EXPECT_FALSE(GetParam().isSet());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, RunValues, testing::ValuesIn(kRunValues),
-                         [](const testing::TestParamInfo<RunValue>& info) {
-                           std::string name = info.param.name;
-                           std::erase(name, ':');
-                           return name;
-                         });
+std::string RunValueName(const testing::TestParamInfo<RunValue>& info) {
+  std::string name = info.param.name;
+  std::erase(name, ':');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RunValues, testing::ValuesIn(kRunValues), RunValueName);
 
 // Two launches of the whole game, side by side in one process, each on its own save.
 TEST(RunState, TwoLaunchesKeepTheirOwnRunObjectsAndTransitions) {

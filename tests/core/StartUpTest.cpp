@@ -29,9 +29,9 @@ TEST(StartUp, FirstLaunchOpensTheTutorialAfterTheSplashAndTheServices) {
   game.Frame();
   game.Frame();
 
-  EXPECT_EQ(game.SceneLoads(), (std::vector<std::string>{"scene loaded: Splash (0, single)",
-                                                         "scene loaded: ClassicModeDesert (4, single)",
-                                                         "scene loaded: ClassicModeController (2, additive)"}));
+  EXPECT_EQ(game.SceneLoads(),
+            (std::vector<std::string>{"scene loaded: Splash (0, single)", "scene loaded: ClassicModeDesert (4, single)",
+                                      "scene loaded: ClassicModeController (2, additive)"}));
   EXPECT_TRUE(CustomAdsScript::Instance()->IsPluginInitialized()()) << "the game opens only once start-up is over";
   ASSERT_NE(LevelManager::instance(), nullptr);
   EXPECT_TRUE(LevelManager::instance()->isTutorial);
@@ -87,7 +87,8 @@ class SplashAudio : public testing::TestWithParam<AudioCase> {};
 
 TEST_P(SplashAudio, StoredSwitchesMuteTheSplashPlayersBeforeTheFirstMix) {
   TempFolder save;
-  ShellWorld game(save.path(), {.storedInts = {{"GameMusic_Pref", GetParam().music}, {"GameSound_Pref", GetParam().sound}}});
+  ShellWorld game(save.path(),
+                  {.storedInts = {{"GameMusic_Pref", GetParam().music}, {"GameSound_Pref", GetParam().sound}}});
   game.Frame();
   auto* starter = game.world.FindObjectOfType<GameStarter>();
   ASSERT_NE(starter, nullptr);

@@ -79,10 +79,10 @@ TEST_F(AtTheMenu, CurrentLevelLoadsTheFrontierLevelsEnvironment) {
   EXPECT_EQ(LevelManager::instance()->CurrLevel, 2);
   EXPECT_EQ(LevelManager::instance()->SelectedLevelIndex(), 2);
   const std::string scene(NameOf(levels.GetLevelScene(2)));
-  EXPECT_EQ(game->SceneLoads(),
-            (std::vector<std::string>{"scene loaded: " + scene + " (" +
-                                          std::to_string(static_cast<int>(levels.GetLevelScene(2))) + ", single)",
-                                      }));
+  EXPECT_EQ(game->SceneLoads(), (std::vector<std::string>{
+                                    "scene loaded: " + scene + " (" +
+                                        std::to_string(static_cast<int>(levels.GetLevelScene(2))) + ", single)",
+                                }));
   game->Frame();
   EXPECT_EQ(game->SceneLoads().back(), "scene loaded: ClassicModeController (2, additive)");
 }

@@ -50,7 +50,9 @@ class DemoTest : public ::testing::Test {
   }
 
   // The centre of a UI element on the screen, in pixels.
-  Vec2 CentreOf(std::string_view name) const { return Named(name).GetComponent<RectTransform>()->screenRect().center(); }
+  Vec2 CentreOf(std::string_view name) const {
+    return Named(name).GetComponent<RectTransform>()->screenRect().center();
+  }
 
   bool ClickPlaying() const { return Named("DemoCanvas").GetComponent<AudioSource>()->isPlaying(); }
 

@@ -26,8 +26,8 @@ TEST_F(DemoTest, RendererSeesEveryPrimitiveAndEffectAboveThePanel) {
   const engine::RenderStats& stats = renderer.lastFrame();
   std::set<std::string> meshes;
   int renderers = 0;
-  for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
-    meshes.insert(renderer->mesh()->name);
+  for (const MeshRenderer* meshRenderer : world.FindObjectsOfType<MeshRenderer>()) {
+    meshes.insert(meshRenderer->mesh()->name);
     ++renderers;
   }
   EXPECT_EQ(meshes, std::set<std::string>(std::begin(kPrimitives), std::end(kPrimitives)));

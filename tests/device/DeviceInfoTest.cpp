@@ -69,14 +69,22 @@ TEST(DeviceInfo, OpenUrlAcceptsWebMailAndSettingsOnlyAndRecordsHeadless) {
     bool accepted;
   };
   const UrlCase cases[] = {
-      {"https://example.com/privacy", true},  {"http://example.com", true},
-      {"HTTPS://EXAMPLE.COM", true},          {"mailto:support@example.com", true},
-      {"settings:wifi", true},                {"", false},
-      {"javascript:alert(1)", false},         {"file:///etc/passwd", false},
-      {"-https://example.com", false},        {"https://exa mple.com", false},
-      {"https://", false},                    {"https:///etc", false},
-      {"https:example.com", false},           {"mailto:", false},
-      {"https://example.com/\n--help", false}, {"example.com", false},
+      {"https://example.com/privacy", true},
+      {"http://example.com", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"mailto:support@example.com", true},
+      {"settings:wifi", true},
+      {"", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"-https://example.com", false},
+      {"https://exa mple.com", false},
+      {"https://", false},
+      {"https:///etc", false},
+      {"https:example.com", false},
+      {"mailto:", false},
+      {"https://example.com/\n--help", false},
+      {"example.com", false},
       {"market://details?id=x", false},
   };
   std::vector<std::string> expectedOpened;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "GlWorld.h"
-#include "support/Pictures.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/Pictures.h"
 
 namespace {
 

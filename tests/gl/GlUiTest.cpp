@@ -2,7 +2,6 @@
 // clipping, a disabled button's tint and outlined SDF text, checked at known pixels, with the
 // whole canvas batched into one draw per clip rectangle.
 #include "GlWorld.h"
-#include "support/Pictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/Pictures.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ TEST_F(HapticsTest, PlaysPresetsInOrderAndRumblesOnlyWhenAllowed) {
   haptics.Play(HapticPreset::Selection);
   haptics.Play(HapticPreset::HeavyImpact, true);
   haptics.Play(HapticPreset::RigidImpact);
-  const std::vector<HapticPreset> expected{HapticPreset::Selection, HapticPreset::HeavyImpact, HapticPreset::RigidImpact};
+  const std::vector<HapticPreset> expected{HapticPreset::Selection, HapticPreset::HeavyImpact,
+                                           HapticPreset::RigidImpact};
   EXPECT_EQ(recorder.presets(), expected);
   ASSERT_EQ(recorder.rumbles().size(), 1u);
   const auto& rumble = recorder.rumbles()[0];
@@ -30,8 +31,8 @@ TEST_F(HapticsTest, PlaysPresetsInOrderAndRumblesOnlyWhenAllowed) {
 
 TEST_F(HapticsTest, WhileSwitchedOffNothingPlays) {
   haptics.SetHapticsEnabled(false);
-  for (auto preset : {HapticPreset::Selection, HapticPreset::Success, HapticPreset::Failure,
-                      HapticPreset::MediumImpact, HapticPreset::HeavyImpact, HapticPreset::RigidImpact}) {
+  for (auto preset : {HapticPreset::Selection, HapticPreset::Success, HapticPreset::Failure, HapticPreset::MediumImpact,
+                      HapticPreset::HeavyImpact, HapticPreset::RigidImpact}) {
     haptics.Play(preset);
     haptics.Play(preset, true);
   }
@@ -45,16 +46,19 @@ TEST_F(HapticsTest, WhileSwitchedOffNothingPlays) {
 }
 
 TEST(HapticPatterns, EveryPresetIsFeltAndTheImpactsRankByStrength) {
-  for (auto preset : {HapticPreset::Selection, HapticPreset::Success, HapticPreset::Failure,
-                      HapticPreset::MediumImpact, HapticPreset::HeavyImpact, HapticPreset::RigidImpact}) {
+  for (auto preset : {HapticPreset::Selection, HapticPreset::Success, HapticPreset::Failure, HapticPreset::MediumImpact,
+                      HapticPreset::HeavyImpact, HapticPreset::RigidImpact}) {
     const auto pattern = platform::PatternOf(preset);
     EXPECT_GT(pattern.intensity, 0.0f);
     EXPECT_LE(pattern.intensity, 1.0f);
     EXPECT_GT(pattern.totalMs(), 0);
   }
-  EXPECT_LT(platform::PatternOf(HapticPreset::Selection).intensity, platform::PatternOf(HapticPreset::MediumImpact).intensity);
-  EXPECT_LT(platform::PatternOf(HapticPreset::MediumImpact).intensity, platform::PatternOf(HapticPreset::HeavyImpact).intensity);
-  EXPECT_GT(platform::PatternOf(HapticPreset::RigidImpact).sharpness, platform::PatternOf(HapticPreset::HeavyImpact).sharpness);
+  EXPECT_LT(platform::PatternOf(HapticPreset::Selection).intensity,
+            platform::PatternOf(HapticPreset::MediumImpact).intensity);
+  EXPECT_LT(platform::PatternOf(HapticPreset::MediumImpact).intensity,
+            platform::PatternOf(HapticPreset::HeavyImpact).intensity);
+  EXPECT_GT(platform::PatternOf(HapticPreset::RigidImpact).sharpness,
+            platform::PatternOf(HapticPreset::HeavyImpact).sharpness);
 }
 
 }  // namespace

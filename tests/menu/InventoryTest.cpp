@@ -107,8 +107,8 @@ TEST_P(GridSnap, ScrollsToTheEquippedRowUpToTheThird) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GridSnap,
-                         ::testing::Values(SnapCase{"ForestCabinBow", 0}, SnapCase{"ShadowFangBow", 2}, SnapCase{"EmeraldViperBow", 2},
-                                           SnapCase{"NoSuchBow", 0}));
+                         ::testing::Values(SnapCase{"ForestCabinBow", 0}, SnapCase{"ShadowFangBow", 2},
+                                           SnapCase{"EmeraldViperBow", 2}, SnapCase{"NoSuchBow", 0}));
 
 }  // namespace
 }  // namespace menutest

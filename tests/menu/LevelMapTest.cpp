@@ -28,7 +28,8 @@ MenuWorld& OpenMap(MenuWorld& menu) {
 }
 
 TEST_F(MenuTest, MapShowsStoredStarsAndLocks) {
-  MenuWorld& menu = OpenMap(Launch({.storedInts = {{"DummyLevel", 3}, {"LevelStars_0", 3}, {"LevelStars_1", 1}, {"LevelStars_2", 2}}}));
+  MenuWorld& menu = OpenMap(
+      Launch({.storedInts = {{"DummyLevel", 3}, {"LevelStars_0", 3}, {"LevelStars_1", 1}, {"LevelStars_2", 2}}}));
   auto& map = menu.Find<LevelMenuHandler>();
   ASSERT_EQ(static_cast<int>(map.levelButtons.size()), menu.shell->data->levelDataScriptable.GetTotalLevelCounts());
   const int expectedStars[] = {3, 1, 2, 0, 0};
@@ -49,7 +50,8 @@ class MapFrontier : public MenuTest, public ::testing::WithParamInterface<MapCas
 TEST_P(MapFrontier, CentresTheFrontierLevelAndPutsTheMarkerOnIt) {
   MenuWorld& menu = OpenMap(Launch({.storedInts = {{"DummyLevel", GetParam().dummyLevel}}}));
   auto& map = menu.Find<LevelMenuHandler>();
-  const int k = GetParam().frontierButton < 0 ? static_cast<int>(map.levelButtons.size()) - 1 : GetParam().frontierButton;
+  const int k =
+      GetParam().frontierButton < 0 ? static_cast<int>(map.levelButtons.size()) - 1 : GetParam().frontierButton;
   const LevelButton& frontier = *map.levelButtons[static_cast<std::size_t>(k)];
   const platform::Rect view = map.levelButtonsScrollRect->viewport->screenRect();
   const platform::Rect button = frontier.GetComponent<platform::RectTransform>()->screenRect();
@@ -66,8 +68,7 @@ TEST_P(MapFrontier, CentresTheFrontierLevelAndPutsTheMarkerOnIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DummyLevels, MapFrontier,
-                         ::testing::Values(MapCase{0, 0}, MapCase{6, 6}, MapCase{40, -1}));
+INSTANTIATE_TEST_SUITE_P(DummyLevels, MapFrontier, ::testing::Values(MapCase{0, 0}, MapCase{6, 6}, MapCase{40, -1}));
 
 TEST_F(MenuTest, StartPlaysTheCurrentLevelAndClearsTheReentryFlags) {
   MenuWorld& menu = OpenMap(Launch({.storedInts = {{"DummyLevel", 1}, {"Level", 1}}}));

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "content/menu/MainMenuScene.h"
-#include "engine/animation/InstallAnimation.h"
 #include "core/ShellWorld.h"
 #include "core/StringsScript.h"
+#include "engine/animation/InstallAnimation.h"
 #include "engine/input/ScriptedInput.h"
 #include "menu/MenuAnimHandler.h"
 #include "menu/MenuManager.h"
@@ -34,7 +34,9 @@ class MenuWorld {
 
   platform::World& world() { return shell->world; }
   platform::KeyValueStore& store() { return *shell->store; }
-  engine::ScriptedInput& input() { return static_cast<engine::ScriptedInput&>(world().Get<platform::Input>().source()); }
+  engine::ScriptedInput& input() {
+    return static_cast<engine::ScriptedInput&>(world().Get<platform::Input>().source());
+  }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) shell->Frame();

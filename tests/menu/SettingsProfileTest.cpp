@@ -1,6 +1,6 @@
 // Settings and profile on the launched game: every switch and the saved profile survive a
-// restart, switches turned off earlier hold before the popup opens, first-launch defaults, an empty name, an avatar index beyond the pictures, and the
-// tentative choice that is not stored without saving.
+// restart, switches turned off earlier hold before the popup opens, first-launch defaults, an empty name, an avatar
+// index beyond the pictures, and the tentative choice that is not stored without saving.
 #include "menu/MenuWorld.h"
 
 #include "engine/haptics/HapticRecorder.h"
@@ -31,8 +31,12 @@ TEST_F(MenuTest, SwitchesAndTheSavedProfileSurviveARestart) {
   MenuWorld& first = Launch();
   first.Tap("SettingsButton");
   for (const char* row : {"SOUNDRow", "MUSICRow", "VIBRATIONRow"}) {
-    const platform::Rect rect = first.Object(row).transform().Find("OnButton")->gameObject()
-                                    .GetComponent<platform::RectTransform>()->screenRect();
+    const platform::Rect rect = first.Object(row)
+                                    .transform()
+                                    .Find("OnButton")
+                                    ->gameObject()
+                                    .GetComponent<platform::RectTransform>()
+                                    ->screenRect();
     first.input().Press(0, rect.center());
     first.input().Release(0);
     first.Frames(3);
@@ -88,7 +92,8 @@ TEST_F(MenuTest, AnEmptyNameIsKeptAndAnUnsavedChoiceIsNot) {
   first.Tap("ProfileButton");
   first.Tap("Avatar_2");  // chosen, never saved
   first.Tap("CloseButton");
-  EXPECT_EQ(first.Find<PlayerProfileHandler>().mm_ProfileImage->sprite(), first.shell->data->playerDataScriptable.GetProfileIcon(0));
+  EXPECT_EQ(first.Find<PlayerProfileHandler>().mm_ProfileImage->sprite(),
+            first.shell->data->playerDataScriptable.GetProfileIcon(0));
 
   MenuWorld& menu = Relaunch();
   EXPECT_EQ(menu.store().GetInt("PlayerProfileIndex_Pref"), 0);

@@ -87,7 +87,8 @@ TEST(MenuSlides, EveryScreenSwitchPlaysItsSlides) {
     engine::InstallTweens(world);
     auto& anim = world.CreateGameObject("Anim").AddComponent<MenuAnimHandler>();
     anim._animation = ClipHolder(world, {StringsScript::HeaderTopBarDown, StringsScript::HeaderTopBarUp});
-    anim._animationBottomBar = ClipHolder(world, {StringsScript::HeaderBottomBarDown, StringsScript::HeaderBottomBarUp});
+    anim._animationBottomBar =
+        ClipHolder(world, {StringsScript::HeaderBottomBarDown, StringsScript::HeaderBottomBarUp});
     anim.sideButtonsAnimation = ClipHolder(world, {StringsScript::SideButtonsIn, StringsScript::SideButtonsOut});
     anim.activeScreentype = cell.from;
     anim.gameMode = cell.mode;
@@ -96,10 +97,14 @@ TEST(MenuSlides, EveryScreenSwitchPlaysItsSlides) {
     anim.AnimateUi(cell.to);
     SCOPED_TRACE(std::to_string(static_cast<int>(cell.from)) + " -> " + std::to_string(static_cast<int>(cell.to)));
     EXPECT_EQ(Playing(*anim._animation, {StringsScript::HeaderTopBarDown, StringsScript::HeaderTopBarUp}), cell.top);
-    EXPECT_EQ(Playing(*anim._animationBottomBar, {StringsScript::HeaderBottomBarDown, StringsScript::HeaderBottomBarUp}),
-              cell.bottom);
-    const std::string side = Playing(*anim.sideButtonsAnimation, {StringsScript::SideButtonsIn, StringsScript::SideButtonsOut});
-    EXPECT_EQ(side, std::string(cell.side) == "in" ? "SideButtonsIn" : std::string(cell.side) == "out" ? "SideButtonsOut" : "");
+    EXPECT_EQ(
+        Playing(*anim._animationBottomBar, {StringsScript::HeaderBottomBarDown, StringsScript::HeaderBottomBarUp}),
+        cell.bottom);
+    const std::string side =
+        Playing(*anim.sideButtonsAnimation, {StringsScript::SideButtonsIn, StringsScript::SideButtonsOut});
+    EXPECT_EQ(side, std::string(cell.side) == "in"    ? "SideButtonsIn"
+                    : std::string(cell.side) == "out" ? "SideButtonsOut"
+                                                      : "");
     if (side.empty()) {
       EXPECT_EQ(anim.isSideButtonIn, sideBefore);
     }

@@ -98,7 +98,7 @@ TEST_F(ContactTest, CollisionEnterCarriesOtherPartyPointNormalAndRelativeVelocit
   EXPECT_EQ(hit.gameObject(), &ground.gameObject());
   EXPECT_EQ(hit.rigidbody.get(), nullptr);
   EXPECT_NEAR(hit.point.y, 0.0f, 0.05f);
-  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);   // from the ground towards the ball
   EXPECT_GT(hit.relativeVelocity.y, 5.0f);  // the ground rises at the ball at ~6 m/s
   EXPECT_EQ(groundLog.lastCollision.rigidbody.get(), &ball);
   EXPECT_NEAR(groundLog.lastCollision.normal.y, -1.0f, 1e-3f);

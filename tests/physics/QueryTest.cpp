@@ -127,8 +127,8 @@ TEST_F(QueryTest, BoxSweepsHitAndMiss) {
   EXPECT_NEAR(hit.distance, 4.65f, 0.02f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-2f);
   // A ray beside the target misses it; the box reaches it with its edge.
-  ASSERT_TRUE(physics.BoxCast({0.7f, 0, 0}, Vec3(0.25f), {0, 0, 1}, hit, math::Identity(), 100,
-                              kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(physics.BoxCast({0.7f, 0, 0}, Vec3(0.25f), {0, 0, 1}, hit, math::Identity(), 100, kDefaultRaycastLayers,
+                              QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider->name(), "target");
   // Turned by 45 degrees the box reaches further out.
   EXPECT_FALSE(physics.BoxCast({0.8f, 0, 0}, Vec3(0.25f), {0, 0, 1}, hit, math::Identity(), 6));

@@ -44,7 +44,8 @@ class CameraProjection : public ::testing::TestWithParam<CameraCase> {
 
 TEST_P(CameraProjection, ScreenAndWorldPointsRoundTrip) {
   const Rect pixels = camera.pixelRect();
-  for (const Vec3 screen : {Vec3(pixels.x + 10, 20, 5), Vec3(pixels.center(), 40), Vec3(pixels.xMax() - 1, pixels.yMax() - 3, 0.5f)}) {
+  for (const Vec3 screen :
+       {Vec3(pixels.x + 10, 20, 5), Vec3(pixels.center(), 40), Vec3(pixels.xMax() - 1, pixels.yMax() - 3, 0.5f)}) {
     const Vec3 world = camera.ScreenToWorldPoint(screen);
     ExpectNear(camera.WorldToScreenPoint(world), screen, 1e-2f);
   }
@@ -57,7 +58,8 @@ TEST_P(CameraProjection, RayThroughCentreIsForwardAndHitsThePointsItProjects) {
   const Vec2 centre = camera.pixelRect().center();
   const Ray centreRay = camera.ScreenPointToRay(Vec3(centre, 0));
   ExpectNear(centreRay.direction, camera.transform().forward(), 1e-5f);
-  ExpectNear(centreRay.origin, camera.transform().position() + camera.transform().forward() * camera.nearClipPlane, 1e-4f);
+  ExpectNear(centreRay.origin, camera.transform().position() + camera.transform().forward() * camera.nearClipPlane,
+             1e-4f);
 
   const Vec3 screen(centre.x + 100, centre.y - 250, 0);
   const Ray ray = camera.ScreenPointToRay(screen);
@@ -84,12 +86,11 @@ TEST_P(CameraProjection, MatricesAgreeWithThePointMappings) {
   EXPECT_LT((camera.worldToCameraMatrix() * Vec4(world, 1)).z, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, CameraProjection, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cameras, CameraProjection, ::testing::ValuesIn(kCases), [](const auto& test) {
+  std::string name = test.param.name;
+  for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
 
 TEST(Camera, KnownPointsOfAPerspectiveView) {
   RenderWorld scene;

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Particles, StopActions,
                          ::testing::Values(StopCase{"None", ParticleStopAction::None, true, false},
                                            StopCase{"Disable", ParticleStopAction::Disable, false, false},
                                            StopCase{"Destroy", ParticleStopAction::Destroy, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Particles, StopLetsParticlesLiveOutUnlessItClearsThem) {
   ParticleSystem& fx = Effect();

@@ -27,7 +27,7 @@ const ShapeCase kShapes[] = {
     {PrimitiveType::Cylinder, "Cylinder", {0.5f, 1, 0.5f}, kPi * 0.25f * 2},
     {PrimitiveType::Capsule, "Capsule", {0.5f, 1, 0.5f}, kPi * 0.25f * 1 + 4.0f / 3 * kPi * 0.125f},
     {PrimitiveType::Cone, "Cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3},
-    {PrimitiveType::Torus, "Torus", {0.65f, 0.15f, 0.65f}, 2 * kPi * kPi * 0.5f * 0.15f * 0.15f},
+    {PrimitiveType::Torus, "Torus", {0.65f, 0.15f, 0.65f}, 2 * kPi* kPi * 0.5f * 0.15f * 0.15f},
     {PrimitiveType::Plane, "Plane", {5, 0, 5}, 0},
     {PrimitiveType::Quad, "Quad", {0.5f, 0.5f, 0}, 0},
 };
@@ -64,7 +64,8 @@ TEST_P(PrimitiveShape, TrianglesWindTowardsTheirNormalsAndNoneIsDegenerate) {
     const Vec3 c = mesh.positions[mesh.indices[t + 2]];
     const Vec3 face = glm::cross(b - a, c - a);
     ASSERT_GT(glm::length(face), 1e-9f) << "triangle " << t / 3;
-    const Vec3 normal = mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] + mesh.normals[mesh.indices[t + 2]];
+    const Vec3 normal =
+        mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] + mesh.normals[mesh.indices[t + 2]];
     ASSERT_GT(glm::dot(face, normal), 0) << "triangle " << t / 3 << " faces inwards";
   }
 }
@@ -98,7 +99,8 @@ TEST(PrimitiveMeshes, FlatShapesHaveTheExpectedTriangleCountsAndFacing) {
   EXPECT_EQ(plane.triangleCount(), 200u);
   for (const Vec3& n : plane.normals) EXPECT_EQ(n, Vec3(0, 1, 0));
   // Texture u runs to the right of a viewer facing the quad (looking along +Z).
-  const auto right = std::max_element(quad.positions.begin(), quad.positions.end(), [](const Vec3& l, const Vec3& r) { return l.x < r.x; });
+  const auto right = std::max_element(quad.positions.begin(), quad.positions.end(),
+                                      [](const Vec3& l, const Vec3& r) { return l.x < r.x; });
   EXPECT_EQ(quad.uvs[right - quad.positions.begin()].x, 1.0f);
 }
 

@@ -24,8 +24,11 @@ TEST(RenderSettings, FogFactorByMode) {
     float distance;
     float expected;
   } cases[] = {
-      {FogMode::Linear, 5, 1},      {FogMode::Linear, 20, 0.5f}, {FogMode::Linear, 40, 0},
-      {FogMode::Exponential, 0, 1}, {FogMode::Exponential, 50, std::exp(-0.5f)},
+      {FogMode::Linear, 5, 1},
+      {FogMode::Linear, 20, 0.5f},
+      {FogMode::Linear, 40, 0},
+      {FogMode::Exponential, 0, 1},
+      {FogMode::Exponential, 50, std::exp(-0.5f)},
       {FogMode::ExponentialSquared, 50, std::exp(-0.25f)},
   };
   settings.fogDensity = 0.01f;

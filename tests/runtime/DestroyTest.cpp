@@ -93,7 +93,7 @@ TEST_F(DestroyTest, DestroyingFromInsideOnDestroyIsSafe) {
   first.onDestroy = [&](Probe& self) {
     world.Destroy(self.gameObject());  // already going
     world.Destroy(second.gameObject());
-    world.Destroy(third);              // already going with its parent
+    world.Destroy(third);  // already going with its parent
     world.CreateGameObject("born in OnDestroy").AddComponent<Probe>(journal, "orphan");
   };
   second.onDestroy = [&](Probe&) { world.Destroy(*world.Find("born in OnDestroy")); };

@@ -61,8 +61,8 @@ TEST(Frame, PhasesRunInEngineOrder) {
   world.RunFrame(0.02f);
   EXPECT_EQ(journal.entries(),
             (Entries{"system.OnInput", "probe.FixedUpdate", "system.OnPhysicsStep", "probe.Update", "routine.Resume",
-                     "system.OnTweens", "system.OnAnimation", "probe.LateUpdate", "system.OnRender",
-                     "probe.OnDisable", "probe.OnDestroy", "system.OnEndOfFrame"}));
+                     "system.OnTweens", "system.OnAnimation", "probe.LateUpdate", "system.OnRender", "probe.OnDisable",
+                     "probe.OnDestroy", "system.OnEndOfFrame"}));
 
   journal.Clear();
   world.SetApplicationPaused(true);
@@ -121,10 +121,10 @@ TEST(Time, PhysicsStepsAtAFixedStepOfGameTime) {
     int frames;
     int steps;
   } cases[] = {
-      {0.02f, 1, 10, 10},         {1.0f / 60, 1, 60, 50},      {1.0f / 30, 1, 30, 50}, {0.04f, 1, 5, 10},
-      {0.5f, 1, 3, 50},           // each frame clamped to 1/3 s: 16 or 17 steps, never dropped
-      {0.02f, 0.5f, 10, 5},       {1.0f / 60, 0.05f, 120, 5},  // slow motion slows physics
-      {1.0f / 60, 0, 60, 0},      {0.02f, 2, 10, 20},          {1.0f / 144, 1, 144, 50},
+      {0.02f, 1, 10, 10},    {1.0f / 60, 1, 60, 50},     {1.0f / 30, 1, 30, 50},
+      {0.04f, 1, 5, 10},     {0.5f, 1, 3, 50},            // each frame clamped to 1/3 s: 16 or 17 steps, never dropped
+      {0.02f, 0.5f, 10, 5},  {1.0f / 60, 0.05f, 120, 5},  // slow motion slows physics
+      {1.0f / 60, 0, 60, 0}, {0.02f, 2, 10, 20},         {1.0f / 144, 1, 144, 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "frame " << c.frameTime << " s, scale " << c.timeScale);

@@ -34,7 +34,9 @@ class Ticker : public Component {
 struct LifecycleTest : ::testing::Test {
   Journal journal;  // outlives the world, whose end destroys the probes
   World world;
-  Probe& AddProbe(GameObject& object, std::string label) { return object.AddComponent<Probe>(journal, std::move(label)); }
+  Probe& AddProbe(GameObject& object, std::string label) {
+    return object.AddComponent<Probe>(journal, std::move(label));
+  }
   Probe& NewProbe(std::string label, Transform* parent = nullptr) {
     return AddProbe(world.CreateGameObject(label, parent), label);
   }

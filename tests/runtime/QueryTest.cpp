@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 
 struct Marker : Component {
-  explicit Marker(int id = 0) : id(id) {}
+  explicit Marker(int markerId = 0) : id(markerId) {}
   int id;
 };
 struct Special : Marker {

@@ -88,15 +88,15 @@ TEST_F(RoutineTest, GameSecondWaitsFollowTheTimeScale) {
     float timeScale;
     long long frame;  // at which a one-second wait started before the first frame ends
   } cases[] = {{1, 60}, {0.5f, 120}, {2, 30}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.timeScale);
+  for (const auto& scaled : cases) {
+    SCOPED_TRACE(scaled.timeScale);
     Marks seen;
     World local;
     Owner& host = local.CreateGameObject("o").AddComponent<Owner>();
-    local.time().timeScale = c.timeScale;
+    local.time().timeScale = scaled.timeScale;
     host.StartCoroutine(WaitGameSeconds(local, seen, 1));
     for (int i = 0; i < 200; ++i) local.RunFrame(kFrame);
-    EXPECT_EQ(seen.FrameOf("game"), c.frame);
+    EXPECT_EQ(seen.FrameOf("game"), scaled.frame);
   }
 }
 
@@ -172,8 +172,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndInside) {
   RoutineHandle handle = owner.StartCoroutine(Outer(world, marks, innerReleased, outerReleased));
   EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins"));
   Run(4);
-  EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins", "inner ends", "outer resumes",
-                                       "inner begins", "inner ends", "outer ends"));
+  EXPECT_THAT(marks.names, ElementsAre("outer begins", "inner begins", "inner ends", "outer resumes", "inner begins",
+                                       "inner ends", "outer ends"));
   EXPECT_THAT(marks.frames, ElementsAre(0, 0, 2, 2, 2, 4, 4));
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(innerReleased && outerReleased);
@@ -315,7 +315,10 @@ TEST_F(RoutineTest, AFailingRoutineLogsAndEndsAlone) {
   owner.StartCoroutine(Forever(a));
   owner.StartCoroutine(Throws(world, marks, b.released));
   owner.StartCoroutine(AwaitsAThrower(world, marks, c.released));
-  owner.StartCoroutine([]() -> Routine { throw std::logic_error("at once"); co_return; }());
+  owner.StartCoroutine([]() -> Routine {
+    throw std::logic_error("at once");
+    co_return;
+  }());
   EXPECT_TRUE(log.Contains("error: routine of owner failed: at once"));
   Run(3);
   EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "error: routine of owner failed: boom"), 2);

@@ -96,8 +96,7 @@ TEST_F(SceneTest, ABuilderMayLoadMoreScenesInTheSameFrame) {
   world.LoadScene(kLevelWithHud);
   world.RunFrame(kFrame);
   EXPECT_THAT(LoadedNames(), ElementsAre("DontDestroyOnLoad", "LevelWithHud", "Hud"));
-  EXPECT_THAT(log.lines(),
-              ElementsAre("scene loaded: LevelWithHud (4, single)", "scene loaded: Hud (3, additive)"));
+  EXPECT_THAT(log.lines(), ElementsAre("scene loaded: LevelWithHud (4, single)", "scene loaded: Hud (3, additive)"));
   world.RunFrame(kFrame);
   EXPECT_EQ(journal.Of("Start"), (Entries{"levelWithHud", "Hud"}));
 }

@@ -31,7 +31,9 @@ std::string Show(const Vec3& v) {
 
 struct TransformTest : ::testing::Test {
   World world;
-  Transform& Make(const char* name, Transform* parent = nullptr) { return world.CreateGameObject(name, parent).transform(); }
+  Transform& Make(const char* name, Transform* parent = nullptr) {
+    return world.CreateGameObject(name, parent).transform();
+  }
   // A parent that moves, turns and stretches whatever it holds.
   Transform& Pivot() {
     Transform& t = Make("pivot");
@@ -46,15 +48,15 @@ TEST(Rotation, EulerTurnsAboutZThenXThenYWithPositiveYawToTheRight) {
   EXPECT_TRUE(Near(math::Euler(0, 90, 0) * math::Forward(), math::Right()));
   EXPECT_TRUE(Near(math::Euler(90, 0, 0) * math::Forward(), -math::Up()));
   EXPECT_TRUE(Near(math::Euler(0, 0, 90) * math::Right(), math::Up()));
-  const Quat composed = math::AngleAxis(40, math::Up()) * math::AngleAxis(30, math::Right()) *
-                        math::AngleAxis(50, math::Forward());
+  const Quat composed =
+      math::AngleAxis(40, math::Up()) * math::AngleAxis(30, math::Right()) * math::AngleAxis(50, math::Forward());
   EXPECT_TRUE(Near(math::Euler(30, 40, 50), composed));
   EXPECT_TRUE(Near(math::Euler(0, 0, 0), math::Identity()));
 }
 
 TEST(Rotation, EulerAnglesTurnBackIntoTheSameRotation) {
-  const Vec3 cases[] = {{30, 45, 60},  {0, 180, 0},  {-10, 350, 720}, {89.8f, 20, 10}, {90, 30, 0},
-                        {-90, 30, 0},  {-89.9f, 0, 5}, {270, 10, 10},  {179, 1, 359},  {0.001f, 0, 0},
+  const Vec3 cases[] = {{30, 45, 60},        {0, 180, 0},        {-10, 350, 720},     {89.8f, 20, 10}, {90, 30, 0},
+                        {-90, 30, 0},        {-89.9f, 0, 5},     {270, 10, 10},       {179, 1, 359},   {0.001f, 0, 0},
                         {89.999f, 120, 250}, {90.0002f, 37, 80}, {-89.9995f, 300, 41}};
   for (const Vec3& degrees : cases) {
     SCOPED_TRACE(Show(degrees));
@@ -195,10 +197,10 @@ TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
   hand.SetLocalRotation(math::Euler(0, 0, 45));
 
   const Vec3 local(1.5f, -0.25f, 2);
-  const Vec3 world = hand.TransformPoint(local);
-  EXPECT_TRUE(Near(world, Vec3(hand.localToWorldMatrix() * Vec4(local, 1))));
-  EXPECT_TRUE(Near(hand.InverseTransformPoint(world), local));
-  EXPECT_TRUE(Near(Vec3(hand.worldToLocalMatrix() * Vec4(world, 1)), local, 1e-3f));
+  const Vec3 inWorld = hand.TransformPoint(local);
+  EXPECT_TRUE(Near(inWorld, Vec3(hand.localToWorldMatrix() * Vec4(local, 1))));
+  EXPECT_TRUE(Near(hand.InverseTransformPoint(inWorld), local));
+  EXPECT_TRUE(Near(Vec3(hand.worldToLocalMatrix() * Vec4(inWorld, 1)), local, 1e-3f));
   EXPECT_TRUE(Near(hand.TransformPoint({0, 0, 0}), hand.position()));
 
   const Vec3 direction = hand.TransformDirection({0, 0, 1});

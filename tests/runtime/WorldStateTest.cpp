@@ -67,6 +67,7 @@ TEST(WorldStateTest, FramesAndTearDownReachTheStateOfTheirOwnWorld) {
 }
 
 TEST(WorldStateTest, SceneLoadsAndPauseChangesRunForTheirWorld) {
+  Journal journal;  // outlives the worlds: the probe writes to it while they tear down
   World first;
   World second;
   World* builtIn = nullptr;
@@ -75,7 +76,6 @@ TEST(WorldStateTest, SceneLoadsAndPauseChangesRunForTheirWorld) {
   second.FlushSceneLoads();
   EXPECT_EQ(builtIn, &second);
 
-  Journal journal;
   Probe& probe = first.CreateGameObject("p").AddComponent<Probe>(journal, "p");
   first.RunFrame(kFrame);
   World* pausedIn = nullptr;

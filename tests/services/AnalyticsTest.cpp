@@ -41,9 +41,10 @@ TEST_F(Analytics, ASecondStartIsIgnoredAndTheEndReportsTheStartedLevel) {
   launch.analytics().SendLevelStart(3, "Classic");
   launch.analytics().SendLevelStart(7, "Classic");
   launch.analytics().SendLevelEnd(MissionOverValue::Win, "Classic");
-  EXPECT_EQ(GameData(launch), (std::vector<json>{{{"Classic", {{"Level_3", "Start"}}}},
-                                                  {{"Classic", {{"Level_3", "Complete"}}}}}));
-  EXPECT_EQ(Progressions(launch), (std::vector<std::string>{"Start Start_Level_3_Classic", "Complete Win_Level_3_Classic"}));
+  EXPECT_EQ(GameData(launch),
+            (std::vector<json>{{{"Classic", {{"Level_3", "Start"}}}}, {{"Classic", {{"Level_3", "Complete"}}}}}));
+  EXPECT_EQ(Progressions(launch),
+            (std::vector<std::string>{"Start Start_Level_3_Classic", "Complete Win_Level_3_Classic"}));
   const auto firebase = launch.Analytics("FirebaseAnalytics", "LogEvent");
   ASSERT_EQ(firebase.size(), 1u);
   EXPECT_EQ(firebase[0]["name"], "Level_Finished");
@@ -84,7 +85,8 @@ TEST_F(Analytics, ActionPathsAndTextsThatWouldBreakHandBuiltJsonStayValid) {
   launch.analytics().SendActions(std::vector<std::string>{});
   const std::vector<json> events = GameData(launch);  // every line parsed as JSON
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0], (json{{"Cla\"ssic", {{"Level_5", {{"Re\"vive", {{"Cl}ic{ked\n", {{"back\\slash", "tab\t\u00e9"}}}}}}}}}}));
+  EXPECT_EQ(events[0],
+            (json{{"Cla\"ssic", {{"Level_5", {{"Re\"vive", {{"Cl}ic{ked\n", {{"back\\slash", "tab\t\u00e9"}}}}}}}}}}));
   EXPECT_EQ(events[1], json("only"));
   EXPECT_EQ(KestrowMediation::AppmetricaAnalytics::NestedJson(std::vector<std::string>{"A", "B", "c"}),
             R"({"A":{"B":"c"}})");
@@ -92,7 +94,8 @@ TEST_F(Analytics, ActionPathsAndTextsThatWouldBreakHandBuiltJsonStayValid) {
 
 TEST_F(Analytics, AdmobMicrosAreReportedAsTheirSinglePrecisionAmount) {
   OpenGates();
-  launch.analytics().RewardedAdmobEvent({.value = 1500, .currencyCode = "USD", .precision = 1}, "unit-r", "Revive_Reward");
+  launch.analytics().RewardedAdmobEvent({.value = 1500, .currencyCode = "USD", .precision = 1}, "unit-r",
+                                        "Revive_Reward");
   const auto adjust = launch.Analytics("Adjust", "TrackAdRevenue");
   const auto appmetrica = launch.Analytics("AppMetrica", "ReportAdRevenue");
   ASSERT_EQ(adjust.size(), 1u);
@@ -106,20 +109,32 @@ TEST_F(Analytics, AdmobMicrosAreReportedAsTheirSinglePrecisionAmount) {
   EXPECT_EQ(appmetrica[0]["adUnitId"], "unit-r");
   EXPECT_EQ(appmetrica[0]["placement"], "revive_reward");
   const auto ad = launch.Analytics("GameAnalytics", "NewAdEvent").at(0);
-  EXPECT_EQ(ad, (json{{"service", "GameAnalytics"}, {"call", "NewAdEvent"}, {"action", "RewardReceived"},
-                      {"adType", "RewardedVideo"}, {"sdkName", "admob"}, {"placement", "Revive_Reward"}}));
+  EXPECT_EQ(ad, (json{{"service", "GameAnalytics"},
+                      {"call", "NewAdEvent"},
+                      {"action", "RewardReceived"},
+                      {"adType", "RewardedVideo"},
+                      {"sdkName", "admob"},
+                      {"placement", "Revive_Reward"}}));
   EXPECT_TRUE(launch.Analytics("FirebaseAnalytics", "LogEvent").empty());  // AdMob has no impression event
 }
 
 TEST_F(Analytics, MaxRevenueFansOutToAllFourServices) {
   OpenGates();
-  const platform::MaxAdInfo info{.adUnitIdentifier = "max-int", .adFormat = "INTER", .networkName = "AppLovin",
-                                 .networkPlacement = {}, .placement = {}, .revenue = 0.02, .revenuePrecision = "exact"};
+  const platform::MaxAdInfo info{.adUnitIdentifier = "max-int",
+                                 .adFormat = "INTER",
+                                 .networkName = "AppLovin",
+                                 .networkPlacement = {},
+                                 .placement = {},
+                                 .revenue = 0.02,
+                                 .revenuePrecision = "exact"};
   launch.analytics().InterstitialMaxEvent(info, "Level_Complete");
   launch.analytics().BannerMaxEvent(info);
-  EXPECT_EQ(launch.Analytics("FirebaseAnalytics", "LogEvent").at(0)["parameters"],
-            (json{{"ad_platform", "AppLovin"}, {"ad_source", "AppLovin"}, {"ad_unit_name", "max-int"},
-                  {"ad_format", "INTER"}, {"value", 0.02}, {"currency", "USD"}}));
+  EXPECT_EQ(launch.Analytics("FirebaseAnalytics", "LogEvent").at(0)["parameters"], (json{{"ad_platform", "AppLovin"},
+                                                                                         {"ad_source", "AppLovin"},
+                                                                                         {"ad_unit_name", "max-int"},
+                                                                                         {"ad_format", "INTER"},
+                                                                                         {"value", 0.02},
+                                                                                         {"currency", "USD"}}));
   const auto adjust = launch.Analytics("Adjust", "TrackAdRevenue");
   ASSERT_EQ(adjust.size(), 2u);
   EXPECT_EQ(adjust[0]["source"], "applovin_max_sdk");
@@ -140,7 +155,9 @@ TEST_F(Analytics, ConsentDefaultsAndThePushToTheServices) {
   EXPECT_EQ(launch.store->GetInt("KestrowISGDPRAPPLIES", 0), 1);
   EXPECT_EQ(launch.store->GetInt("KestrowISPERSONALIZEDADS", 1), 0);
   EXPECT_EQ(launch.Analytics("FirebaseAnalytics", "SetConsent").at(0)["consent"],
-            (json{{"AnalyticsStorage", "Denied"}, {"AdStorage", "Denied"}, {"AdUserData", "Denied"},
+            (json{{"AnalyticsStorage", "Denied"},
+                  {"AdStorage", "Denied"},
+                  {"AdUserData", "Denied"},
                   {"AdPersonalization", "Denied"}}));
   const auto sharing = launch.Analytics("Adjust", "TrackThirdPartySharing").at(0);
   EXPECT_FALSE(sharing.contains("isEnabled"));

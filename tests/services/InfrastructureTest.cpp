@@ -22,9 +22,10 @@ TEST(Print, SilentUnlessTestingModeOrShowVerbose) {
   print.Message(Print::Tag::AdsCall, "Interstitial Placement", "Level_End");
   print.Message(Print::Tag::SDKInitialization, "Session Number", 3, "Ready", true, 0.5);
   print.DisplayMessage({"", "first part without separator", "x"});
-  EXPECT_EQ(launch.log.lines(), (std::vector<std::string>{"Ads Call : Interstitial Placement : Level_End",
-                                                  "SDK Initialization : Session Number : 3 : Ready : True : 0.5",
-                                                  "first part without separator : x"}));
+  EXPECT_EQ(launch.log.lines(),
+            (std::vector<std::string>{"Ads Call : Interstitial Placement : Level_End",
+                                      "SDK Initialization : Session Number : 3 : Ready : True : 0.5",
+                                      "first part without separator : x"}));
 
   launch.flags().SHOW_VERBOSE = false;
   launch.store->SetInt("InTestingMode", 1);

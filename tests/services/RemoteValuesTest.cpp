@@ -18,14 +18,14 @@ ServicesWorld& StartAndSettle(ServicesWorld& launch) {
 TEST(RemoteValues, FetchedValuesReachSDKManagerAndOpenTheFirebaseGate) {
   TempFolder save;
   ServicesWorld launch(save.path(), {.remoteConfig = json{{"Reviewbool", true},
-                                                         {"AdTime", 35.5},
-                                                         {"StartAdTime", "60"},
-                                                         {"RandomsAdsTimer", 90},
-                                                         {"AdsLoadingStrategy", 2},
-                                                         {"AdmobInterOnStart", "true"},
-                                                         {"RewardedInterTimer", 120},
-                                                         {"EnableMaxApplicationAds", true},
-                                                         {"ShowInternetDialogue", true}}});
+                                                          {"AdTime", 35.5},
+                                                          {"StartAdTime", "60"},
+                                                          {"RandomsAdsTimer", 90},
+                                                          {"AdsLoadingStrategy", 2},
+                                                          {"AdmobInterOnStart", "true"},
+                                                          {"RewardedInterTimer", 120},
+                                                          {"EnableMaxApplicationAds", true},
+                                                          {"ShowInternetDialogue", true}}});
   StartAndSettle(launch);
   const KestrowMediation::SDKManager& sdk = *launch.sdk;
   EXPECT_TRUE(launch.flags().FirebaseInitialized);
@@ -60,8 +60,8 @@ TEST(RemoteValues, FetchedShowInternetDialogueBecomesTheNextLaunchsDefault) {
   StartAndSettle(second);
   EXPECT_FALSE(second.flags().FirebaseInitialized);
   const auto& values = second.remoteValues->RemoteConfigValues;
-  const auto entry = std::find_if(values.begin(), values.end(),
-                                  [](const auto& e) { return e.first == "ShowInternetDialogue"; });
+  const auto entry =
+      std::find_if(values.begin(), values.end(), [](const auto& e) { return e.first == "ShowInternetDialogue"; });
   ASSERT_NE(entry, values.end());
   EXPECT_EQ(std::get<bool>(entry->second), true);
   EXPECT_TRUE(second.sdk->ShowInternetDialogue());
@@ -98,12 +98,12 @@ TEST_P(FailedFetches, KeepEveryDefaultAndSendNoFirebaseEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     RemoteConfig, FailedFetches,
-    ::testing::Values(FailedFetch{"NoFile", std::nullopt, platform::FirebaseDependencyStatus::Available},
-                      FailedFetch{"Garbage", "{\"AdTime\": 5,, nonsense", platform::FirebaseDependencyStatus::Available},
-                      FailedFetch{"NotAnObject", "[1, 2, 3]", platform::FirebaseDependencyStatus::Available},
-                      FailedFetch{"DependenciesMissing", "{\"AdTime\": 5}",
-                                  platform::FirebaseDependencyStatus::UnavailableMissing}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        FailedFetch{"NoFile", std::nullopt, platform::FirebaseDependencyStatus::Available},
+        FailedFetch{"Garbage", "{\"AdTime\": 5,, nonsense", platform::FirebaseDependencyStatus::Available},
+        FailedFetch{"NotAnObject", "[1, 2, 3]", platform::FirebaseDependencyStatus::Available},
+        FailedFetch{"DependenciesMissing", "{\"AdTime\": 5}", platform::FirebaseDependencyStatus::UnavailableMissing}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RemoteValues, MissingDependenciesSendOneErrorEvent) {
   TempFolder save;

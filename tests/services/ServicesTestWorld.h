@@ -36,7 +36,7 @@ class RecordingConsent final : public KestrowMediation::ConsentSide {
 
 struct Launch {
   int systemMemoryMB = 4096;
-  std::optional<nlohmann::json> remoteConfig{};  // written to remote-config.json when set
+  std::optional<nlohmann::json> remoteConfig{};   // written to remote-config.json when set
   std::optional<std::string> remoteConfigText{};  // or raw text, for malformed files
   bool inTestingMode = false;
   platform::FirebaseDependencyStatus firebaseDependencies = platform::FirebaseDependencyStatus::Available;
@@ -46,7 +46,8 @@ struct Launch {
 class ServicesWorld final : public testsupport::PackageWorld {
  public:
   ServicesWorld(const std::filesystem::path& saveDir, const Launch& launch = {})
-      : PackageWorld(saveDir, launch.remoteConfigText ? launch.remoteConfigText : testsupport::Dumped(launch.remoteConfig)),
+      : PackageWorld(saveDir,
+                     launch.remoteConfigText ? launch.remoteConfigText : testsupport::Dumped(launch.remoteConfig)),
         ads(world.time()),
         consent(world.time()) {
     platform::DeviceSettings device;

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, SmallDevices,
                                            DeviceCase{1025, true, true, "True", "1GB"},
                                            DeviceCase{2900, true, true, "True", "2GB"},
                                            DeviceCase{3072, true, true, "False", "3GB"}),
-                         [](const auto& info) { return std::to_string(info.param.memoryMB) + "MB"; });
+                         [](const auto& test) { return std::to_string(test.param.memoryMB) + "MB"; });
 
 }  // namespace
 }  // namespace servicestest

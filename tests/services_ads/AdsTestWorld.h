@@ -60,8 +60,8 @@ class AdsWorld final : public testsupport::PackageWorld {
     settings.inTestingMode = launch.inTestingMode;
     launch.settings(settings);
     InstallStandIns(settings.standIns.firebaseDependencies);
-    networks.emplace(engine::ProvideAdStandIns(world, {{settings.ads.admobStandIn, true, 11},
-                                                       {settings.ads.maxStandIn, true, 23}}));
+    networks.emplace(
+        engine::ProvideAdStandIns(world, {{settings.ads.admobStandIn, true, 11}, {settings.ads.maxStandIn, true, 23}}));
     InstallContext(std::move(settings));
 
     platform::GameObject& persistent = BuildPersistentObject();

@@ -80,9 +80,9 @@ std::vector<platform::Vec2> VisibleBanners(const AdsWorld& launch) {
 TEST(Banners, BothWithOnlyAdmobLoadedPutsTheBannerBelowAndTheMrecAbove) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.maxStandIn.fillRate = 0;
-                                }});
+                    Reliable(s);
+                    s.ads.maxStandIn.fillRate = 0;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   EXPECT_TRUE(VisibleBanners(launch).empty());  // loaded banners stay hidden until shown
@@ -116,9 +116,9 @@ TEST(Banners, TheLoadingScreenBannerUsesMaxAtTheTopWhenMaxHasOne) {
 TEST(Banners, AnAdmobReloadWhileShownHidesTheBannerUntilTheNextShow) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.max.banner.isUsing = false;
-                                }});
+                    Reliable(s);
+                    s.ads.max.banner.isUsing = false;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   launch.facade->ShowBanner(BannerType::SimpleBanner, BannerPosition::BottomCenter, BannerPosition::TopCenter);

@@ -44,7 +44,9 @@ class Pacing : public testing::Test {
     launch->RunUntilStrategyDone();
     launch->RunUntil([this] { return launch->ads->CanShowAdNow; });
   }
-  void Call(bool withTimer) { launch->facade->ShowIntersitial("LevelComplete", InterstitialType::Mediation, withTimer, true); }
+  void Call(bool withTimer) {
+    launch->facade->ShowIntersitial("LevelComplete", InterstitialType::Mediation, withTimer, true);
+  }
 
   TempFolder save;
   std::optional<AdsWorld> launch;

@@ -16,15 +16,16 @@ void ReturnFromBackground(AdsWorld& launch) {
   launch.world.SetApplicationPaused(false);
 }
 
-int Count(const AdsWorld& launch, std::string_view line) {
-  return launch.log.Count(line);
-}
+int Count(const AdsWorld& launch, std::string_view line) { return launch.log.Count(line); }
 
 const nlohmann::json kResumeRewards = {{"RewardedInterTimer", 120}, {"EnableMaxApplicationAds", true}};
 
 TEST(ResumeAds, SecondSessionOffersTheRewardAdBehindItsNoticeThenPacesIt) {
   TempFolder save;
-  { AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards}); first.StartAndWait(); }
+  {
+    AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards});
+    first.StartAndWait();
+  }
   AdsWorld launch(save.path(), {.settings = Reliable, .remoteConfig = kResumeRewards});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
@@ -69,9 +70,9 @@ TEST(ResumeAds, FirstSessionAndALockedScreenOfferNoResumeRewardAd) {
 TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.admob.splashInterstitial.isUsing = false;
-                                }});
+                    Reliable(s);
+                    s.ads.admob.splashInterstitial.isUsing = false;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   ReturnFromBackground(launch);

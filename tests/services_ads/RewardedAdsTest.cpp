@@ -76,26 +76,28 @@ TEST_P(RewardedShow, PaysExactlyOnceOnlyWhenWatchedToTheEnd) {
   // The revenue of the impression reached the analytics fan-out with the placement (which it
   // reports in lower case).
   const auto revenue = launch.Analytics("AppMetrica", "ReportAdRevenue");
-  EXPECT_TRUE(std::any_of(revenue.begin(), revenue.end(), [](const auto& line) { return line["placement"] == "getcoins"; }));
+  EXPECT_TRUE(
+      std::any_of(revenue.begin(), revenue.end(), [](const auto& line) { return line["placement"] == "getcoins"; }));
   // The next ad was requested when this one closed.
   EXPECT_TRUE(launch.facade->IsRewardedVideoLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, RewardedShow,
-    testing::Values(Case{Network::Admob, Viewer::WatchesToTheEnd, 1}, Case{Network::Admob, Viewer::RewardReportedTwice, 1},
-                    Case{Network::Admob, Viewer::PausesTheApp, 1}, Case{Network::Admob, Viewer::ClosesEarly, 0},
-                    Case{Network::Max, Viewer::WatchesToTheEnd, 1}, Case{Network::Max, Viewer::RewardReportedTwice, 1},
-                    Case{Network::Max, Viewer::PausesTheApp, 1}, Case{Network::Max, Viewer::ClosesEarly, 0}),
+    testing::Values(Case{Network::Admob, Viewer::WatchesToTheEnd, 1},
+                    Case{Network::Admob, Viewer::RewardReportedTwice, 1}, Case{Network::Admob, Viewer::PausesTheApp, 1},
+                    Case{Network::Admob, Viewer::ClosesEarly, 0}, Case{Network::Max, Viewer::WatchesToTheEnd, 1},
+                    Case{Network::Max, Viewer::RewardReportedTwice, 1}, Case{Network::Max, Viewer::PausesTheApp, 1},
+                    Case{Network::Max, Viewer::ClosesEarly, 0}),
     Name);
 
 TEST(Rewarded, NothingLoadedShowsTheToastAndNeverPays) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.admobStandIn.fillRate = 0;
-                                  s.ads.maxStandIn.fillRate = 0;
-                                }});
+                    Reliable(s);
+                    s.ads.admobStandIn.fillRate = 0;
+                    s.ads.maxStandIn.fillRate = 0;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   int paid = 0;
@@ -109,9 +111,9 @@ TEST(Rewarded, NothingLoadedShowsTheToastAndNeverPays) {
 TEST(Rewarded, ANewShowReplacesTheCallbackOfAnEarlierShowThatNeverPaid) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.maxStandIn.userClosesEarly = true;
-                                }});
+                    Reliable(s);
+                    s.ads.maxStandIn.userClosesEarly = true;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   int first = 0;

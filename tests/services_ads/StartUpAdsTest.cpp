@@ -23,7 +23,11 @@ TEST(AdsStartUp, FirstLaunchPredicateTurnsTrueHalfASecondAfterTheStartStepsWithN
 
 TEST(AdsStartUp, LaterLaunchShowsTheLoadedAppOpenAdAndWaitsOneSecondMore) {
   TempFolder save;
-  { AdsWorld first(save.path(), {.settings = Reliable}); first.StartAndWait(); first.RunSeconds(1); }
+  {
+    AdsWorld first(save.path(), {.settings = Reliable});
+    first.StartAndWait();
+    first.RunSeconds(1);
+  }
   AdsWorld second(save.path(), {.settings = Reliable});
   const std::optional<double> readyAt = second.StartAndWait();
   ASSERT_TRUE(readyAt);
@@ -36,7 +40,10 @@ TEST(AdsStartUp, LaterLaunchShowsTheLoadedAppOpenAdAndWaitsOneSecondMore) {
 TEST(AdsStartUp, SplashInterstitialWhenTheRemoteSwitchIsOn) {
   TempFolder save;
   const nlohmann::json remote = {{"AdmobInterOnStart", true}};
-  { AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = remote}); first.StartAndWait(); }
+  {
+    AdsWorld first(save.path(), {.settings = Reliable, .remoteConfig = remote});
+    first.StartAndWait();
+  }
   AdsWorld second(save.path(), {.settings = Reliable, .remoteConfig = remote});
   ASSERT_TRUE(second.StartAndWait());
   EXPECT_TRUE(second.log.Has("Ads Call : Admob SplashInterstitial : True"));
@@ -46,10 +53,10 @@ TEST(AdsStartUp, SplashInterstitialWhenTheRemoteSwitchIsOn) {
 TEST(AdsStartUp, StrategyRequestsEachFormatOnlyAfterThePreviousAnswered) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.admobStandIn.latencySeconds = 2;
-                                  s.ads.maxStandIn.latencySeconds = 2;
-                                }});
+                    Reliable(s);
+                    s.ads.admobStandIn.latencySeconds = 2;
+                    s.ads.maxStandIn.latencySeconds = 2;
+                  }});
   launch.StartAndWait();
   launch.RunUntilStrategyDone();
   EXPECT_TRUE(launch.log.Has("Ads Status : Ads Loading Started With Strategy waituntill Delay"));
@@ -76,9 +83,9 @@ TEST(AdsStartUp, StrategyRequestsEachFormatOnlyAfterThePreviousAnswered) {
 TEST(AdsStartUp, AFormatThatNeverAnswersTimesOutAndTheNextOneIsRequested) {
   TempFolder save;
   AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
-                                  Reliable(s);
-                                  s.ads.admobStandIn.latencySeconds = 60;
-                                }});
+                    Reliable(s);
+                    s.ads.admobStandIn.latencySeconds = 60;
+                  }});
   launch.StartAndWait();
   launch.RunSeconds(8);
   // An AdMob banner counts as loaded once its view exists, answered or not.
@@ -105,9 +112,9 @@ TEST(AdsStartUp, TestingModeRequestsTheNetworksPublishedTestUnits) {
     launch.RunUntil([&] { return launch.facade->IsRewardedVideoLoaded(); });
     launch.RunSeconds(10);
     const KestrowMediation::AdsSettings& ads = launch.context->settings().ads;
-    const std::vector<std::string> testUnits = {ads.admobTestIdentifiers.appOpen, ads.admobTestIdentifiers.banner,
-                                                ads.admobTestIdentifiers.interstitial, ads.admobTestIdentifiers.rewarded,
-                                                ads.admobTestIdentifiers.rewardedInterstitial};
+    const std::vector<std::string> testUnits = {
+        ads.admobTestIdentifiers.appOpen, ads.admobTestIdentifiers.banner, ads.admobTestIdentifiers.interstitial,
+        ads.admobTestIdentifiers.rewarded, ads.admobTestIdentifiers.rewardedInterstitial};
     ASSERT_FALSE(launch.networks->admob.loads().empty());
     for (const auto& load : launch.networks->admob.loads()) {
       const bool isTestUnit = std::find(testUnits.begin(), testUnits.end(), load.adUnitId) != testUnits.end();

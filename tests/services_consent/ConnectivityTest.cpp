@@ -63,7 +63,8 @@ TEST(NoConnectionAlert, NeverWhenOnlineOrWhenTheValueIsOff) {
   for (const Case& c : {Case{"online", true, true}, Case{"offline, value off", false, false}}) {
     SCOPED_TRACE(c.name);
     TempFolder save;
-    ConsentWorld run(save.path(), {.online = c.online, .remoteConfig = nlohmann::json{{"ShowInternetDialogue", c.remoteOn}}});
+    ConsentWorld run(save.path(),
+                     {.online = c.online, .remoteConfig = nlohmann::json{{"ShowInternetDialogue", c.remoteOn}}});
     StartUp(run);
     run.RunSeconds(run.checker->TimeCheckAterTime * 3);
     EXPECT_EQ(run.CountOverlayObjects(kAlert), 0);

@@ -50,8 +50,7 @@ TEST(ConsentFlow, DecisionFromThePurposeConsents) {
       EXPECT_EQ(purposes, launch.consent.headlessPurposes);
       EXPECT_EQ(run.consent->purposeOneString, purposes[0]);
       // The copy has every purpose of the string and "0" beyond it.
-      EXPECT_EQ(std::string(run.consent->purposeConsentsDefault.data(), 11),
-                (purposes + "00000000000").substr(0, 11));
+      EXPECT_EQ(std::string(run.consent->purposeConsentsDefault.data(), 11), (purposes + "00000000000").substr(0, 11));
     } else {
       EXPECT_FALSE(run.store->HasKey("IABTCF_PurposeConsents"));
     }
@@ -69,9 +68,15 @@ TEST(ConsentFlow, LogsTheFlowAndTheDecision) {
   run.consent->StartGDPRConsentInitialization();
   ASSERT_TRUE(run.RunUntilConsentInitialized());
   const std::vector<std::string> expected = {
-      "GDPRTAG : Getting Status...",  "GDPRTAG : ID : C0FFEE-42AB",   "OnConsentInfoUpdated",
-      "Consent Form Is Available",    "LoadConsentForm",              "OnLoadConsentForm",
-      "Show",                         "Consent Status : Obtained",    "GDPRTAG : purposeConsents values : 0 : 1",
+      "GDPRTAG : Getting Status...",
+      "GDPRTAG : ID : C0FFEE-42AB",
+      "OnConsentInfoUpdated",
+      "Consent Form Is Available",
+      "LoadConsentForm",
+      "OnLoadConsentForm",
+      "Show",
+      "Consent Status : Obtained",
+      "GDPRTAG : purposeConsents values : 0 : 1",
   };
   std::vector<std::string> flow;
   for (const std::string& line : run.log.lines()) {
@@ -199,8 +204,9 @@ TEST(ConsentFlow, StartUpPushesTheConsentOnceOrNotAtAllOffline) {
     const auto sharing = run.Analytics("Adjust", "TrackThirdPartySharing");
     EXPECT_EQ(sharing.size(), online ? 1u : 0u);
     if (online) {
-      EXPECT_TRUE(run.log.Has("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
-                             "ISPERSONALIZEDADS : False"));
+      EXPECT_TRUE(
+          run.log.Has("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
+                      "ISPERSONALIZEDADS : False"));
       EXPECT_EQ(run.ads.TimeOf("SetMaxConsent 01").has_value(), true);
     }
   }

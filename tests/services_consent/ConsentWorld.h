@@ -38,7 +38,7 @@ struct ConsentLaunch {
   bool playerAnswers = false;  // true: the form waits for taps instead of the headless answer
   std::optional<nlohmann::json> remoteConfig{};
   std::string deviceId = "c0ffee-42ab";
-  bool verbose = true;  // the package's log lines are what several tests read
+  bool verbose = true;                // the package's log lines are what several tests read
   std::optional<int> realPingPort{};  // set: probes really connect to this port; else they follow `online`
   std::optional<std::string> pingAddress{};
 };
@@ -117,7 +117,8 @@ class ConsentWorld final : public testsupport::PackageWorld {
   std::vector<platform::GameObject*> OverlayObjects(std::string_view name) const {
     std::vector<platform::GameObject*> showing;
     for (platform::RectTransform* rect : world.FindObjectsOfType<platform::RectTransform>()) {
-      if (rect->gameObject().name() == name && !rect->gameObject().IsDestroyed()) showing.push_back(&rect->gameObject());
+      if (rect->gameObject().name() == name && !rect->gameObject().IsDestroyed())
+        showing.push_back(&rect->gameObject());
     }
     return showing;
   }

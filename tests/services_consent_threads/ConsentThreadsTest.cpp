@@ -17,9 +17,8 @@ TEST(ConsentThreads, PlatformAnswersOffTheMainThreadAndTheFlowFinishesOnIt) {
   TempFolder save;
   ConsentWorld run(save.path());
   std::thread::id answeredOn;
-  run.kits->consent.Update({}, [&answeredOn](std::optional<platform::FormError>) {
-    answeredOn = std::this_thread::get_id();
-  });
+  run.kits->consent.Update(
+      {}, [&answeredOn](std::optional<platform::FormError>) { answeredOn = std::this_thread::get_id(); });
   run.kits->consent.WaitUntilIdle();
   EXPECT_NE(answeredOn, std::this_thread::get_id());
 

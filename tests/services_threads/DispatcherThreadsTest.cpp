@@ -56,9 +56,13 @@ TEST(DispatcherThreads, RevenueReportsAndLogLinesFromManyThreadsStayWhole) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
-      const platform::MaxAdInfo info{.adUnitIdentifier = "unit-" + std::to_string(t), .adFormat = "INTER",
-                                     .networkName = "Net \"quoted\"", .networkPlacement = {}, .placement = {},
-                                     .revenue = 0.01, .revenuePrecision = "exact"};
+      const platform::MaxAdInfo info{.adUnitIdentifier = "unit-" + std::to_string(t),
+                                     .adFormat = "INTER",
+                                     .networkName = "Net \"quoted\"",
+                                     .networkPlacement = {},
+                                     .placement = {},
+                                     .revenue = 0.01,
+                                     .revenuePrecision = "exact"};
       for (int i = 0; i < kReports; ++i) {
         launch.analytics().InterstitialMaxEvent(info, "Level_End");
         launch.analytics().BannerAdmobEvent({.value = 2500, .currencyCode = "USD", .precision = 0}, "banner");

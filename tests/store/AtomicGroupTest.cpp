@@ -75,7 +75,8 @@ TEST_F(AtomicGroup, SeesItsOwnWritesAndCountsCallsOnTheStoreItself) {
     EXPECT_EQ(s.GetString("Equipped_Bow"), "TheBladeBow");
     world.Flush();  // must not make half a group durable
     throw Refused();
-  }), Refused);
+  }),
+               Refused);
   EXPECT_EQ(store->GetInt("GameGold_Pref"), 100);
   EXPECT_EQ(store->GetString("Equipped_Bow"), "ForestCabinBow");
   store.reset();

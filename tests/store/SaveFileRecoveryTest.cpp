@@ -42,8 +42,7 @@ void WrongSchema(TempSaveFolder& folder) {
 }
 
 void KeyIsNotUnique(TempSaveFolder& folder) {
-  ExecuteOn(folder.file(),
-            "CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value NOT NULL)");
+  ExecuteOn(folder.file(), "CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value NOT NULL)");
 }
 
 // A real save with many rows whose b-tree pages are then overwritten, as a failing disk would.
@@ -75,8 +74,7 @@ TEST_P(UnusableSaveFile, IsMovedAsideAndAFreshStoreSaves) {
   {
     auto store = folder.Open();
     ASSERT_EQ(folder.log.size(), 1u);
-    EXPECT_NE(folder.log[0].find("moved to prefs.sqlite.corrupt-1"), std::string::npos)
-        << folder.log[0];
+    EXPECT_NE(folder.log[0].find("moved to prefs.sqlite.corrupt-1"), std::string::npos) << folder.log[0];
     EXPECT_EQ(folder.log[0].find('\n'), std::string::npos);
     EXPECT_TRUE(ReadBytes(folder.path() / "prefs.sqlite.corrupt-1") == original);
     EXPECT_FALSE(store->HasKey("a"));
@@ -94,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Store, UnusableSaveFile,
                                            Corruption{"WrongSchema", WrongSchema},
                                            Corruption{"KeyIsNotUnique", KeyIsNotUnique},
                                            Corruption{"DamagedPages", DamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SaveFileRecovery, EarlierCorruptCopiesAreKept) {
   TempSaveFolder folder;

@@ -19,8 +19,8 @@ class TempSaveFolder {
   std::filesystem::path file() const { return path_ / "prefs.sqlite"; }
 
   std::unique_ptr<engine::SqliteKeyValueStore> Open() {
-    return std::make_unique<engine::SqliteKeyValueStore>(
-        path_, [this](std::string_view line) { log.emplace_back(line); });
+    return std::make_unique<engine::SqliteKeyValueStore>(path_,
+                                                         [this](std::string_view line) { log.emplace_back(line); });
   }
 
   std::vector<std::string> log;

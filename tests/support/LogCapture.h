@@ -34,9 +34,7 @@ class LogCapture {
     return std::any_of(lines_.begin(), lines_.end(),
                        [text](const std::string& l) { return l.find(text) != std::string::npos; });
   }
-  int Count(std::string_view line) const {
-    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
-  }
+  int Count(std::string_view line) const { return static_cast<int>(std::count(lines_.begin(), lines_.end(), line)); }
 
  private:
   platform::Log& log_;

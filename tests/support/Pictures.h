@@ -43,7 +43,7 @@ inline std::string PicturePath(const std::string& name) {
 
 // Writes the picture as a PNG; a failed write fails the test. Returns where it went.
 inline std::string SavePicture(const engine::Screenshot& shot, const std::string& name) {
-  const std::string path = PicturePath(name);
+  std::string path = PicturePath(name);
   EXPECT_TRUE(shot.WritePng(path)) << path;
   return path;
 }

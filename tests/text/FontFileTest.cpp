@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Writes `bytes` as the file `name` in `folder`.
 fs::path Write(const testsupport::TempFolder& folder, const std::string& name, const std::vector<char>& bytes) {
-  const fs::path path = folder.path() / name;
+  fs::path path = folder.path() / name;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
@@ -48,7 +48,8 @@ TEST(FontFile, ErrorsNameThePathAndTheReason) {
       {folder.path() / "missing.ttf", "cannot open (No such file or directory)"},
       {folder.path() / "", "is a directory"},
       {Write(folder, "empty.ttf", {}), "file is empty"},
-      {Write(folder, "notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}), "not a TrueType font"},
+      {Write(folder, "notes.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}),
+       "not a TrueType font"},
       {Write(folder, "truncated.ttf", truncated), "malformed font"},
       {Write(folder, "corrupt.ttf", corruptDirectory), "malformed font: table"},
   };

@@ -58,12 +58,16 @@ std::vector<Sample> Samples() {
       {"YOU WIN", {60, 700, 420, 120}, fitted},
       {"Loading... 42%", {20, 640, 500, 50}, Caption(36, Color::White(), 0)},
       {"1,250  \xE2\x82\xAC 4,99  x3", {20, 590, 500, 40}, Caption(30, Color::Hex(0x7CFC00), 2.5f)},
-      {"Joueur: Ren\xC3\xA9\nGracz: \xC5\x81ucja \xC5\xBB\xC3\xB3\xC5\x82w", {20, 470, 500, 110}, Body(34, HorizontalAlignment::Left)},
+      {"Joueur: Ren\xC3\xA9\nGracz: \xC5\x81ucja \xC5\xBB\xC3\xB3\xC5\x82w",
+       {20, 470, 500, 110},
+       Body(34, HorizontalAlignment::Left)},
       {"Hit the bullseye three times in a row to earn a golden arrow. Wind grows stronger in later levels, so "
        "watch the flag before you release.",
-       {20, 250, 500, 200}, Body(20, HorizontalAlignment::Center)},
+       {20, 250, 500, 200},
+       Body(20, HorizontalAlignment::Center)},
       {"Small body text at 13 px: Settings \xC2\xB7 Privacy \xC2\xB7 Terms of use \xC2\xB7 Restore purchases",
-       {20, 190, 500, 50}, Body(13, HorizontalAlignment::Right)},
+       {20, 190, 500, 50},
+       Body(13, HorizontalAlignment::Right)},
       {"Broken \xFF\xC3 bytes \xE2\x82 stay readable", {20, 120, 500, 50}, Body(24, HorizontalAlignment::Left)},
   };
 }
@@ -111,7 +115,8 @@ TEST_F(PreviewTest, DrawsSampleCaptionsWithInkInsideTheirBounds) {
     for (int x = 0; x < image.width(); ++x) {
       if (image.Coverage(x, y) < 0.5f) continue;
       const bool inside = std::any_of(bounds.begin(), bounds.end(), [&](const Rect& b) {
-        return x + 0.5f >= b.xMin() - 2 && x + 0.5f <= b.xMax() + 2 && y + 0.5f >= b.yMin() - 4 && y + 0.5f <= b.yMax() + 4;
+        return x + 0.5f >= b.xMin() - 2 && x + 0.5f <= b.xMax() + 2 && y + 0.5f >= b.yMin() - 4 &&
+               y + 0.5f <= b.yMax() + 4;
       });
       ASSERT_TRUE(inside) << "ink at " << x << "," << y;
     }

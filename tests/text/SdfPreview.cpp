@@ -35,7 +35,10 @@ float Sample(const engine::FontAtlas& atlas, float u, float v) {
 }  // namespace
 
 PreviewImage::PreviewImage(int width, int height, platform::Color background)
-    : width_(width), height_(height), rgb_(static_cast<std::size_t>(width) * height * 3), coverage_(static_cast<std::size_t>(width) * height) {
+    : width_(width),
+      height_(height),
+      rgb_(static_cast<std::size_t>(width) * height * 3),
+      coverage_(static_cast<std::size_t>(width) * height) {
   for (std::size_t i = 0; i < coverage_.size(); ++i) {
     rgb_[i * 3] = background.r;
     rgb_[i * 3 + 1] = background.g;
@@ -46,8 +49,10 @@ PreviewImage::PreviewImage(int width, int height, platform::Color background)
 template <typename Shade>
 void PreviewImage::ForEachPixel(const engine::FontAtlas& atlas, const engine::GlyphQuad& quad, Shade shade) {
   const platform::Rect& r = quad.screen;
-  const int x0 = std::max(0, static_cast<int>(std::floor(r.xMin()))), x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
-  const int y0 = std::max(0, static_cast<int>(std::floor(r.yMin()))), y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.xMin()))),
+            x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
+  const int y0 = std::max(0, static_cast<int>(std::floor(r.yMin()))),
+            y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const float s = (x + 0.5f - r.x) / r.width, t = (r.yMax() - (y + 0.5f)) / r.height;

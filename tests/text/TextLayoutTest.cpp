@@ -84,12 +84,15 @@ TEST_F(TextLayoutTest, AlignsTheTextBlockInsideTheBox) {
     HorizontalAlignment horizontal;
     VerticalAlignment vertical;
   };
-  for (const Case c : {Case{HorizontalAlignment::Left, VerticalAlignment::Top}, Case{HorizontalAlignment::Center, VerticalAlignment::Middle},
+  for (const Case c : {Case{HorizontalAlignment::Left, VerticalAlignment::Top},
+                       Case{HorizontalAlignment::Center, VerticalAlignment::Middle},
                        Case{HorizontalAlignment::Right, VerticalAlignment::Bottom}}) {
     const Rect bounds = Lay("YOU WIN", box, Style(40, c.horizontal, c.vertical)).bounds();
     const std::string name = "case " + std::to_string(static_cast<int>(c.horizontal));
-    const float offsetX[] = {box.xMin() - bounds.xMin(), box.center().x - bounds.center().x, box.xMax() - bounds.xMax()};
-    const float offsetY[] = {box.yMax() - bounds.yMax(), box.center().y - bounds.center().y, box.yMin() - bounds.yMin()};
+    const float offsetX[] = {box.xMin() - bounds.xMin(), box.center().x - bounds.center().x,
+                             box.xMax() - bounds.xMax()};
+    const float offsetY[] = {box.yMax() - bounds.yMax(), box.center().y - bounds.center().y,
+                             box.yMin() - bounds.yMin()};
     // Line origins snap to whole pixels.
     EXPECT_NEAR(offsetX[static_cast<int>(c.horizontal)], 0.0f, 0.5f) << name;
     EXPECT_NEAR(offsetY[static_cast<int>(c.vertical)], 0.0f, 0.5f) << name;
@@ -203,7 +206,10 @@ TEST_F(TextLayoutTest, BestFitShrinksALongCaptionToTheLargestSizeThatFits) {
 }
 
 TEST_F(TextLayoutTest, MalformedUtf8BecomesReplacementGlyphs) {
-  const TextLayout& broken = Lay("A\xFF" "B\xE2\x82", kScreen, Style(30));
+  const TextLayout& broken =
+      Lay("A\xFF"
+          "B\xE2\x82",
+          kScreen, Style(30));
   ASSERT_EQ(broken.quads().size(), 4u);
   const engine::AtlasGlyph replacement = regular().Glyph(engine::kReplacementCharacter);
   const float u = broken.quads()[1].uvTopLeft.x * regular().width();

@@ -24,13 +24,19 @@ TEST(Utf8, DecodesValidTextAndReplacesEachMalformedSequenceOnce) {
   const std::vector<Case> cases = {
       {"ascii", "LEVEL 12", U"LEVEL 12"},
       {"two, three and four bytes", "\xC3\xA9\xC5\x81\xE2\x82\xAC\xF0\x9F\x8E\xAF", U"\u00E9\u0141\u20AC\U0001F3AF"},
-      {"stray continuation", "A\x80" "B", U"A\uFFFDB"},
+      {"stray continuation",
+       "A\x80"
+       "B",
+       U"A\uFFFDB"},
       {"invalid lead bytes", "\xC0\xC1\xF5\xFF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
       {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
       {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"truncated before ascii", "\xE2\x82" "A", U"\uFFFDA"},
+      {"truncated before ascii",
+       "\xE2\x82"
+       "A",
+       U"\uFFFDA"},
       {"truncated at end", "Caf\xC3", U"Caf\uFFFD"},
       {"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
   };

@@ -82,7 +82,8 @@ TEST_F(TweenTest, LoopsRestartFromTheStartValue) {
 
 TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
   bool completed = false;
-  const Tween tween = tweens.MoveLocal(transform(), Vec3(1, 0, 0), 0.3f).SetLoops(-1).OnComplete([&] { completed = true; });
+  const Tween tween =
+      tweens.MoveLocal(transform(), Vec3(1, 0, 0), 0.3f).SetLoops(-1).OnComplete([&] { completed = true; });
   Frames(50);
   EXPECT_TRUE(tween.IsPlaying());
   EXPECT_FALSE(completed);
@@ -90,7 +91,8 @@ TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
 
 TEST_F(TweenTest, KillStopsWhereItIsWhileCompleteJumpsToTheEnd) {
   int completions = 0;
-  const Tween killed = tweens.MoveLocal(transform(), Vec3(10, 0, 0), 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+  const Tween killed =
+      tweens.MoveLocal(transform(), Vec3(10, 0, 0), 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
   Frames(3);
   killed.Kill();
   Frames(3);
@@ -99,7 +101,8 @@ TEST_F(TweenTest, KillStopsWhereItIsWhileCompleteJumpsToTheEnd) {
   EXPECT_FALSE(killed.IsActive());
 
   GameObject& other = world.CreateGameObject("other");
-  const Tween completed = tweens.MoveLocal(other.transform(), Vec3(0, 5, 0), 1.0f).SetDelay(2).OnComplete([&] { ++completions; });
+  const Tween completed =
+      tweens.MoveLocal(other.transform(), Vec3(0, 5, 0), 1.0f).SetDelay(2).OnComplete([&] { ++completions; });
   Frames(1);
   completed.Complete();  // still in its delay: jumps to the end all the same
   EXPECT_EQ(other.transform().localPosition(), Vec3(0, 5, 0));
@@ -149,7 +152,8 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweens) {
   const Tween onObject = tweens.Move(transform(), Vec3(5, 0, 0), 1.0f).OnComplete([&] { completed = true; });
   Marker& marker = world.CreateGameObject("holder").AddComponent<Marker>();
   float value = 0;
-  const Tween onComponent = tweens.To(&marker, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+  const Tween onComponent = tweens.To(
+      &marker, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
   Frames(2);
   world.Destroy(object);
   world.Destroy(marker);
@@ -223,7 +227,8 @@ TEST_F(TweenTest, CompletingTheRunningPulseAndRestartingEndsAtItsScale) {
   Tween pulse;
   const auto tap = [&] {
     pulse.Complete();
-    pulse = tweens.Scale(transform(), 1.15f, 0.25f).SetLoops(2).OnComplete([this] { transform().SetLocalScale(Vec3(1)); });
+    pulse =
+        tweens.Scale(transform(), 1.15f, 0.25f).SetLoops(2).OnComplete([this] { transform().SetLocalScale(Vec3(1)); });
   };
   tap();
   Frames(2);

@@ -23,7 +23,8 @@ TEST(DrawList, ListsGraphicsBackToFrontWithColourAndClip) {
   Image& inner = ui.Box("inner", panel.rectTransform(), {300, 0}, {400, 100});
   inner.SetTint({0.5f, 0.5f, 0.5f, 1});
   Text& caption = ui.Element("caption", panel.rectTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                      .gameObject().AddComponent<Text>();
+                      .gameObject()
+                      .AddComponent<Text>();
   ui.Box("hidden", ui.canvas, {0, 0}, {10, 10}).gameObject().SetActive(false);
 
   UiDrawList list;

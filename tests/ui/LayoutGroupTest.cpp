@@ -22,7 +22,8 @@ class LayoutGroupTest : public ::testing::Test {
 
   std::vector<RectTransform*> Children(int count, Vec2 size = {50, 50}) {
     std::vector<RectTransform*> out;
-    for (int i = 0; i < count; ++i) out.push_back(&ui.Element("child", *panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size));
+    for (int i = 0; i < count; ++i)
+      out.push_back(&ui.Element("child", *panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size));
     return out;
   }
 

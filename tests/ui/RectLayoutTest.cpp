@@ -35,7 +35,8 @@ TEST_P(RectLayoutTest, AnchorsPivotsAndParentsGiveScreenRects) {
   ExpectRect(ui.canvas.rect(), {-units.x / 2, -units.y / 2, units.x, units.y});
 
   // Centred, offset from the centre.
-  RectTransform& centred = ui.Element("centred", ui.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {200, 100});
+  RectTransform& centred =
+      ui.Element("centred", ui.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {200, 100});
   ExpectRect(centred.rect(), {-100, -50, 200, 100});
   // Its lower-left corner is the offset minus half the size: (0, 0) from the centre.
   ExpectRect(centred.screenRect(), {c.width / 2.0f, c.height / 2.0f, 200 * s, 100 * s});
@@ -57,10 +58,10 @@ TEST_P(RectLayoutTest, AnchorsPivotsAndParentsGiveScreenRects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectLayoutTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 0, 1.0f},    // the reference
-                                           ScreenCase{540, 960, 0, 0.5f},      // the default window
-                                           ScreenCase{720, 1600, 0, 720.0f / 1080},   // narrower: width rules
-                                           ScreenCase{1080, 2400, 1, 1.25f},   // taller, matching height
+                         ::testing::Values(ScreenCase{1080, 1920, 0, 1.0f},             // the reference
+                                           ScreenCase{540, 960, 0, 0.5f},               // the default window
+                                           ScreenCase{720, 1600, 0, 720.0f / 1080},     // narrower: width rules
+                                           ScreenCase{1080, 2400, 1, 1.25f},            // taller, matching height
                                            ScreenCase{1080, 2400, 0.5f, 1.1180340f}));  // halfway, in log space
 
 TEST(RectLayout, CanvasFollowsTheScreenOnTheNextFrame) {
@@ -79,9 +80,9 @@ TEST(RectLayout, ScreenPointToLocalPointFollowsPivotRotationAndScale) {
   ui.Frame();
   Vec2 local;
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {80, 110}, local));
-  EXPECT_NEAR(local.x, 60, 1e-3f);  // (80 - 50) / 0.5
-  EXPECT_NEAR(local.y, 20, 1e-3f);  // (110 - 100) / 0.5
-  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {50, 100}));   // lower-left edge is in
+  EXPECT_NEAR(local.x, 60, 1e-3f);                                                    // (80 - 50) / 0.5
+  EXPECT_NEAR(local.y, 20, 1e-3f);                                                    // (110 - 100) / 0.5
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {50, 100}));    // lower-left edge is in
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {200, 150}));  // upper-right edge is out
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {49, 120}));
 

@@ -40,7 +40,7 @@ class ScrollRectTest : public ::testing::Test {
 
 TEST_F(ScrollRectTest, DraggingMovesTheContentAndClampsAtTheEnds) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // at the top
-  Drag({0, 100});  // 200 units of the 800 hidden
+  Drag({0, 100});                                               // 200 units of the 800 hidden
   EXPECT_NEAR(content->anchoredPosition().y, 200, 1e-3f);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 1e-5f);
   EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);  // horizontal scrolling is off

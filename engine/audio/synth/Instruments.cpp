@@ -129,8 +129,7 @@ Sound Pluck(float frequency, float seconds, std::uint32_t seed) {
 }
 
 Sound Marimba(float frequency) {
-  const Mode modes[] = {
-      {frequency, 1.0f, 0.35f}, {frequency * 3.93f, 0.25f, 0.06f}, {frequency * 9.2f, 0.06f, 0.015f}};
+  const Mode modes[] = {{frequency, 1.0f, 0.35f}, {frequency * 3.93f, 0.25f, 0.06f}, {frequency * 9.2f, 0.06f, 0.015f}};
   Sound sound = StruckModes(modes, 1.2f);
   // The mallet: a soft onset over a couple of milliseconds.
   for (int i = 0; i < FramesFor(0.002f); ++i) sound.samples[static_cast<std::size_t>(i)] *= i / (0.002f * kSynthRateF);
@@ -140,9 +139,12 @@ Sound Marimba(float frequency) {
 Sound Bell(float frequency, float seconds) {
   // Time constants such that the fundamental is down about 40 dB at `seconds`.
   const float tau = seconds * 0.22f;
-  const Mode modes[] = {{frequency, 1.0f, tau},          {frequency * 1.003f, 0.4f, tau},
-                        {frequency * 2.0f, 0.5f, tau * 0.6f}, {frequency * 3.0f, 0.25f, tau * 0.4f},
-                        {frequency * 4.2f, 0.18f, tau * 0.25f}, {frequency * 5.4f, 0.1f, tau * 0.15f}};
+  const Mode modes[] = {{frequency, 1.0f, tau},
+                        {frequency * 1.003f, 0.4f, tau},
+                        {frequency * 2.0f, 0.5f, tau * 0.6f},
+                        {frequency * 3.0f, 0.25f, tau * 0.4f},
+                        {frequency * 4.2f, 0.18f, tau * 0.25f},
+                        {frequency * 5.4f, 0.1f, tau * 0.15f}};
   return StruckModes(modes, seconds);
 }
 

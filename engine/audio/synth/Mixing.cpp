@@ -33,7 +33,8 @@ void MixAtFrame(Sound& into, const Sound& sound, int atFrame, float gain, float 
   for (int f = first; f < last; ++f) {
     const auto out = static_cast<std::size_t>(f + atFrame) * into.channels;
     if (into.channels == 1) {
-      const float mono = sound.channels == 1 ? Channel(sound, f, 0) : 0.5f * (Channel(sound, f, 0) + Channel(sound, f, 1));
+      const float mono =
+          sound.channels == 1 ? Channel(sound, f, 0) : 0.5f * (Channel(sound, f, 0) + Channel(sound, f, 1));
       into.samples[out] += gain * mono;
       continue;
     }
@@ -81,7 +82,8 @@ void RemoveDc(Sound& sound) {
 void FadeEdges(Sound& sound, float fadeInSeconds, float fadeOutSeconds) {
   const int frames = sound.frames();
   const auto fade = [&](int frame, float gain) {
-    for (int c = 0; c < sound.channels; ++c) sound.samples[static_cast<std::size_t>(frame) * sound.channels + c] *= gain;
+    for (int c = 0; c < sound.channels; ++c)
+      sound.samples[static_cast<std::size_t>(frame) * sound.channels + c] *= gain;
   };
   const auto curve = [](int i, int length) {
     return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(length));

@@ -37,7 +37,8 @@ void AddCombs(const std::vector<float>& in, std::vector<float>& out, int spread,
   std::array<std::vector<float>, kCombs> lines;
   std::array<std::size_t, kCombs> index{};
   std::array<float, kCombs> store{};
-  for (std::size_t c = 0; c < kCombs; ++c) lines[c].assign(static_cast<std::size_t>(Scaled(kCombLengths[c] + spread)), 0.0f);
+  for (std::size_t c = 0; c < kCombs; ++c)
+    lines[c].assign(static_cast<std::size_t>(Scaled(kCombLengths[c] + spread)), 0.0f);
   for (std::size_t i = 0; i < in.size();) {
     std::size_t run = in.size() - i;
     for (std::size_t c = 0; c < kCombs; ++c) run = std::min(run, lines[c].size() - index[c]);

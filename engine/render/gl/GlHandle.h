@@ -29,18 +29,10 @@ class GlHandle {
   static GlHandle Make() {
     GlHandle handle;
     switch (kKind) {
-      case GlKind::Buffer:
-        glGenBuffers(1, &handle.name_);
-        break;
-      case GlKind::VertexArray:
-        glGenVertexArrays(1, &handle.name_);
-        break;
-      case GlKind::Texture:
-        glGenTextures(1, &handle.name_);
-        break;
-      case GlKind::Framebuffer:
-        glGenFramebuffers(1, &handle.name_);
-        break;
+      case GlKind::Buffer: glGenBuffers(1, &handle.name_); break;
+      case GlKind::VertexArray: glGenVertexArrays(1, &handle.name_); break;
+      case GlKind::Texture: glGenTextures(1, &handle.name_); break;
+      case GlKind::Framebuffer: glGenFramebuffers(1, &handle.name_); break;
     }
     return handle;
   }
@@ -52,18 +44,10 @@ class GlHandle {
   void Release() {
     if (name_ == 0) return;
     switch (kKind) {
-      case GlKind::Buffer:
-        glDeleteBuffers(1, &name_);
-        break;
-      case GlKind::VertexArray:
-        glDeleteVertexArrays(1, &name_);
-        break;
-      case GlKind::Texture:
-        glDeleteTextures(1, &name_);
-        break;
-      case GlKind::Framebuffer:
-        glDeleteFramebuffers(1, &name_);
-        break;
+      case GlKind::Buffer: glDeleteBuffers(1, &name_); break;
+      case GlKind::VertexArray: glDeleteVertexArrays(1, &name_); break;
+      case GlKind::Texture: glDeleteTextures(1, &name_); break;
+      case GlKind::Framebuffer: glDeleteFramebuffers(1, &name_); break;
     }
     name_ = 0;
   }

@@ -30,12 +30,9 @@ PixelBox Round(const platform::Rect& r) {
 float FogMode(const platform::RenderSettings& settings) {
   if (!settings.fog) return 0;
   switch (settings.fogMode) {
-    case platform::FogMode::Linear:
-      return 1;
-    case platform::FogMode::Exponential:
-      return 2;
-    case platform::FogMode::ExponentialSquared:
-      return 3;
+    case platform::FogMode::Linear: return 1;
+    case platform::FogMode::Exponential: return 2;
+    case platform::FogMode::ExponentialSquared: return 3;
   }
   return 0;
 }
@@ -109,11 +106,8 @@ void GlRenderer::ClearView(const platform::Camera& camera) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case platform::CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case platform::CameraClearFlags::Nothing:
-      break;
+    case platform::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case platform::CameraClearFlags::Nothing: break;
   }
 }
 

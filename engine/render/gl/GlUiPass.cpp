@@ -19,15 +19,9 @@ UiFill FillOf(const platform::Image& image) {
   if (image.type != platform::Image::Type::Filled) return {};
   UiFill fill;
   switch (image.fillMethod) {
-    case platform::Image::FillMethod::Horizontal:
-      fill.method = UiFillMethod::Horizontal;
-      break;
-    case platform::Image::FillMethod::Vertical:
-      fill.method = UiFillMethod::Vertical;
-      break;
-    case platform::Image::FillMethod::Radial360:
-      fill.method = UiFillMethod::Radial360;
-      break;
+    case platform::Image::FillMethod::Horizontal: fill.method = UiFillMethod::Horizontal; break;
+    case platform::Image::FillMethod::Vertical: fill.method = UiFillMethod::Vertical; break;
+    case platform::Image::FillMethod::Radial360: fill.method = UiFillMethod::Radial360; break;
   }
   fill.amount = image.fillAmount();
   fill.origin = image.fillOrigin;

@@ -41,13 +41,14 @@ AtlasGlyph FontAtlas::Glyph(char32_t codepoint) {
 }
 
 float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) {
-  const std::uint64_t pair = (std::uint64_t{static_cast<std::uint32_t>(left.index)} << 32) | static_cast<std::uint32_t>(right.index);
+  const std::uint64_t pair =
+      (std::uint64_t{static_cast<std::uint32_t>(left.index)} << 32) | static_cast<std::uint32_t>(right.index);
   if (const auto found = kerning_.find(pair); found != kerning_.end()) return found->second;
   return kerning_.emplace(pair, font_.Kerning(left.index, right.index)).first->second;
 }
 
 // Renders every new glyph first and places them tallest first, which packs shelves tightly.
-void FontAtlas::Bake(std::vector<char32_t> codepoints) {
+void FontAtlas::Bake(const std::vector<char32_t>& codepoints) {
   std::vector<Pending> pending;
   for (const char32_t codepoint : codepoints) {
     if (Contains(codepoint)) continue;

@@ -68,7 +68,7 @@ class FontAtlas {
     SdfBitmap bitmap;
   };
 
-  void Bake(std::vector<char32_t> codepoints);
+  void Bake(const std::vector<char32_t>& codepoints);
   bool Place(const Pending& pending);
   bool GrowHeight();
   void Blit(const SdfBitmap& bitmap, const AtlasRect& at);

@@ -41,7 +41,8 @@ class TableDirectory {
     for (std::size_t i = 0; i < tables; ++i) {
       const std::size_t record = start_ + 12 + i * 16;
       if (std::size_t{ReadU32(bytes_, record + 8)} + ReadU32(bytes_, record + 12) > bytes_.size()) {
-        return "table '" + std::string(reinterpret_cast<const char*>(&bytes_[record]), 4) + "' lies past the end of the file";
+        return "table '" + std::string(reinterpret_cast<const char*>(&bytes_[record]), 4) +
+               "' lies past the end of the file";
       }
     }
     for (const char* tag : {"cmap", "head", "hhea", "hmtx", "maxp", "loca", "glyf"}) {
@@ -55,7 +56,8 @@ class TableDirectory {
     const std::size_t tables = ReadU16(bytes_, start_ + 4);
     for (std::size_t i = 0; i < tables; ++i) {
       const std::size_t record = start_ + 12 + i * 16;
-      if (std::memcmp(&bytes_[record], tag.data(), 4) == 0) return {ReadU32(bytes_, record + 8), ReadU32(bytes_, record + 12), true};
+      if (std::memcmp(&bytes_[record], tag.data(), 4) == 0)
+        return {ReadU32(bytes_, record + 8), ReadU32(bytes_, record + 12), true};
     }
     return {};
   }
@@ -104,12 +106,15 @@ FontFile FontFile::Load(const std::filesystem::path& path) { return FontFile(pat
 FontFile::FontFile(std::filesystem::path origin, std::vector<std::uint8_t> bytes) : impl_(std::make_unique<Impl>()) {
   impl_->path = std::move(origin);
   impl_->bytes = std::move(bytes);
-  const auto fail = [this](const std::string& reason) { return FontError("font " + impl_->path.string() + ": " + reason); };
+  const auto fail = [this](const std::string& reason) {
+    return FontError("font " + impl_->path.string() + ": " + reason);
+  };
   if (impl_->bytes.empty()) throw fail("file is empty");
   if (impl_->bytes.size() < 12) throw fail("not a TrueType font (file too short)");
   const int start = stbtt_GetFontOffsetForIndex(impl_->bytes.data(), 0);
   if (start < 0) throw fail("not a TrueType font");
-  if (const std::string problem = TableDirectory(impl_->bytes, static_cast<std::size_t>(start)).Check(); !problem.empty()) {
+  if (const std::string problem = TableDirectory(impl_->bytes, static_cast<std::size_t>(start)).Check();
+      !problem.empty()) {
     throw fail("malformed font: " + problem);
   }
   if (stbtt_InitFont(&impl_->info, impl_->bytes.data(), start) == 0) throw fail("malformed font: unsupported tables");

@@ -13,13 +13,34 @@ struct LeadByte {
 };
 
 bool ReadLead(unsigned char byte, LeadByte& lead) {
-  if (byte >= 0xC2 && byte <= 0xDF) { lead = {1, byte & 0x1Fu, 0x80, 0xBF}; return true; }
-  if (byte == 0xE0) { lead = {2, 0x0, 0xA0, 0xBF}; return true; }
-  if (byte == 0xED) { lead = {2, 0xD, 0x80, 0x9F}; return true; }
-  if (byte >= 0xE1 && byte <= 0xEF) { lead = {2, byte & 0x0Fu, 0x80, 0xBF}; return true; }
-  if (byte == 0xF0) { lead = {3, 0x0, 0x90, 0xBF}; return true; }
-  if (byte >= 0xF1 && byte <= 0xF3) { lead = {3, byte & 0x07u, 0x80, 0xBF}; return true; }
-  if (byte == 0xF4) { lead = {3, 0x4, 0x80, 0x8F}; return true; }
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    lead = {1, byte & 0x1Fu, 0x80, 0xBF};
+    return true;
+  }
+  if (byte == 0xE0) {
+    lead = {2, 0x0, 0xA0, 0xBF};
+    return true;
+  }
+  if (byte == 0xED) {
+    lead = {2, 0xD, 0x80, 0x9F};
+    return true;
+  }
+  if (byte >= 0xE1 && byte <= 0xEF) {
+    lead = {2, byte & 0x0Fu, 0x80, 0xBF};
+    return true;
+  }
+  if (byte == 0xF0) {
+    lead = {3, 0x0, 0x90, 0xBF};
+    return true;
+  }
+  if (byte >= 0xF1 && byte <= 0xF3) {
+    lead = {3, byte & 0x07u, 0x80, 0xBF};
+    return true;
+  }
+  if (byte == 0xF4) {
+    lead = {3, 0x4, 0x80, 0x8F};
+    return true;
+  }
   return false;
 }
 

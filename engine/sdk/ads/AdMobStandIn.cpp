@@ -38,8 +38,8 @@ void AdMobStandIn::LoadAd(platform::AdKitFormat format, const std::string& adUni
 }
 
 std::unique_ptr<platform::AdMobBannerView> AdMobStandIn::CreateBannerView(const std::string& adUnitId,
-                                                                         platform::AdMobAdSize size,
-                                                                         platform::AdMobAdPosition position) {
+                                                                          platform::AdMobAdSize size,
+                                                                          platform::AdMobAdPosition position) {
   return std::make_unique<StandInBannerView>(*this, adUnitId, size, position);
 }
 

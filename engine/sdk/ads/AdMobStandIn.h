@@ -21,11 +21,11 @@ class AdMobStandIn final : public AdNetworkStandIn, public platform::AdMobKit {
                                                               platform::AdMobAdPosition position) override;
 
   // For the ads' and banner views' own use.
+  using AdNetworkStandIn::CreateBanner;
   using AdNetworkStandIn::delivery;
   using AdNetworkStandIn::OpenScreen;
   using AdNetworkStandIn::RequestLoad;
   using AdNetworkStandIn::RevenueMicros;
-  using AdNetworkStandIn::CreateBanner;
 
  private:
   bool eventsOnMainThread_ = true;  // recorded only: the stand-in always answers on its thread

@@ -55,7 +55,8 @@ void StandInFullScreenAd::Show(std::function<void(const platform::AdReward&)> on
   if (!CanShowAd() || kit_.behaviour().failToShow) {
     shown_ = true;
     RaiseLater(kit_, state_, [](State& s) {
-      if (s.events.OnAdFullScreenContentFailed) s.events.OnAdFullScreenContentFailed({0, "The ad could not be shown.", ""});
+      if (s.events.OnAdFullScreenContentFailed)
+        s.events.OnAdFullScreenContentFailed({0, "The ad could not be shown.", ""});
     });
     return;
   }

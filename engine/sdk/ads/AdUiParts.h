@@ -24,8 +24,8 @@ platform::RectTransform& OverlayCanvas(platform::World& world, const std::string
 platform::Image& Panel(platform::World& world, platform::RectTransform& parent, const std::string& name,
                        platform::Vec2 min, platform::Vec2 max, const platform::Color& color, float cornerRadius = 0,
                        float margin = 0);
-platform::Text& Label(platform::World& world, platform::RectTransform& parent, const std::string& text, platform::Vec2 min,
-                      platform::Vec2 max, int fontSize, const platform::Color& color,
+platform::Text& Label(platform::World& world, platform::RectTransform& parent, const std::string& text,
+                      platform::Vec2 min, platform::Vec2 max, int fontSize, const platform::Color& color,
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
 // The yellow "Ad" marker in the top-left corner of `parent`.
 void Badge(platform::World& world, platform::RectTransform& parent, float size);

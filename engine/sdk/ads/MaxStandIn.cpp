@@ -69,7 +69,7 @@ void MaxStandIn::InitializeSdk() {
 
 void MaxStandIn::ShowMediationDebugger() {
   world().log().Write("MAX mediation debugger: " + std::to_string(fullScreenUnits_.size() + viewUnits_.size()) +
-                     " ad units, test devices " + std::to_string(testDevices_.size()));
+                      " ad units, test devices " + std::to_string(testDevices_.size()));
 }
 
 void MaxStandIn::SetInterstitialEvents(platform::MaxFullScreenEvents events) {
@@ -92,7 +92,8 @@ void MaxStandIn::SetMRecEvents(platform::MaxBannerEvents events) {
   mrecEvents_ = std::move(events);
 }
 
-platform::MaxAdInfo MaxStandIn::InfoOf(platform::AdKitFormat format, const std::string& adUnitId, double revenue) const {
+platform::MaxAdInfo MaxStandIn::InfoOf(platform::AdKitFormat format, const std::string& adUnitId,
+                                       double revenue) const {
   return {.adUnitIdentifier = adUnitId,
           .adFormat = FormatName(format),
           .networkName = "Stand-In Network",
@@ -134,8 +135,8 @@ void MaxStandIn::ShowFullScreen(platform::AdKitFormat format, const std::string&
     fullScreenUnits_[adUnitId].ready = false;
   }
   if (!ready || behaviour().failToShow) {
-    const platform::MaxErrorInfo error =
-        ErrorOf(static_cast<int>(ready ? platform::MaxErrorCode::Unspecified : platform::MaxErrorCode::FullscreenAdNotReady));
+    const platform::MaxErrorInfo error = ErrorOf(
+        static_cast<int>(ready ? platform::MaxErrorCode::Unspecified : platform::MaxErrorCode::FullscreenAdNotReady));
     Raise(0, [events, adUnitId, error, info] {
       if (events().OnAdDisplayFailedEvent) events().OnAdDisplayFailedEvent(adUnitId, error, info);
     });
@@ -171,9 +172,13 @@ bool MaxStandIn::IsInterstitialReady(const std::string& adUnitId) const { return
 void MaxStandIn::ShowInterstitial(const std::string& adUnitId) {
   ShowFullScreen(platform::AdKitFormat::Interstitial, adUnitId);
 }
-void MaxStandIn::LoadRewardedAd(const std::string& adUnitId) { LoadFullScreen(platform::AdKitFormat::Rewarded, adUnitId); }
+void MaxStandIn::LoadRewardedAd(const std::string& adUnitId) {
+  LoadFullScreen(platform::AdKitFormat::Rewarded, adUnitId);
+}
 bool MaxStandIn::IsRewardedAdReady(const std::string& adUnitId) const { return IsReady(adUnitId); }
-void MaxStandIn::ShowRewardedAd(const std::string& adUnitId) { ShowFullScreen(platform::AdKitFormat::Rewarded, adUnitId); }
+void MaxStandIn::ShowRewardedAd(const std::string& adUnitId) {
+  ShowFullScreen(platform::AdKitFormat::Rewarded, adUnitId);
+}
 
 // --- banners and MRECs ---------------------------------------------------------------------
 

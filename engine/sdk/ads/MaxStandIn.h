@@ -43,7 +43,8 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
 
   void CreateBanner(const std::string& adUnitId, platform::MaxBannerPosition position) override;
   void SetBannerWidth(const std::string& adUnitId, float width) override;
-  void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override {}
+  void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override {
+  }
   void ShowBanner(const std::string& adUnitId) override { ShowView(adUnitId); }
   void HideBanner(const std::string& adUnitId) override { HideView(adUnitId); }
   void UpdateBannerPosition(const std::string& adUnitId, platform::MaxBannerPosition position) override;

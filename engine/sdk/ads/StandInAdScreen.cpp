@@ -98,9 +98,7 @@ void StandInAdScreen::Refresh() {
     case Kind::Interstitial:
       if (!closeButtonShown()) status = "You can close this ad in " + std::to_string(closeIn) + " s";
       break;
-    case Kind::AppOpen:
-      closeText = "Continue  >";
-      break;
+    case Kind::AppOpen: closeText = "Continue  >"; break;
   }
   if (platform::Text* text = status_.get()) text->SetText(status);
   if (platform::Text* text = closeLabel_.get()) text->SetText(closeText);

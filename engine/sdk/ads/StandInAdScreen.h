@@ -28,8 +28,8 @@ class StandInAdScreen final : public platform::Component {
   struct Setup {
     Kind kind = Kind::Interstitial;
     AdCreative creative;
-    double countdownSeconds = 5;    // rewarded
-    double closeButtonSeconds = 3;  // interstitial
+    double countdownSeconds = 5;            // rewarded
+    double closeButtonSeconds = 3;          // interstitial
     std::optional<double> scriptedCloseAt;  // real seconds after opening; none: a person closes it
     std::function<void()> onRewardEarned;
     std::function<void()> onClosed;

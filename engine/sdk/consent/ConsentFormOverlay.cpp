@@ -56,8 +56,9 @@ void ConsentFormOverlay::ShowFirstPage() {
                "with third-party vendors, or used specifically by this app. You can change your choices at any "
                "time in the app's privacy settings.",
                36, 220, 560, platform::TextAnchor::UpperLeft);
-  layer_.LabelledButton(page, "Consent", "Consent", {0, 340}, {820, 110}, kPrimary)
-      .onClick.Subscribe([this] { Choose(std::string(kPurposeCount, '1')); });
+  layer_.LabelledButton(page, "Consent", "Consent", {0, 340}, {820, 110}, kPrimary).onClick.Subscribe([this] {
+    Choose(std::string(kPurposeCount, '1'));
+  });
   layer_.LabelledButton(page, "Do not consent", "Do not consent", {0, 210}, {820, 110}, kSecondary)
       .onClick.Subscribe([this] { Choose(std::string(kPurposeCount, '0')); });
   layer_.LabelledButton(page, "Manage options", "Manage options", {0, 80}, {820, 110}, kSecondary)
@@ -71,9 +72,9 @@ void ConsentFormOverlay::ShowManageOptions() {
   platform::RectTransform& page = NewPage({1000, 1760});
   layer_.Label(page, "Title", "Manage your data", 48, 40, 90, platform::TextAnchor::MiddleLeft);
   for (int i = 0; i < kPurposeCount; ++i) {
-    platform::Button& row = layer_.LabelledButton(page, "Purpose " + std::to_string(i + 1), PurposeLabel(i, false),
-                                                  {0, kFirstRow - kRowHeight * static_cast<float>(i)},
-                                                  {920, kRowHeight - 12}, kOff);
+    platform::Button& row =
+        layer_.LabelledButton(page, "Purpose " + std::to_string(i + 1), PurposeLabel(i, false),
+                              {0, kFirstRow - kRowHeight * static_cast<float>(i)}, {920, kRowHeight - 12}, kOff);
     platform::Text& label = ButtonLabel(row);
     label.alignment = platform::TextAnchor::MiddleLeft;
     label.fontSize = label.maxSize = 32;

@@ -82,7 +82,8 @@ int ConnectTimeMs(const std::string& address, int port, float giveUpSeconds, con
   const Socket socket(target.ss_family);
   if (socket.fd() < 0) return -1;
   const Clock::time_point start = Clock::now();
-  const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(giveUpSeconds));
+  const auto deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(giveUpSeconds));
   if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&target), length) != 0) {
     if (errno != EINPROGRESS) return -1;
     if (!AwaitConnected(socket.fd(), deadline, stop)) return -1;

@@ -16,8 +16,8 @@ void AlertOverlay::ShowAlert(const platform::AlertDialog& dialog, std::function<
   platform::RectTransform& panel = layer_.Panel(backdrop, kPanelSize);
   layer_.Label(panel, "Title", dialog.title, 52, 48, 80, platform::TextAnchor::MiddleLeft);
   layer_.Label(panel, "Message", dialog.message, 38, 150, 200, platform::TextAnchor::UpperLeft);
-  platform::Button& button =
-      layer_.LabelledButton(panel, "Positive", dialog.positiveButton, {kPanelSize.x * 0.5f - 160, 80}, {240, 100}, kAccent);
+  platform::Button& button = layer_.LabelledButton(panel, "Positive", dialog.positiveButton,
+                                                   {kPanelSize.x * 0.5f - 160, 80}, {240, 100}, kAccent);
 
   platform::World& world = layer_.world();
   const platform::Ref<platform::GameObject> alert(backdrop.gameObject());

@@ -31,8 +31,8 @@ class OverlayLayer {
   platform::RectTransform& Panel(platform::RectTransform& parent, platform::Vec2 size);
   // A label whose top edge sits `top` units below the parent's top edge, spanning its width
   // less a margin.
-  platform::Text& Label(platform::RectTransform& parent, std::string name, std::string text, int fontSize,
-                        float top, float height, platform::TextAnchor alignment);
+  platform::Text& Label(platform::RectTransform& parent, std::string name, std::string text, int fontSize, float top,
+                        float height, platform::TextAnchor alignment);
   // A button with a centred label, its centre at `position` from the parent's bottom centre.
   platform::Button& LabelledButton(platform::RectTransform& parent, std::string name, std::string label,
                                    platform::Vec2 position, platform::Vec2 size, const platform::Color& fill);

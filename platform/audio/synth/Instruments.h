@@ -30,13 +30,13 @@ Sound HiHat(std::uint32_t seed);
 Sound Shaker(std::uint32_t seed);
 
 // Melodic voices; `seconds` is how long the key is held, the release comes after it.
-Sound SoftLead(float frequency, float seconds);  // triangle and sine, delayed vibrato
-Sound SynthBass(float frequency, float seconds);  // filtered saw over a sine sub
-Sound WarmPad(float frequency, float seconds);    // detuned triangles, slow swell
+Sound SoftLead(float frequency, float seconds);                   // triangle and sine, delayed vibrato
+Sound SynthBass(float frequency, float seconds);                  // filtered saw over a sine sub
+Sound WarmPad(float frequency, float seconds);                    // detuned triangles, slow swell
 Sound Pluck(float frequency, float seconds, std::uint32_t seed);  // plucked string (Karplus-Strong)
-Sound Marimba(float frequency);                    // wooden bar, hard mallet
-Sound Bell(float frequency, float seconds);        // bright partials, long ring
-Sound Brass(float frequency, float seconds);       // saw with a swelling filter, fanfare lead
+Sound Marimba(float frequency);                                   // wooden bar, hard mallet
+Sound Bell(float frequency, float seconds);                       // bright partials, long ring
+Sound Brass(float frequency, float seconds);                      // saw with a swelling filter, fanfare lead
 
 // Air rushing past: noise through a resonant band that glides along `band` (Hz over time),
 // swelling in and out over `seconds`, loudest at `peakAt` (0..1 of the length).

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Formats every C++ file of ours with the style in .clang-format.
+#   bash scripts/format.sh           rewrites the files in place
+#   bash scripts/format.sh --check   changes nothing; lists the files that differ and fails if any do
+set -euo pipefail
+cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | --check) ;;
+  *) echo "usage: bash scripts/format.sh [--check]" >&2; exit 2 ;;
+esac
+command -v clang-format >/dev/null || { echo "format: clang-format is missing (bash scripts/setup.sh)" >&2; exit 2; }
+
+folders=(core classic clash menu services fieldshooter content platform engine app tests bench)
+existing=()
+for folder in "${folders[@]}"; do
+  [ -d "$folder" ] && existing+=("$folder")
+done
+mapfile -d '' files < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+if [ "${1:-}" = "--check" ]; then
+  # One clang-format per file, so that each file that differs is named on a line of its own.
+  unformatted=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -P "$(nproc)" -n 32 sh -c \
+      'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
+    sort)
+  if [ -n "$unformatted" ]; then
+    echo "format: $(wc -l <<<"$unformatted") files differ from .clang-format (run bash scripts/format.sh):"
+    sed 's/^/  /' <<<"$unformatted"
+    exit 1
+  fi
+  exit 0
+fi
+
+printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 32 clang-format -i
