@@ -179,6 +179,8 @@ void GamePlayUI::GameProgress() {
 void GamePlayUI::CallWinPanel() {
   EnvironmentSound::MuteAudioSource();
   CustomAdsScript::SendLevel_EndWin(kLevelType);
+  // Stars and coins are the player's from the win on, however soon the win screen is left.
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SettleWin(CollectedPoints(), StagePoints());
   StartCoroutine(WinSequence());
 }
 

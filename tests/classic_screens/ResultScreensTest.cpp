@@ -43,12 +43,12 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   Collect(s, 80);
   s.ui->LevelScore(80);
   s.RunSeconds(3);
-  EXPECT_EQ(Helper(s).totalRewardsEarned, 180);
   EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[0]));
   EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[1]));
   EXPECT_FALSE(Active(Helper(s).gamePlayData.stars[2]));
 
   Win(s);
+  EXPECT_EQ(Helper(s).totalRewardsEarned, 180);
   s.RunSeconds(1.9f);
   EXPECT_FALSE(Active(s.ui->winPanel)) << "the win screen waits `delay` seconds";
   s.RunSeconds(0.2f + 0.5f + 2);
@@ -69,6 +69,48 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   s.Frame();
   EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
   EXPECT_TRUE(StringsScript::onButtonClickNext());
+}
+
+// Stars and coins belong to the player from the moment of the win: leaving the win screen before
+// its fill has arrived (or before it is even shown) keeps them.
+TEST(ClassicResultScreens, LeavingTheWinScreenEarlyKeepsTheStarsAndTheCoins) {
+  for (const float leaveAfter : {0.0f, 2.1f, 2.6f}) {
+    SCOPED_TRACE(testing::Message() << "Next after " << leaveAfter << " s");
+    ScreensWorld s;
+    const int coinsBefore = s.data->playerDataScriptable.GetCoins();
+    Collect(s, 80);
+    s.ui->LevelScore(80);
+    s.RunSeconds(3);
+    Win(s);
+    s.RunSeconds(leaveAfter);
+    s.ui->OnClickNext();
+    EXPECT_EQ(s.store->GetInt("LevelStars_12", -1), 2);
+    EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 180);
+  }
+}
+
+// A one-shot three-star win: the hit decides the win at once while the bar has yet to start
+// filling (it reaches its third mark about 3 s later). The reward is the three-star one on the
+// screen, in the purse and when doubled.
+TEST(ClassicResultScreens, OneShotWinPaysShowsAndDoublesTheRewardOfTheStarsScored) {
+  ScreensWorld s;
+  const int coinsBefore = s.data->playerDataScriptable.GetCoins();
+  Collect(s, 100);
+  s.ui->LevelScore(100);
+  Win(s);
+  s.RunSeconds(2 + 0.5f + 0.1f);
+  ASSERT_TRUE(Active(s.ui->winPanel));
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "300");
+  EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 300);
+  s.RunSeconds(2.5f);
+  EXPECT_EQ(Helper(s).StarCounted, 3);
+  EXPECT_TRUE(Active(Helper(s).WinScreen.ScreenStars[2]));
+  EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[2]));
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "300") << "the bar's late stars change nothing";
+
+  s.ui->Reward2XCoins();
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "600");
+  EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 600);
 }
 
 // The shipped star rewards, as the screens' builder hands them over.
