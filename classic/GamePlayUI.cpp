@@ -187,12 +187,13 @@ void GamePlayUI::CallWinPanel() {
 platform::Routine GamePlayUI::WinSequence() {
   co_await platform::WaitForSeconds{delay};
   ShowResultBanner();
+  // The screen holds its results from its first frame, before an interstitial can cover it.
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetWinResults(CollectedPoints(), StagePoints());
   SetActive(winPanel, true);
   PlaySound(soundWin);
   Haptic(platform::HapticPreset::Success);
   co_await platform::WaitForSeconds{kInterstitialDelay};
   ShowInterstitial("ClassicMode_OnLevelComplete");
-  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetWinResults(CollectedPoints(), StagePoints());
 }
 
 void GamePlayUI::CallLoosePanel() {

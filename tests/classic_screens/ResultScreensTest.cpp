@@ -113,6 +113,25 @@ TEST(ClassicResultScreens, OneShotWinPaysShowsAndDoublesTheRewardOfTheStarsScore
   EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 600);
 }
 
+// The win screen holds its results from its first frame on view, so neither the player nor the
+// interstitial requested half a second later covers a screen of "0" coins and an idle bar.
+TEST(ClassicResultScreens, WinScreenShowsItsResultsFromItsFirstFrame) {
+  ScreensWorld s;
+  Collect(s, 80);
+  s.ui->LevelScore(80);
+  s.RunSeconds(3);
+  Win(s);
+  int framesOnView = 0;
+  for (int frame = 0; frame < static_cast<int>(3 / ScreensWorld::kFrame); ++frame) {
+    s.Frame();
+    if (!Active(s.ui->winPanel)) continue;
+    ++framesOnView;
+    EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "180") << "frame " << frame;
+    EXPECT_GT(Helper(s).WinScreen.fillValue, 0) << "frame " << frame;
+  }
+  EXPECT_GT(framesOnView, 0);
+}
+
 // The shipped star rewards, as the screens' builder hands them over.
 TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {
   ScreensWorld s;
