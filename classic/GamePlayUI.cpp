@@ -207,7 +207,12 @@ platform::Routine GamePlayUI::LoseSequence() {
   co_await ShowFailPanel();
 }
 
-void GamePlayUI::StartSkippedReviveLoss() { StartCoroutine(ShowFailPanel()); }
+// Reported lost as the loss screen does: the analytics close a level only at its end and ignore a
+// new start while one is open.
+void GamePlayUI::StartSkippedReviveLoss() {
+  CustomAdsScript::SendLevel_EndLose(kLevelType);
+  StartCoroutine(ShowFailPanel());
+}
 
 platform::Routine GamePlayUI::ShowFailPanel() {
   ShowResultBanner();

@@ -194,7 +194,13 @@ TEST(ClassicResultScreens, ReviveCountdownRunsOnRealTimeAndSkipsToTheLossScreen)
   EXPECT_TRUE(Active(s.ui->failPanel)) << "a skipped revive shows the loss screen without waiting";
   EXPECT_TRUE(Felt(s, platform::HapticPreset::Failure));
   EXPECT_EQ(s.AnalyticsLines({"ReviveScreen", "SkippedRevive", "Level_13"}).size(), 1u);
-  EXPECT_TRUE(s.AnalyticsLines({"Level_13", "Fail"}).empty()) << "a skipped revive sends no level end";
+  EXPECT_EQ(s.AnalyticsLines({"Level_13", "Fail"}).size(), 1u) << "a skipped revive ends the level as lost";
+
+  // The level's next start is recorded: its end closed it.
+  s.world.LoadScene(static_cast<int>(SceneNames::ClassicModeController));
+  s.world.FlushSceneLoads();
+  s.Frame();
+  EXPECT_EQ(s.AnalyticsLines({"Level_13", "Start"}).size(), 2u);
 }
 
 TEST(ClassicResultScreens, RestartAfterALossReplaysTheRandomLevelAsNonCurrent) {
