@@ -46,6 +46,32 @@ int ClassicModeUiHelper::RewardForStar(int star, int levelIndex) const {
   return starRewards.coins[static_cast<std::size_t>(std::clamp(star, 1, kStars) - 1)] * tier;
 }
 
+int ClassicModeUiHelper::StarsFor(int points, int stagePoints) const {
+  // The same fill the result screen's bar comes to rest at, so it shows exactly these stars.
+  const float fill = FillOf(points, stagePoints);
+  const float marks[] = {WinScreen.star1Value, WinScreen.star2Value, WinScreen.star3Value};
+  return static_cast<int>(
+      std::count_if(std::begin(marks), std::end(marks), [fill](float mark) { return fill >= mark; }));
+}
+
+int ClassicModeUiHelper::RewardForPoints(int points, int stagePoints) const {
+  const int stars = StarsFor(points, stagePoints);
+  const int level = LevelManager::instance() ? LevelManager::instance()->CurrLevel : 0;
+  return stars > 0 ? RewardForStar(stars, level) : 0;
+}
+
+void ClassicModeUiHelper::SettleWin(int points, int stagePoints) {
+  if (winSettled_) return;
+  winSettled_ = true;
+  StarCounted = StarsFor(points, stagePoints);
+  totalRewardsEarned = RewardForPoints(points, stagePoints);
+  // The stored stars are replaced, also by a lower count.
+  if (levelStarsDataScriptable && LevelManager::instance()) {
+    levelStarsDataScriptable->SetLevelStarsData(LevelManager::instance()->SelectedLevelIndex(), StarCounted);
+  }
+  if (playerDataScriptable) playerDataScriptable->AddCoins(totalRewardsEarned);
+}
+
 void ClassicModeUiHelper::SetLevelProgress(int points, int stagePoints) {
   gamePlayData.fillValue = points < stagePoints ? FillOf(points, stagePoints) : 1.0f;
   // One bar, one mover: a second routine would double the speed.
@@ -61,21 +87,16 @@ platform::Routine ClassicModeUiHelper::FillGameProgress() {
   }
 }
 
-// Marks are tested in order, so the highest star reached sets the reward.
 void ClassicModeUiHelper::OnGameProgressStep() {
   const float marks[] = {gamePlayData.star1Value, gamePlayData.star2Value, gamePlayData.star3Value};
-  const int level = LevelManager::instance() ? LevelManager::instance()->CurrLevel : 0;
   for (int i = 0; i < 3; ++i) {
-    if (!Reached(gamePlayData.fillImage, marks[i])) continue;
-    Show(gamePlayData.stars[static_cast<std::size_t>(i)]);
-    totalRewardsEarned = RewardForStar(i + 1, level);
+    if (Reached(gamePlayData.fillImage, marks[i])) Show(gamePlayData.stars[static_cast<std::size_t>(i)]);
   }
 }
 
 void ClassicModeUiHelper::SetWinResults(int points, int stagePoints) {
   if (WinScreen.scoreText) WinScreen.scoreText->SetText(std::to_string(totalRewardsEarned));
   WinScreen.fillValue = FillOf(points, stagePoints);
-  if (playerDataScriptable) playerDataScriptable->AddCoins(totalRewardsEarned);
   StopCoroutine(resultFill_);
   resultFill_ = StartCoroutine(FillWinScreen());
 }
@@ -86,10 +107,6 @@ platform::Routine ClassicModeUiHelper::FillWinScreen() {
     OnWinScreenStep();
     co_await platform::NextFrame{};
   }
-  // The stored stars are replaced, also by a lower count.
-  if (levelStarsDataScriptable && LevelManager::instance()) {
-    levelStarsDataScriptable->SetLevelStarsData(LevelManager::instance()->SelectedLevelIndex(), StarCounted);
-  }
 }
 
 void ClassicModeUiHelper::OnWinScreenStep() {
@@ -98,12 +115,12 @@ void ClassicModeUiHelper::OnWinScreenStep() {
     if (!Reached(WinScreen.fillImage, marks[i])) continue;
     Show(WinScreen.ProgressBarStars[static_cast<std::size_t>(i)]);
     Show(WinScreen.ScreenStars[static_cast<std::size_t>(i)]);
-    StarCounted = i + 1;
   }
 }
 
 void ClassicModeUiHelper::SetLoseResults(int points, int stagePoints) {
-  if (LoseScreen.scoreText) LoseScreen.scoreText->SetText(std::to_string(totalRewardsEarned));
+  // The reward the points reached, shown though a loss pays nothing.
+  if (LoseScreen.scoreText) LoseScreen.scoreText->SetText(std::to_string(RewardForPoints(points, stagePoints)));
   LoseScreen.fillValue = FillOf(points, stagePoints);
   StopCoroutine(resultFill_);
   resultFill_ = StartCoroutine(FillLoseScreen());

@@ -179,18 +179,21 @@ void GamePlayUI::GameProgress() {
 void GamePlayUI::CallWinPanel() {
   EnvironmentSound::MuteAudioSource();
   CustomAdsScript::SendLevel_EndWin(kLevelType);
+  // Stars and coins are the player's from the win on, however soon the win screen is left.
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SettleWin(CollectedPoints(), StagePoints());
   StartCoroutine(WinSequence());
 }
 
 platform::Routine GamePlayUI::WinSequence() {
   co_await platform::WaitForSeconds{delay};
   ShowResultBanner();
+  // The screen holds its results from its first frame, before an interstitial can cover it.
+  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetWinResults(CollectedPoints(), StagePoints());
   SetActive(winPanel, true);
   PlaySound(soundWin);
   Haptic(platform::HapticPreset::Success);
   co_await platform::WaitForSeconds{kInterstitialDelay};
   ShowInterstitial("ClassicMode_OnLevelComplete");
-  if (ClassicModeUiHelper* helper = classicModeUiHelper.get()) helper->SetWinResults(CollectedPoints(), StagePoints());
 }
 
 void GamePlayUI::CallLoosePanel() {
@@ -204,7 +207,12 @@ platform::Routine GamePlayUI::LoseSequence() {
   co_await ShowFailPanel();
 }
 
-void GamePlayUI::StartSkippedReviveLoss() { StartCoroutine(ShowFailPanel()); }
+// Reported lost as the loss screen does: the analytics close a level only at its end and ignore a
+// new start while one is open.
+void GamePlayUI::StartSkippedReviveLoss() {
+  CustomAdsScript::SendLevel_EndLose(kLevelType);
+  StartCoroutine(ShowFailPanel());
+}
 
 platform::Routine GamePlayUI::ShowFailPanel() {
   ShowResultBanner();

@@ -107,7 +107,7 @@ class GamePlayUI final : public platform::Component, public ClassicScreens {
   void SwitchTutorial(bool show) override;
   void SwitchTutorialStep(int step) override;
   void GameProgress();
-  // The loss screen after a skipped revive: no wait, no level-end event.
+  // The loss screen after a skipped revive: no wait; the level is reported lost.
   void StartSkippedReviveLoss();
 
   // --- bound to controls ---------------------------------------------------------------------

@@ -43,12 +43,12 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   Collect(s, 80);
   s.ui->LevelScore(80);
   s.RunSeconds(3);
-  EXPECT_EQ(Helper(s).totalRewardsEarned, 180);
   EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[0]));
   EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[1]));
   EXPECT_FALSE(Active(Helper(s).gamePlayData.stars[2]));
 
   Win(s);
+  EXPECT_EQ(Helper(s).totalRewardsEarned, 180);
   s.RunSeconds(1.9f);
   EXPECT_FALSE(Active(s.ui->winPanel)) << "the win screen waits `delay` seconds";
   s.RunSeconds(0.2f + 0.5f + 2);
@@ -69,6 +69,67 @@ TEST(ClassicResultScreens, TwoStarsAtLevelTwelvePayTheirRewardAndReplaceTheStore
   s.Frame();
   EXPECT_TRUE(s.log.Has("scene loaded: MainMenu (1, single)"));
   EXPECT_TRUE(StringsScript::onButtonClickNext());
+}
+
+// Stars and coins belong to the player from the moment of the win: leaving the win screen before
+// its fill has arrived (or before it is even shown) keeps them.
+TEST(ClassicResultScreens, LeavingTheWinScreenEarlyKeepsTheStarsAndTheCoins) {
+  for (const float leaveAfter : {0.0f, 2.1f, 2.6f}) {
+    SCOPED_TRACE(testing::Message() << "Next after " << leaveAfter << " s");
+    ScreensWorld s;
+    const int coinsBefore = s.data->playerDataScriptable.GetCoins();
+    Collect(s, 80);
+    s.ui->LevelScore(80);
+    s.RunSeconds(3);
+    Win(s);
+    s.RunSeconds(leaveAfter);
+    s.ui->OnClickNext();
+    EXPECT_EQ(s.store->GetInt("LevelStars_12", -1), 2);
+    EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 180);
+  }
+}
+
+// A one-shot three-star win: the hit decides the win at once while the bar has yet to start
+// filling (it reaches its third mark about 3 s later). The reward is the three-star one on the
+// screen, in the purse and when doubled.
+TEST(ClassicResultScreens, OneShotWinPaysShowsAndDoublesTheRewardOfTheStarsScored) {
+  ScreensWorld s;
+  const int coinsBefore = s.data->playerDataScriptable.GetCoins();
+  Collect(s, 100);
+  s.ui->LevelScore(100);
+  Win(s);
+  s.RunSeconds(2 + 0.5f + 0.1f);
+  ASSERT_TRUE(Active(s.ui->winPanel));
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "300");
+  EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 300);
+  s.RunSeconds(2.5f);
+  EXPECT_EQ(Helper(s).StarCounted, 3);
+  EXPECT_TRUE(Active(Helper(s).WinScreen.ScreenStars[2]));
+  EXPECT_TRUE(Active(Helper(s).gamePlayData.stars[2]));
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "300") << "the bar's late stars change nothing";
+
+  s.ui->Reward2XCoins();
+  EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "600");
+  EXPECT_EQ(s.data->playerDataScriptable.GetCoins(), coinsBefore + 600);
+}
+
+// The win screen holds its results from its first frame on view, so neither the player nor the
+// interstitial requested half a second later covers a screen of "0" coins and an idle bar.
+TEST(ClassicResultScreens, WinScreenShowsItsResultsFromItsFirstFrame) {
+  ScreensWorld s;
+  Collect(s, 80);
+  s.ui->LevelScore(80);
+  s.RunSeconds(3);
+  Win(s);
+  int framesOnView = 0;
+  for (int frame = 0; frame < static_cast<int>(3 / ScreensWorld::kFrame); ++frame) {
+    s.Frame();
+    if (!Active(s.ui->winPanel)) continue;
+    ++framesOnView;
+    EXPECT_EQ(Helper(s).WinScreen.scoreText->text(), "180") << "frame " << frame;
+    EXPECT_GT(Helper(s).WinScreen.fillValue, 0) << "frame " << frame;
+  }
+  EXPECT_GT(framesOnView, 0);
 }
 
 // The shipped star rewards, as the screens' builder hands them over.
@@ -133,7 +194,13 @@ TEST(ClassicResultScreens, ReviveCountdownRunsOnRealTimeAndSkipsToTheLossScreen)
   EXPECT_TRUE(Active(s.ui->failPanel)) << "a skipped revive shows the loss screen without waiting";
   EXPECT_TRUE(Felt(s, platform::HapticPreset::Failure));
   EXPECT_EQ(s.AnalyticsLines({"ReviveScreen", "SkippedRevive", "Level_13"}).size(), 1u);
-  EXPECT_TRUE(s.AnalyticsLines({"Level_13", "Fail"}).empty()) << "a skipped revive sends no level end";
+  EXPECT_EQ(s.AnalyticsLines({"Level_13", "Fail"}).size(), 1u) << "a skipped revive ends the level as lost";
+
+  // The level's next start is recorded: its end closed it.
+  s.world.LoadScene(static_cast<int>(SceneNames::ClassicModeController));
+  s.world.FlushSceneLoads();
+  s.Frame();
+  EXPECT_EQ(s.AnalyticsLines({"Level_13", "Start"}).size(), 2u);
 }
 
 TEST(ClassicResultScreens, RestartAfterALossReplaysTheRandomLevelAsNonCurrent) {
