@@ -39,7 +39,7 @@ inline std::string JsonPath(const std::vector<JsonLevel>& levels) {
   std::string path;
   for (const JsonLevel& level : levels) {
     if (!level.object) {
-      path += "[" + std::to_string(level.index) + "]";
+      path.append("[").append(std::to_string(level.index)).append("]");
     } else {
       if (!path.empty()) path += ".";
       path += level.key;
