@@ -16,10 +16,25 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Ranges of the numeric flags: a frame longer than a quarter second is no frame the game is tuned
+// for (and sizes the audio mix buffer), one shorter than a millisecond would make a bounded run
+// last practically for ever, and a run is bounded to a day of game time.
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 0.25f;
+constexpr float kMaxRunSeconds = 86400.0f;
+constexpr long long kMaxFrames = 10'000'000;
+
 std::string DefaultSaveDir(const char* (*getenv)(const char*)) {
   if (const char* xdg = getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/archery";
   if (const char* home = getenv("HOME"); home && *home) return std::string(home) + "/.local/share/archery";
   return "archery-save";
+}
+
+std::string FormatLimit(float limit) {
+  std::string text = std::to_string(limit);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 const char* SystemGetenv(const char* name) { return std::getenv(name); }
@@ -32,12 +47,14 @@ std::string UsageText() {
          "               [--services FILE] [--log FILE] [--demo] [--help]\n"
          "  --headless        run without a window or audio device\n"
          "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery)\n"
-         "  --seed N          seed of the game's random source\n"
-         "  --fixed-dt S      seconds of every frame (default: real time in a window, 1/60 headless)\n"
-         "  --frames N        stop after N frames\n"
-         "  --seconds S       stop after S seconds of frames\n"
+         "  --seed N          seed of the game's random source, 0 to 18446744073709551615\n"
+         "  --fixed-dt S      seconds of every frame, from 0.001 to 0.25\n"
+         "                    (default: real time in a window, 1/60 headless)\n"
+         "  --frames N        stop after N frames, 1 to 10000000\n"
+         "  --seconds S       stop after S seconds of frames, more than 0 and at most 86400\n"
          "  --autoplay        let the bots play\n"
-         "  --screenshot FILE write a PNG of the screen (at the end, or at --screenshot-at S seconds)\n"
+         "  --screenshot FILE write a PNG of the screen (at the end, or at --screenshot-at S seconds,\n"
+         "                    more than 0 and at most 86400)\n"
          "  --remote-config FILE  remote configuration to fetch (default remote-config.json in the save folder)\n"
          "  --services FILE   services settings (ad units, keys, stand-in behaviour)\n"
          "  --log FILE        also write the engine log to FILE\n"
@@ -60,12 +77,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
       out = args[++i];
       return true;
     };
-    auto positiveSeconds = [&](auto& out) {
+    // A minimum of 0 means any positive number.
+    auto secondsIn = [&](float minimum, float maximum, auto& out) {
       std::string text;
       if (!value(text)) return false;
       float seconds = 0;
-      if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0) {
-        result.error = flag + " needs a positive number of seconds, got '" + text + "'";
+      if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0 || seconds < minimum ||
+          seconds > maximum) {
+        const std::string range = minimum > 0 ? "from " + FormatLimit(minimum) + " to " + FormatLimit(maximum)
+                                              : "more than 0 and at most " + FormatLimit(maximum);
+        result.error = flag + " needs a number of seconds " + range + ", got '" + text + "'";
         return false;
       }
       out = seconds;
@@ -82,25 +103,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
       o.help = true;
     } else if (flag == "--save-dir") {
       if (!value(saveDir)) return result;
+      if (saveDir.empty()) {
+        result.error = "--save-dir needs a folder";
+        return result;
+      }
     } else if (flag == "--seed") {
       std::string text;
       if (!value(text)) return result;
       if (!ParseNumber(text, o.seed)) {
-        result.error = "--seed needs a non-negative integer, got '" + text + "'";
+        result.error = "--seed needs an integer from 0 to 18446744073709551615, got '" + text + "'";
         return result;
       }
     } else if (flag == "--fixed-dt") {
-      if (!positiveSeconds(o.fixedDt)) return result;
+      if (!secondsIn(kMinFixedDt, kMaxFixedDt, o.fixedDt)) return result;
     } else if (flag == "--seconds") {
-      if (!positiveSeconds(o.seconds)) return result;
+      if (!secondsIn(0, kMaxRunSeconds, o.seconds)) return result;
     } else if (flag == "--screenshot-at") {
-      if (!positiveSeconds(o.screenshotAt)) return result;
+      if (!secondsIn(0, kMaxRunSeconds, o.screenshotAt)) return result;
     } else if (flag == "--frames") {
       std::string text;
       long long frames = 0;
       if (!value(text)) return result;
-      if (!ParseNumber(text, frames) || frames <= 0) {
-        result.error = "--frames needs a positive integer, got '" + text + "'";
+      if (!ParseNumber(text, frames) || frames <= 0 || frames > kMaxFrames) {
+        result.error = "--frames needs an integer from 1 to " + std::to_string(kMaxFrames) + ", got '" + text + "'";
         return result;
       }
       o.frames = frames;

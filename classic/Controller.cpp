@@ -8,6 +8,7 @@
 #include "classic/Bow.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/LevelManager.h"
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "platform/animation/Animation.h"
@@ -260,8 +261,8 @@ void Controller::WinLevel() {
   StringsScript::classicModeState() = ClassicModeState::Won;
   if (LevelManager::instance() && LevelManager::instance()->isCurrentLevel) {
     auto& store = world().Get<platform::KeyValueStore>();
-    store.SetInt(StringsScript::Level, store.GetInt(StringsScript::Level, 0) + 1);
-    store.SetInt(StringsScript::DummyLevel, store.GetInt(StringsScript::DummyLevel, 0) + 1);
+    store.SetInt(StringsScript::Level, ReadStoredInt(store, StringsScript::Level, 0, kStoredLevelRange) + 1);
+    store.SetInt(StringsScript::DummyLevel, ReadStoredInt(store, StringsScript::DummyLevel, 0, kStoredLevelRange) + 1);
   }
   if (ClassicScreens* screens = gamePlayUi.get()) screens->CallWinPanel();
   isGameOver = true;

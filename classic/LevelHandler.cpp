@@ -1,11 +1,14 @@
 #include "classic/LevelHandler.h"
 
 #include "classic/PingPong.h"
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 
-void LevelHandler::Start() { LevelNo = world().Get<platform::KeyValueStore>().GetInt(StringsScript::Level, 0); }
+void LevelHandler::Start() {
+  LevelNo = ReadStoredInt(world().Get<platform::KeyValueStore>(), StringsScript::Level, 0, kStoredLevelRange);
+}
 
 void LevelHandler::SaveLevel(int level) { world().Get<platform::KeyValueStore>().SetInt(StringsScript::Level, level); }
 

@@ -48,17 +48,17 @@ int LoadArenas(const std::filesystem::path& file, RoundModeDataScriptable& arena
     if (mode.type < SceneNames::RoundModeDesert)
       row.Field("type").Fail("RoundModeDesert, RoundModeSnow or RoundModeIsland");
     mode.title = row.Field("title").String();
-    mode.totalPrize = row.Field("totalPrize").Int();
-    mode.entryFee = row.Field("entryFee").Int();
+    mode.totalPrize = row.Field("totalPrize").NonNegativeInt();
+    mode.entryFee = row.Field("entryFee").NonNegativeInt();
     arenas.modeData.push_back(std::move(mode));
   }
-  return root.Field("unlockingLevel").Int();
+  return root.Field("unlockingLevel").NonNegativeInt();
 }
 
 std::array<int, 3> ThreeInts(const JsonField& field) {
   const std::vector<JsonField> entries = field.Array();
   if (entries.size() != 3) field.Fail("an array of three integers");
-  return {entries[0].Int(), entries[1].Int(), entries[2].Int()};
+  return {entries[0].NonNegativeInt(), entries[1].NonNegativeInt(), entries[2].NonNegativeInt()};
 }
 
 void LoadSounds(const std::filesystem::path& file, platform::AudioClipLibrary& clips, SoundSystemScriptable& sounds,
@@ -91,38 +91,38 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
   const JsonField root = JsonField::Load(file);
   ClassicTuning tuning;
   const JsonField shot = root.Field("shot");
-  tuning.shot.drawSeconds = shot.Field("drawSeconds").Float();
-  tuning.shot.releaseSeconds = shot.Field("releaseSeconds").Float();
-  tuning.shot.minArrowSpeed = shot.Field("minArrowSpeed").Float();
-  tuning.shot.maxArrowSpeed = shot.Field("maxArrowSpeed").Float();
+  tuning.shot.drawSeconds = shot.Field("drawSeconds").PositiveFloat();
+  tuning.shot.releaseSeconds = shot.Field("releaseSeconds").PositiveFloat();
+  tuning.shot.minArrowSpeed = shot.Field("minArrowSpeed").PositiveFloat();
+  tuning.shot.maxArrowSpeed = shot.Field("maxArrowSpeed").PositiveFloat();
   tuning.shot.flightSeconds = shot.Field("flightSeconds").Float();
   if (tuning.shot.flightSeconds <= 0) shot.Field("flightSeconds").Fail("a positive number of seconds");
-  tuning.shot.shootRange = shot.Field("shootRange").Float();
-  tuning.shot.drawTimer = shot.Field("drawTimer").Float();
-  tuning.shot.aimFollowSpeed = shot.Field("aimFollowSpeed").Float();
+  tuning.shot.shootRange = shot.Field("shootRange").PositiveFloat();
+  tuning.shot.drawTimer = shot.Field("drawTimer").PositiveFloat();
+  tuning.shot.aimFollowSpeed = shot.Field("aimFollowSpeed").PositiveFloat();
   const JsonField supply = root.Field("supply");
   tuning.supply.arrows = supply.Field("arrows").Int();
   if (tuning.supply.arrows < 1) supply.Field("arrows").Fail("at least one arrow");
   tuning.supply.rewardArrows = supply.Field("rewardArrows").Int();
   if (tuning.supply.rewardArrows < 1) supply.Field("rewardArrows").Fail("at least one arrow");
   const JsonField zoom = root.Field("zoom");
-  tuning.zoom.gameplayFov = zoom.Field("gameplayFov").Float();
-  tuning.zoom.fullDrawFov = zoom.Field("fullDrawFov").Float();
-  tuning.zoom.zoomInRate = zoom.Field("zoomInRate").Float();
+  tuning.zoom.gameplayFov = zoom.Field("gameplayFov").PositiveFloat();
+  tuning.zoom.fullDrawFov = zoom.Field("fullDrawFov").PositiveFloat();
+  tuning.zoom.zoomInRate = zoom.Field("zoomInRate").PositiveFloat();
   const JsonField hold = root.Field("cameraHold");
-  tuning.cameraHold.target = hold.Field("target").Float();
-  tuning.cameraHold.staticTarget = hold.Field("staticTarget").Float();
-  tuning.cameraHold.breakable = hold.Field("breakable").Float();
-  tuning.cameraHold.scenery = hold.Field("scenery").Float();
+  tuning.cameraHold.target = hold.Field("target").NonNegativeFloat();
+  tuning.cameraHold.staticTarget = hold.Field("staticTarget").NonNegativeFloat();
+  tuning.cameraHold.breakable = hold.Field("breakable").NonNegativeFloat();
+  tuning.cameraHold.scenery = hold.Field("scenery").NonNegativeFloat();
   const JsonField reveal = root.Field("reveal");
-  tuning.reveal.resultScreenDelay = reveal.Field("resultScreenDelay").Float();
-  tuning.reveal.tutorialEndDelay = reveal.Field("tutorialEndDelay").Float();
-  tuning.reveal.tutorialHintDelay = reveal.Field("tutorialHintDelay").Float();
+  tuning.reveal.resultScreenDelay = reveal.Field("resultScreenDelay").NonNegativeFloat();
+  tuning.reveal.tutorialEndDelay = reveal.Field("tutorialEndDelay").NonNegativeFloat();
+  tuning.reveal.tutorialHintDelay = reveal.Field("tutorialHintDelay").NonNegativeFloat();
   const JsonField popUps = root.Field("popUps");
-  tuning.popUps.riseSeconds = popUps.Field("riseSeconds").Float();
-  tuning.popUps.fallSeconds = popUps.Field("fallSeconds").Float();
+  tuning.popUps.riseSeconds = popUps.Field("riseSeconds").PositiveFloat();
+  tuning.popUps.fallSeconds = popUps.Field("fallSeconds").PositiveFloat();
   tuning.popUps.firstRiseDelay = popUps.Field("firstRiseDelay").Vec2();
-  tuning.popUps.firstStayUp = popUps.Field("firstStayUp").Float();
+  tuning.popUps.firstStayUp = popUps.Field("firstStayUp").NonNegativeFloat();
   tuning.popUps.minPerWave = popUps.Field("minPerWave").Int();
   if (tuning.popUps.minPerWave < 1) popUps.Field("minPerWave").Fail("at least one board");
   tuning.popUps.maxPerWave = popUps.Field("maxPerWave").Int();
@@ -131,7 +131,7 @@ ClassicTuning LoadClassicTuning(const std::filesystem::path& file) {
   tuning.popUps.waveGap = popUps.Field("waveGap").Vec2();
   const JsonField rules = root.Field("rules");
   tuning.rules.tutorialEndValue = rules.Field("tutorialEndValue").Int();
-  tuning.rules.passShare = rules.Field("passShare").Float();
+  tuning.rules.passShare = rules.Field("passShare").NonNegativeFloat();
   const JsonField rewards = root.Field("starRewards");
   tuning.starRewards.coins = ThreeInts(rewards.Field("coins"));
   tuning.starRewards.tierLastLevels = ThreeInts(rewards.Field("tierLastLevels"));
@@ -155,6 +155,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   LoadSounds(folder / "sounds.json", library, data->soundSystemScriptable, data->splashSounds);
   data->bows = LoadBowData(folder / "bows.json", library);
   data->arrows = LoadArrowData(folder / "arrows.json", library);
+  data->inventoryCatalogue = InventoryCatalogue::Load(folder / "catalogue.json");
   return world.Provide(std::move(data));
 }
 

@@ -12,6 +12,7 @@
 #include "content/SpriteCatalogue.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
+#include "content/menu/InventoryCatalogue.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelStarsDataScriptable.h"
@@ -54,6 +55,7 @@ class GameData {
   // The looks of classic mode's bows and arrows, built into the level rig and the armory.
   BowData bows;
   ArrowData arrows;
+  InventoryCatalogue inventoryCatalogue;  // the armory's cards, read with the rest so a bad one stops the start
   ClassicTuning classicTuning;
   int arenasUnlockingLevel = 0;  // the level from which the menu opens the 1-vs-1 arenas
 };

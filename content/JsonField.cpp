@@ -1,8 +1,12 @@
 #include "content/JsonField.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <limits>
+
+#include "platform/json/BoundedJson.h"
 
 namespace content {
 
@@ -14,8 +18,12 @@ JsonField JsonField::Load(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::ifstream in(file);
   if (!in) throw ContentError(name + ": cannot be read (" + file.string() + ")");
-  auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
-  if (document->is_discarded()) throw ContentError(name + ": expected a JSON document");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  platform::BoundedJson parsed = platform::ParseBoundedJson(text);
+  if (parsed.tooDeep())
+    throw ContentError(name + ": " + parsed.tooDeepAt + ": expected " + platform::kJsonDepthExpectation);
+  if (!parsed.ok()) throw ContentError(name + ": expected a JSON document");
+  auto document = std::make_shared<nlohmann::json>(std::move(parsed.document));
   const nlohmann::json& root = *document;
   return JsonField(std::move(document), root, name, {});
 }
@@ -54,8 +62,26 @@ int JsonField::Int() const {
 }
 
 float JsonField::Float() const {
-  if (!value_->is_number()) Fail("a number");
+  if (!value_->is_number() || !std::isfinite(value_->get<float>())) Fail("a number");
   return value_->get<float>();
+}
+
+int JsonField::NonNegativeInt() const {
+  const int value = Int();
+  if (value < 0) Fail("an integer of 0 or more");
+  return value;
+}
+
+float JsonField::NonNegativeFloat() const {
+  const float value = Float();
+  if (value < 0) Fail("a number of 0 or more");
+  return value;
+}
+
+float JsonField::PositiveFloat() const {
+  const float value = Float();
+  if (value <= 0) Fail("a positive number");
+  return value;
 }
 
 bool JsonField::Bool() const {

@@ -28,7 +28,11 @@ class JsonField {
   std::vector<JsonField> Array(std::size_t minimum) const;
 
   int Int() const;
-  float Float() const;
+  float Float() const;  // finite
+  // Sizes, periods, speeds and prices: values below these bounds make no sense in any file.
+  int NonNegativeInt() const;
+  float NonNegativeFloat() const;
+  float PositiveFloat() const;
   bool Bool() const;
   std::string String() const;
   platform::Vec2 Vec2() const;

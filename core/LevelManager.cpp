@@ -5,6 +5,7 @@
 #include "core/GameRunState.h"
 #include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -34,14 +35,16 @@ void LevelManager::OnDestroy() {
 
 platform::KeyValueStore& LevelManager::store() const { return world().Get<platform::KeyValueStore>(); }
 
-int LevelManager::DummyClassicLevelNo() const { return store().GetInt(StringsScript::DummyLevel, 0); }
+int LevelManager::DummyClassicLevelNo() const {
+  return ReadStoredInt(store(), StringsScript::DummyLevel, 0, kStoredLevelRange);
+}
 void LevelManager::SetDummyClassicLevelNo(int value) { store().SetInt(StringsScript::DummyLevel, value); }
 int LevelManager::RandomLevelNo() const { return store().GetInt(StringsScript::RandomLevel, 1); }
 void LevelManager::SetRandomLevelNo(int value) { store().SetInt(StringsScript::RandomLevel, value); }
 
 void LevelManager::Init() {
   IsInTestingMode() = IsTesting;
-  CurrLevel = IsTesting ? TestLevel : store().GetInt(StringsScript::Level, 0);
+  CurrLevel = IsTesting ? TestLevel : ReadStoredInt(store(), StringsScript::Level, 0, kStoredLevelRange);
 }
 
 SceneNames LevelManager::GetTutorialScene() {
@@ -53,7 +56,7 @@ SceneNames LevelManager::GetTutorialScene() {
 SceneNames LevelManager::GetSceneByLevelIndex(int index) const { return levelDataScriptable->GetLevelScene(index); }
 
 int LevelManager::GetCurrLevel() {
-  if (isCurrentLevel) CurrLevel = store().GetInt(StringsScript::Level, 0);
+  if (isCurrentLevel) CurrLevel = ReadStoredInt(store(), StringsScript::Level, 0, kStoredLevelRange);
   if (CurrLevel < levelDataScriptable->GetTotalLevelCounts()) {
     instance()->SetSelectedLevelIndex(CurrLevel);
     return CurrLevel;
@@ -83,7 +86,7 @@ void LevelManager::IsTutorialCompleted() {
 }
 
 int LevelManager::GetCurrentUnlockedLevel() {
-  CurrLevel = store().GetInt(StringsScript::Level, 0);
+  CurrLevel = ReadStoredInt(store(), StringsScript::Level, 0, kStoredLevelRange);
   if (CurrLevel < 0 || CurrLevel >= levelDataScriptable->GetTotalLevelCounts()) CurrLevel = 0;
   return CurrLevel;
 }

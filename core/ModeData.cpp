@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -31,15 +32,15 @@ std::optional<ArenaKeys> KeysOf(SceneNames arena) {
 void ModeData::LoadModeData(const platform::KeyValueStore& store, SceneNames arena) {
   const auto keys = KeysOf(arena);
   if (!keys) return;
-  totalPlayerWins = store.GetInt(keys->wins, 0);
-  totalPlayerLosses = store.GetInt(keys->losses, 0);
+  totalPlayerWins = ReadStoredInt(store, keys->wins, 0, kStoredTallyRange);
+  totalPlayerLosses = ReadStoredInt(store, keys->losses, 0, kStoredTallyRange);
 }
 
 void ModeData::SaveModeData(platform::KeyValueStore& store, int wins, int losses) const {
   const auto keys = KeysOf(type);
   if (!keys) return;
-  store.SetInt(keys->wins, store.GetInt(keys->wins, 0) + wins);
-  store.SetInt(keys->losses, store.GetInt(keys->losses, 0) + losses);
+  store.SetInt(keys->wins, ReadStoredInt(store, keys->wins, 0, kStoredTallyRange) + wins);
+  store.SetInt(keys->losses, ReadStoredInt(store, keys->losses, 0, kStoredTallyRange) + losses);
 }
 
 void ModeData::SetAndSaveModeData(platform::KeyValueStore& store, int wins, int losses) {

@@ -1,10 +1,15 @@
 #include "core/PlayerDataScriptable.h"
 
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 
-int PlayerDataScriptable::totalCoins() const { return store_.GetInt(StringsScript::GameGold, 0); }
+int PlayerDataScriptable::totalCoins() const {
+  return ReadStoredInt(store_, StringsScript::GameGold, 0, kStoredCurrencyRange);
+}
 void PlayerDataScriptable::SetTotalCoins(int value) { store_.SetInt(StringsScript::GameGold, value); }
-int PlayerDataScriptable::totalDiamonds() const { return store_.GetInt(StringsScript::GameGems, 0); }
+int PlayerDataScriptable::totalDiamonds() const {
+  return ReadStoredInt(store_, StringsScript::GameGems, 0, kStoredCurrencyRange);
+}
 void PlayerDataScriptable::SetTotalDiamonds(int value) { store_.SetInt(StringsScript::GameGems, value); }
 
 void PlayerDataScriptable::AddCoins(int v) {

@@ -4,6 +4,7 @@
 
 #include "core/GameplayManager.h"
 #include "core/LevelManager.h"
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "menu/SceneRefs.h"
 #include "platform/runtime/World.h"
@@ -22,7 +23,7 @@ void LevelMenuHandler::Start() {
 
 int LevelMenuHandler::DummyLevel() const {
   if (LevelManager::instance()) return LevelManager::instance()->DummyClassicLevelNo();
-  return world().Get<platform::KeyValueStore>().GetInt(StringsScript::DummyLevel, 0);
+  return ReadStoredInt(world().Get<platform::KeyValueStore>(), StringsScript::DummyLevel, 0, kStoredLevelRange);
 }
 
 int LevelMenuHandler::FrontierButton() const {

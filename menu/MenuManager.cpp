@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LevelManager.h"
+#include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
 #include "menu/SceneRefs.h"
 #include "menu/TabButton.h"
@@ -21,7 +22,7 @@ platform::KeyValueStore& MenuManager::store() const { return world().Get<platfor
 
 int MenuManager::DummyLevel() const {
   if (LevelManager::instance()) return LevelManager::instance()->DummyClassicLevelNo();
-  return store().GetInt(StringsScript::DummyLevel, 0);
+  return ReadStoredInt(store(), StringsScript::DummyLevel, 0, kStoredLevelRange);
 }
 
 int MenuManager::Played(GameMode mode) const { return store().GetInt(menu::PlayedKey(mode), 0); }

@@ -1,5 +1,7 @@
 #include "services/RandomAdsScript.h"
 
+#include <cmath>
+
 #include "platform/runtime/World.h"
 #include "services/AdsRunState.h"
 #include "services/CustomAdsScript.h"
@@ -22,7 +24,9 @@ void RandomAdsScript::StartTimerFunction() {
 void RandomAdsScript::Arm(double period) {
   ShowAdsAfter = period;
   tempTime = period;
-  StartTimer = period != -1;
+  // Only a positive period counts down; -1 is the published "off", and any other value (which
+  // the remote reading already refuses) must not fire every frame.
+  StartTimer = std::isfinite(period) && period > 0;
 }
 
 void RandomAdsScript::Update() {

@@ -1,6 +1,7 @@
-// The unsolicited interstitial: every RandomsAdsTimer seconds of game time (remote value; -1
-// switches it off) a loading notice shows for two real seconds and the facade is asked for an
-// interstitial without the pacing timer, which it re-arms. Armed once start-up is over.
+// The unsolicited interstitial: every RandomsAdsTimer seconds of game time (remote value; -1, or
+// anything but a positive period, switches it off) a loading notice shows for two real seconds and
+// the facade is asked for an interstitial without the pacing timer, which it re-arms. Armed once
+// start-up is over.
 #pragma once
 
 #include "platform/object/Component.h"

@@ -1,5 +1,7 @@
 #include "services/RemoteValuesScript.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/runtime/World.h"
@@ -11,6 +13,18 @@
 namespace KestrowMediation {
 
 namespace {
+
+constexpr std::string_view kTrueOrFalse = "true or false";
+constexpr std::string_view kFiniteNumber = "a finite number";
+constexpr std::string_view kRandomAdsPeriod = "-1 (off) or a positive number of seconds";
+
+// The random-interstitial period: -1 switches it off, anything else must be a period the timer
+// can count down, so that a zero or a stray negative cannot show an ad every few seconds.
+std::optional<double> RandomAdsPeriod(const platform::RemoteConfigValue& value) {
+  const std::optional<double> period = value.ReadDouble();
+  if (period && (*period == -1 || *period > 0)) return period;
+  return std::nullopt;
+}
 
 std::string BoxedText(const platform::RemoteDefault& value) {
   return std::visit([](const auto& v) { return Print::Text(v); }, value);
@@ -119,18 +133,34 @@ void RemoteValuesScript::SetPluginsServerValues() {
                    {"EnableMaxApplicationAds", m.EnableMaxApplicationAds}});
 }
 
+template <typename Reading>
+auto RemoteValuesScript::Read(std::string_view key, Reading reading, std::string_view expected) {
+  const platform::RemoteConfigValue value = GetKey(key);
+  const auto read = std::invoke(reading, value);
+  if (!read) {
+    world().log().Warning("remote value " + std::string(key) + ": expected " + std::string(expected) + ", got '" +
+                          value.text + "'; the default stays");
+  }
+  return read;
+}
+
 void RemoteValuesScript::GetPluginServerValues() {
   SDKManager& m = *sDKManager;
-  m.REVIEW_BOOL = GetKey("Reviewbool").BooleanValue();
-  context_->flags().SHOW_VERBOSE = GetKey("ShowVerbose").BooleanValue();
-  m.START_AD_TIME = GetKey("StartAdTime").DoubleValue();
-  m.AD_TIME = GetKey("AdTime").DoubleValue();
-  m.RANDOM_ADS_TIMER = GetKey("RandomsAdsTimer").DoubleValue();
-  m.ADS_LOADING_STRATEGY = GetKey("AdsLoadingStrategy").LongValue();
-  m.AdmobInterOnStart = GetKey("AdmobInterOnStart").BooleanValue();
-  m.RewardedInterTimer = GetKey("RewardedInterTimer").DoubleValue();
-  m.SetShowInternetDialogue(GetKey("ShowInternetDialogue").BooleanValue());
-  m.EnableMaxApplicationAds = GetKey("EnableMaxApplicationAds").BooleanValue();
+  SDKFlags& flags = context_->flags();
+  const auto boolean = &platform::RemoteConfigValue::ReadBoolean;
+  const auto number = &platform::RemoteConfigValue::ReadDouble;
+  m.REVIEW_BOOL = Read("Reviewbool", boolean, kTrueOrFalse).value_or(m.REVIEW_BOOL);
+  flags.SHOW_VERBOSE = Read("ShowVerbose", boolean, kTrueOrFalse).value_or(flags.SHOW_VERBOSE.load());
+  m.START_AD_TIME = Read("StartAdTime", number, kFiniteNumber).value_or(m.START_AD_TIME);
+  m.AD_TIME = Read("AdTime", number, kFiniteNumber).value_or(m.AD_TIME);
+  m.RANDOM_ADS_TIMER = Read("RandomsAdsTimer", RandomAdsPeriod, kRandomAdsPeriod).value_or(m.RANDOM_ADS_TIMER);
+  m.ADS_LOADING_STRATEGY = Read("AdsLoadingStrategy", &platform::RemoteConfigValue::ReadLong, "a whole number")
+                               .value_or(m.ADS_LOADING_STRATEGY);
+  m.AdmobInterOnStart = Read("AdmobInterOnStart", boolean, kTrueOrFalse).value_or(m.AdmobInterOnStart);
+  m.RewardedInterTimer = Read("RewardedInterTimer", number, kFiniteNumber).value_or(m.RewardedInterTimer);
+  m.SetShowInternetDialogue(Read("ShowInternetDialogue", boolean, kTrueOrFalse).value_or(m.ShowInternetDialogue()));
+  m.EnableMaxApplicationAds =
+      Read("EnableMaxApplicationAds", boolean, kTrueOrFalse).value_or(m.EnableMaxApplicationAds);
 }
 
 platform::RemoteConfigValue RemoteValuesScript::GetKey(std::string_view key) {

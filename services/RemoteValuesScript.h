@@ -46,6 +46,10 @@ class RemoteValuesScript final : public platform::Component {
   void OnFetched(const platform::FetchOutcome& outcome);
   void OnActivated(bool changed);
   void PrintValues() const;
+  // The key's value as `reading` reads it; a value it cannot read is logged, once per launch
+  // since the values are read once, and leaves the caller's default in place.
+  template <typename Reading>
+  auto Read(std::string_view key, Reading reading, std::string_view expected);
 
   ServicesContext* context_ = nullptr;
   platform::RemoteConfigKit* kit_ = nullptr;

@@ -1,7 +1,10 @@
 #include "services/ServicesSettings.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include "platform/json/BoundedJson.h"
 
 namespace KestrowMediation {
 
@@ -83,10 +86,14 @@ ServicesSettings ParseServicesSettings(const nlohmann::json& document, std::stri
 ServicesSettings LoadServicesSettings(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded())
-    throw std::runtime_error(file.string() + ": expected a JSON document, found malformed JSON");
-  return ParseServicesSettings(document, file.string());
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const platform::BoundedJson parsed = platform::ParseBoundedJson(text);
+  if (parsed.tooDeep()) {
+    throw std::runtime_error(file.string() + ": field \"" + parsed.tooDeepAt + "\": expected " +
+                             platform::kJsonDepthExpectation + ", found deeper");
+  }
+  if (!parsed.ok()) throw std::runtime_error(file.string() + ": expected a JSON document, found malformed JSON");
+  return ParseServicesSettings(parsed.document, file.string());
 }
 
 }  // namespace KestrowMediation

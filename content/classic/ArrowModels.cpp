@@ -51,7 +51,7 @@ ArrowData LoadArrowData(const std::filesystem::path& file, platform::AudioClipLi
     look.head = entry.Field("head").Color();
     look.fletch = entry.Field("fletch").Color();
     look.emission = entry.Field("emission").Color();
-    look.length = entry.Field("length").Float();
+    look.length = entry.Field("length").PositiveFloat();
     look.headShape = entry.Field("head_shape").String();
   });
   const JsonField sounds = root.Field("sounds");

@@ -72,9 +72,9 @@ BowData LoadBowData(const std::filesystem::path& file, platform::AudioClipLibrar
     look.grip = entry.Field("grip").Color();
     look.string = entry.Field("string").Color();
     look.emission = entry.Field("emission").Color();
-    look.span = entry.Field("span").Float();
+    look.span = entry.Field("span").PositiveFloat();
     look.curve = entry.Field("curve").Float();
-    look.thickness = entry.Field("thickness").Float();
+    look.thickness = entry.Field("thickness").PositiveFloat();
     look.tips = entry.Field("tips").String();
   });
   const JsonField sounds = root.Field("sounds");

@@ -1,5 +1,6 @@
 #include "content/classic/Levels.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,20 @@ namespace content {
 
 namespace {
 
+// Every scene is built within this distance of its origin on each axis; a point beyond it is a
+// typing error that would put a target out of sight and out of reach.
+constexpr float kSceneExtent = 100.0f;
+// A pop-up gallery's boards stand in one row across the lane.
+constexpr int kMaxGallerySlots = 12;
+
 platform::Vec3 Vec3Of(const JsonField& field) {
   const std::vector<JsonField> parts = field.Array();
   if (parts.size() != 3) field.Fail("an array of three numbers");
-  return {parts[0].Float(), parts[1].Float(), parts[2].Float()};
+  const platform::Vec3 point{parts[0].Float(), parts[1].Float(), parts[2].Float()};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(point[axis]) > kSceneExtent) field.Fail("a point within 100 of the scene's origin on each axis");
+  }
+  return point;
 }
 
 template <typename T>
@@ -38,7 +49,7 @@ TargetMotion MotionOf(const JsonField& entry) {
   } else {
     field.Field("type").Fail("slide, bob or swing");
   }
-  motion.distance = field.Field("distance").Float();
+  motion.distance = field.Field("distance").NonNegativeFloat();
   motion.period = field.Field("period").Float();
   if (motion.period <= 0) field.Field("period").Fail("a positive number of seconds");
   return motion;
@@ -66,8 +77,8 @@ RingTargetSpec RingOf(const JsonField& entry) {
     entry.Field("material").Fail("WOOD or STEEL");
   }
   spec.position = Vec3Of(entry.Field("position"));
-  spec.diameter = Optional(entry, "diameter", spec.diameter, &JsonField::Float);
-  spec.value = entry.Field("value").Int();
+  spec.diameter = Optional(entry, "diameter", spec.diameter, &JsonField::PositiveFloat);
+  spec.value = entry.Field("value").NonNegativeInt();
   spec.isFinal = Optional(entry, "final", false, &JsonField::Bool);
   spec.isExtended = Optional(entry, "extended", false, &JsonField::Bool);
   spec.blink = Optional(entry, "blink", true, &JsonField::Bool);
@@ -91,12 +102,13 @@ Layout LayoutOf(const JsonField& root) {
   Layout layout;
   for (const JsonField& point : root.Field("movePoints").Array(1)) layout.movePoints.push_back(Vec3Of(point));
   if (root.Has("lookAt")) layout.lookAt = Vec3Of(root.Field("lookAt"));
-  for (const JsonField& entry : root.Field("targets").Array()) {
+  for (const JsonField& entry : root.Field("targets").Array(1)) {
     const std::string kind = entry.Field("kind").String();
     if (kind == "ring") {
       layout.rings.push_back(RingOf(entry));
     } else if (kind == "block") {
-      layout.blocks.push_back({.position = Vec3Of(entry.Field("position")), .value = entry.Field("value").Int()});
+      layout.blocks.push_back(
+          {.position = Vec3Of(entry.Field("position")), .value = entry.Field("value").NonNegativeInt()});
     } else {
       entry.Field("kind").Fail("ring or block");
     }
@@ -104,13 +116,14 @@ Layout LayoutOf(const JsonField& root) {
   for (const JsonField& entry : root.Field("breakables").Array()) {
     const std::string kind = entry.Field("kind").String();
     if (kind == "glass") {
-      layout.panes.push_back({.position = Vec3Of(entry.Field("position")), .value = entry.Field("value").Int()});
+      layout.panes.push_back(
+          {.position = Vec3Of(entry.Field("position")), .value = entry.Field("value").NonNegativeInt()});
       continue;
     }
     if (kind != "fruit") entry.Field("kind").Fail("fruit or glass");
     FruitSpec spec{.fruit = FruitOf(entry.Field("fruit")),
                    .position = Vec3Of(entry.Field("position")),
-                   .value = entry.Field("value").Int()};
+                   .value = entry.Field("value").NonNegativeInt()};
     const std::string mount = Optional(entry, "mount", std::string("post"), &JsonField::String);
     if (mount == "arch") {
       spec.mount = FruitSpec::Mount::Arch;
@@ -122,10 +135,14 @@ Layout LayoutOf(const JsonField& root) {
   }
   if (root.Has("popUpGroups")) {
     for (const JsonField& entry : root.Field("popUpGroups").Array()) {
+      const int slots = entry.Field("slots").Int();
+      if (slots < 1 || slots > kMaxGallerySlots) {
+        entry.Field("slots").Fail("from 1 to " + std::to_string(kMaxGallerySlots) + " boards");
+      }
       layout.galleries.push_back({.position = Vec3Of(entry.Field("position")),
-                                  .slots = entry.Field("slots").Int(),
-                                  .spacing = Optional(entry, "spacing", 1.4f, &JsonField::Float),
-                                  .value = entry.Field("value").Int()});
+                                  .slots = slots,
+                                  .spacing = Optional(entry, "spacing", 1.4f, &JsonField::PositiveFloat),
+                                  .value = entry.Field("value").NonNegativeInt()});
     }
   }
   return layout;

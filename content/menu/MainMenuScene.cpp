@@ -19,12 +19,6 @@ namespace {
 
 using namespace menuscene;
 
-// The catalogue is read once per run and kept with the world.
-const InventoryCatalogue& Catalogue(platform::World& world) {
-  if (auto* loaded = world.TryGet<InventoryCatalogue>()) return *loaded;
-  return world.Provide(std::make_unique<InventoryCatalogue>(InventoryCatalogue::Load(DataFolder() / "catalogue.json")));
-}
-
 platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
   auto* library = world.TryGet<platform::AudioClipLibrary>();
   return library ? GameSounds().FindOrSynthesize(*library, name) : GameSounds().Synthesize(name);
@@ -89,7 +83,7 @@ MenuSounds BuildSounds(platform::World& world, platform::Transform& parent) {
 
 void BuildMainMenu(platform::World& world, platform::Scene& scene) {
   GameData& data = world.Get<GameData>();
-  const InventoryCatalogue& catalogue = Catalogue(world);
+  const InventoryCatalogue& catalogue = data.inventoryCatalogue;
   platform::GameObject& managers = world.CreateGameObject(scene.name());
   managers.SetActive(false);
   platform::RectTransform& canvas = BuildCanvas(world);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/json/BoundedJson.h"
+
 namespace engine {
 
 namespace {
@@ -17,8 +19,8 @@ void AppMetricaStandIn::ReportEvent(std::string_view name, std::string_view json
   nlohmann::json line = Line("ReportEvent");
   line["name"] = name;
   // Kept as an object when it parses, so the file reads as the service would show it.
-  nlohmann::json parameters = nlohmann::json::parse(jsonParameters, nullptr, false);
-  line["parameters"] = parameters.is_discarded() ? nlohmann::json(std::string(jsonParameters)) : parameters;
+  platform::BoundedJson parameters = platform::ParseBoundedJson(jsonParameters);
+  line["parameters"] = parameters.ok() ? std::move(parameters.document) : nlohmann::json(std::string(jsonParameters));
   writer_.Append(line);
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/BoundedJson.h"
+
 namespace engine {
 
 namespace {
@@ -56,8 +58,14 @@ platform::FetchOutcome RemoteConfigStandIn::ReadPublishedValues() {
   std::ifstream in(options_.file);
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json published = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in || published.is_discarded() || !published.is_object()) {
+  const platform::BoundedJson parsed = platform::ParseBoundedJson(text.str());
+  if (parsed.tooDeep()) {
+    return fail({.completed = false,
+                 .errorMessage = options_.file.string() + ": " + parsed.tooDeepAt + ": expected " +
+                                 platform::kJsonDepthExpectation});
+  }
+  const nlohmann::json& published = parsed.document;
+  if (!in || !parsed.ok() || !published.is_object()) {
     return fail(
         {.completed = false, .errorMessage = options_.file.string() + ": expected a JSON object of remote values"});
   }

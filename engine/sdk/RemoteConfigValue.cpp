@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/services/RemoteConfigKit.h"
@@ -23,11 +25,12 @@ std::string Lower(std::string_view text) {
 }
 
 template <typename T>
-T ParseNumber(const std::string& text) {
+std::optional<T> ParseNumber(const std::string& text) {
   T value{};
   const char* end = text.data() + text.size();
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && ptr == end ? value : T{};
+  if (error != std::errc() || ptr != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -52,8 +55,23 @@ bool RemoteConfigValue::BooleanValue() const {
   return word == "1" || word == "true" || word == "t" || word == "yes" || word == "y" || word == "on";
 }
 
-double RemoteConfigValue::DoubleValue() const { return ParseNumber<double>(text); }
+double RemoteConfigValue::DoubleValue() const { return ParseNumber<double>(text).value_or(0.0); }
 
-std::int64_t RemoteConfigValue::LongValue() const { return ParseNumber<std::int64_t>(text); }
+std::int64_t RemoteConfigValue::LongValue() const { return ParseNumber<std::int64_t>(text).value_or(0); }
+
+std::optional<bool> RemoteConfigValue::ReadBoolean() const {
+  if (BooleanValue()) return true;
+  const std::string word = Lower(text);
+  if (word == "0" || word == "false" || word == "f" || word == "no" || word == "n" || word == "off") return false;
+  return std::nullopt;
+}
+
+std::optional<double> RemoteConfigValue::ReadDouble() const {
+  const std::optional<double> value = ParseNumber<double>(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int64_t> RemoteConfigValue::ReadLong() const { return ParseNumber<std::int64_t>(text); }
 
 }  // namespace platform

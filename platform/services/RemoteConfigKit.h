@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,12 @@ struct RemoteConfigValue {
   bool BooleanValue() const;
   double DoubleValue() const;
   std::int64_t LongValue() const;
+
+  // The same readings, empty when the text is not one: a boolean word of either vocabulary, a
+  // finite number, a whole number.
+  std::optional<bool> ReadBoolean() const;
+  std::optional<double> ReadDouble() const;
+  std::optional<std::int64_t> ReadLong() const;
 };
 
 class RemoteConfigKit {

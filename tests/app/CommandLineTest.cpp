@@ -65,3 +65,47 @@ TEST(CommandLine, RejectsBadInputWithOneLineReason) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OutOfRange {
+  std::vector<std::string> args;
+  std::string message;  // the flag's range, as the error states it
+};
+
+TEST(CommandLine, NamesTheRangeOfEachNumericFlag) {
+  const std::vector<OutOfRange> cases = {
+      {{"--fixed-dt", "1e5"}, "from 0.001 to 0.25"},
+      {{"--fixed-dt", "1e4"}, "from 0.001 to 0.25"},
+      {{"--fixed-dt", "0.26"}, "from 0.001 to 0.25"},
+      {{"--fixed-dt", "-0.01"}, "from 0.001 to 0.25"},
+      {{"--fixed-dt", "1e-30"}, "from 0.001 to 0.25"},
+      {{"--seconds", "1e38"}, "more than 0 and at most 86400"},
+      {{"--seconds", "1e39"}, "more than 0 and at most 86400"},
+      {{"--seconds", "-5"}, "more than 0 and at most 86400"},
+      {{"--screenshot", "a.png", "--screenshot-at", "1e30"}, "more than 0 and at most 86400"},
+      {{"--frames", "10000001"}, "from 1 to 10000000"},
+      {{"--frames", "99999999999999999999"}, "from 1 to 10000000"},
+      {{"--frames", "-1"}, "from 1 to 10000000"},
+      {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
+      {{"--seed", "-1"}, "from 0 to 18446744073709551615"},
+      {{"--save-dir", ""}, "--save-dir needs a folder"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Parse(c.args);
+    EXPECT_FALSE(r.ok()) << c.args.back();
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << c.args.back() << ": " << r.error;
+  }
+}
+
+TEST(CommandLine, AcceptsTheEndsOfEachRange) {
+  EXPECT_FLOAT_EQ(*Parse({"--fixed-dt", "0.001"}).options.fixedDt, 0.001f);
+  const auto r = Parse({"--fixed-dt", "0.25", "--seconds", "86400", "--seed", "18446744073709551615"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_FLOAT_EQ(*r.options.fixedDt, 0.25f);
+  EXPECT_FLOAT_EQ(*r.options.seconds, 86400.0f);
+  EXPECT_EQ(r.options.seed, 18446744073709551615u);
+  EXPECT_EQ(*Parse({"--frames", "10000000"}).options.frames, 10'000'000);
+}
+
+}  // namespace

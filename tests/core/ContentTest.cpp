@@ -56,10 +56,23 @@ TEST(ShippedContent, EverySceneIsRegisteredUnderItsNumberAndName) {
   }
 }
 
+std::string Repeated(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// {"stageData": ["a", {"x": [[[...]]]}]}: the bound counts objects and arrays alike and the
+// message names the member and entry it went too deep in.
+std::string DeepObject() {
+  return "{\"stageData\": [\"a\", {\"x\": " + std::string(70, '[') + std::string(70, ']') + "}]}";
+}
+
 struct Malformed {
   std::string file;
-  std::function<void(nlohmann::json&)> change;  // empty: the file is replaced by text that is not JSON
+  std::function<void(nlohmann::json&)> change;  // empty: the file is replaced by `text`
   std::string message;
+  std::string text = "{ \"clips\": [ ";
 
   friend void PrintTo(const Malformed& c, std::ostream* out) { *out << c.message; }
 };
@@ -77,7 +90,7 @@ TEST_P(MalformedContent, StopsWithTheFileTheFieldAndWhatWasExpected) {
     c.change(document);
     std::ofstream(file) << document.dump(2);
   } else {
-    std::ofstream(file) << "{ \"clips\": [ ";
+    std::ofstream(file) << c.text;
   }
   try {
     content::ProvideGameData(w.world, folder);
@@ -125,7 +138,41 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"classic.json", [](nlohmann::json& j) { j["starRewards"]["tierLastLevels"][1] = "twenty"; },
                   "classic.json: starRewards.tierLastLevels[1]: expected an integer"},
         Malformed{"classic.json", [](nlohmann::json& j) { j.erase("cameraHold"); },
-                  "classic.json: cameraHold: expected a value"}));
+                  "classic.json: cameraHold: expected a value"},
+        // Read at start like every other file, so a bad card stops the start, not the armory.
+        Malformed{"catalogue.json", [](nlohmann::json& j) { j["bows"][4]["price"] = -250; },
+                  "catalogue.json: bows[4].price: expected a price of 0 or more"},
+        Malformed{"catalogue.json", [](nlohmann::json& j) { j["arrows"][1]["stats"][0] = 140; },
+                  "catalogue.json: arrows[1].stats[0]: expected a percentage from 0 to 100"},
+        Malformed{"arenas.json", [](nlohmann::json& j) { j["modeData"][1]["entryFee"] = -100; },
+                  "arenas.json: modeData[1].entryFee: expected an integer of 0 or more"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["targets"] = nlohmann::json::array(); },
+                  "level_05.json: targets: expected an array of at least 1 entries"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["targets"][0]["position"][2] = 5000; },
+                  "level_05.json: targets[0].position: expected a point within 100 of the scene's origin on each "
+                  "axis"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["movePoints"][0][0] = -1e30; },
+                  "level_05.json: movePoints[0]: expected a point within 100 of the scene's origin on each axis"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["targets"][0]["diameter"] = -0.5; },
+                  "level_05.json: targets[0].diameter: expected a positive number"},
+        Malformed{"levels/level_05.json", [](nlohmann::json& j) { j["targets"][0]["value"] = -3; },
+                  "level_05.json: targets[0].value: expected an integer of 0 or more"},
+        Malformed{"bows.json", [](nlohmann::json& j) { j["bows"][0]["span"] = -1; },
+                  "bows.json: bows[0].span: expected a positive number"},
+        Malformed{"arrows.json", [](nlohmann::json& j) { j["arrows"][2]["length"] = 0; },
+                  "arrows.json: arrows[2].length: expected a positive number"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["shot"]["maxArrowSpeed"] = -40; },
+                  "classic.json: shot.maxArrowSpeed: expected a positive number"},
+        Malformed{"classic.json", [](nlohmann::json& j) { j["starRewards"]["coins"][0] = -60; },
+                  "classic.json: starRewards.coins[0]: expected an integer of 0 or more"},
+        Malformed{"sprites.json",
+                  {},
+                  "sprites.json: sprites" + Repeated("[0]", 63) + ": expected at most 64 levels of nesting",
+                  "{\"sprites\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        Malformed{"levels/levels.json",
+                  {},
+                  "levels.json: stageData[1].x" + Repeated("[0]", 61) + ": expected at most 64 levels of nesting",
+                  DeepObject()}));
 
 }  // namespace
 }  // namespace coretest

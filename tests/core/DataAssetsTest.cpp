@@ -2,11 +2,15 @@
 // arena table, and the lookups that keep their last answer.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "content/GameData.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/LevelStarsDataScriptable.h"
 #include "core/PlayerDataScriptable.h"
 #include "core/RoundModeDataScriptable.h"
+#include "core/StoredNumbers.h"
 #include "core/ToastScriptable.h"
 #include "tests/core/StoreWorld.h"
 
@@ -30,6 +34,22 @@ TEST(PlayerData, EveryCurrencyChangeAndAttemptedSubtractionRaisesTheEvent) {
   EXPECT_EQ(w.store.GetInt("GameGems_Pref"), 7);
   EXPECT_TRUE(player.CanBuyItemOnGold(100));
   EXPECT_FALSE(player.CanBuyItemOnGems(8));
+}
+
+// Currencies read from a save edited outside the game: never negative, and adding a reward to
+// the largest cannot overflow.
+TEST(PlayerData, StoredCurrenciesAreReadWithinTheirRange) {
+  const std::pair<int, int> cases[] = {{-40, 0}, {INT_MIN, 0}, {INT_MAX, kStoredCurrencyRange.maximum}, {2970, 2970}};
+  for (const auto& [stored, read] : cases) {
+    StoreWorld w;
+    PlayerDataScriptable player(w.store);
+    w.store.SetInt("GameGold_Pref", stored);
+    w.store.SetInt("GameGems_Pref", stored);
+    EXPECT_EQ(player.totalCoins(), read) << stored;
+    EXPECT_EQ(player.totalDiamonds(), read) << stored;
+    player.AddCoins(150);
+    EXPECT_EQ(w.store.GetInt("GameGold_Pref"), read + 150) << stored;
+  }
 }
 
 TEST(PlayerData, NamesFallBackToTheirDefaults) {

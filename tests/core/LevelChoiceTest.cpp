@@ -1,10 +1,12 @@
 // The level manager's choice of the level to play, over level lists of several lengths.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
+#include "core/StoredNumbers.h"
 #include "tests/core/StoreWorld.h"
 
 namespace coretest {
@@ -98,6 +100,50 @@ TEST_F(LevelChoice, TheFirstManagerStaysTheInstance) {
   w.world.RunFrame(0.02f);
   EXPECT_EQ(LevelManager::instance(), nullptr);
 }
+
+struct StoredLevels {
+  const char* name;
+  int level;       // "Level" as found in the store
+  int dummyLevel;  // "DummyLevel"
+};
+
+void PrintTo(const StoredLevels& stored, std::ostream* out) { *out << stored.name; }
+
+class OutOfRangeStoredLevels : public testing::TestWithParam<StoredLevels> {
+ protected:
+  StoreWorld w;
+  LevelDataScriptable levels;
+};
+
+// A save edited or damaged outside the game still plays a level of the list, and the number shown
+// (and advanced on a win) stays far from overflowing.
+TEST_P(OutOfRangeStoredLevels, StillPickALevelOfTheListAndShowAFiniteNumber) {
+  const StoredLevels& stored = GetParam();
+  w.store.SetInt("Level", stored.level);
+  w.store.SetInt("DummyLevel", stored.dummyLevel);
+  LevelDataInfoScriptable entry;
+  entry.scene = SceneNames::ClassicModeDesert;
+  levels.stageData.assign(30, entry);
+  LevelManager& manager = w.world.CreateGameObject("Levels").AddComponent<LevelManager>();
+  manager.levelDataScriptable = &levels;
+  w.world.RunFrame(0.02f);
+  EXPECT_GE(manager.CurrLevel, 0);
+  manager.isCurrentLevel = true;
+  const int level = manager.GetCurrLevel();
+  ASSERT_GE(level, 0);
+  ASSERT_LT(level, 30);
+  EXPECT_EQ(manager.GetSceneByLevelIndex(level), SceneNames::ClassicModeDesert);
+  EXPECT_GE(manager.DummyClassicLevelNo(), 0);
+  EXPECT_LE(manager.DummyClassicLevelNo(), kStoredLevelRange.maximum);
+  EXPECT_GE(manager.SelectedLevelIndex(), 0);
+  EXPECT_EQ(manager.GetCurrentUnlockedLevel(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, OutOfRangeStoredLevels,
+                         testing::Values(StoredLevels{"Negative", -5, -5}, StoredLevels{"Lowest", INT_MIN, INT_MIN},
+                                         StoredLevels{"Highest", INT_MAX, INT_MAX},
+                                         StoredLevels{"NegativeLevelHighCounter", -1, INT_MAX}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace coretest

@@ -119,5 +119,20 @@ TEST(ServicesSettings, TheShippedFileLoadsAndAFaultNamesFileFieldAndExpectation)
   }
 }
 
+TEST(ServicesSettings, AFileNestedPastTheBoundIsRefusedNamingTheField) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "deep-services.json";
+  std::ofstream(file) << "{\"standIns\": {\"ads\": " << std::string(50000, '[') << std::string(50000, ']') << "}}";
+  std::string deepest = "standIns.ads";
+  for (int level = 3; level <= 64; ++level) deepest += "[0]";
+  try {
+    KestrowMediation::LoadServicesSettings(file);
+    FAIL() << "parsed a file nested 50000 deep";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              file.string() + ": field \"" + deepest + "\": expected at most 64 levels of nesting, found deeper");
+  }
+}
+
 }  // namespace
 }  // namespace servicestest

@@ -136,5 +136,81 @@ TEST(RemoteValues, ARegisteredKeyCannotBeRegisteredTwice) {
   EXPECT_THROW(launch.remoteValues->AddRemotevalues({{"DirectInGame", true}}), std::logic_error);
 }
 
+struct UnreadableValue {
+  const char* name;
+  json published;
+  std::string logged;  // the text the game could not read, as the warning quotes it
+};
+
+void PrintTo(const UnreadableValue& value, std::ostream* out) { *out << value.name; }
+
+class UnreadableRandomAdsPeriods : public ::testing::TestWithParam<UnreadableValue> {};
+
+// The random interstitial stays off unless the remote publishes a period the timer can count.
+TEST_P(UnreadableRandomAdsPeriods, KeepTheDefaultOffAndAreLoggedOnce) {
+  const UnreadableValue& value = GetParam();
+  TempFolder save;
+  ServicesWorld launch(save.path(), {.remoteConfig = json{{"RandomsAdsTimer", value.published}, {"AdTime", 35}}});
+  StartAndSettle(launch);
+  EXPECT_TRUE(launch.flags().FirebaseInitialized);
+  EXPECT_EQ(launch.sdk->AD_TIME, 35);  // the readable value beside it still applies
+  EXPECT_EQ(launch.sdk->RANDOM_ADS_TIMER, -1);
+  EXPECT_TRUE(launch.ads.TimeOf("ArmRandomAds -1"));
+  EXPECT_EQ(launch.log.Count("warning: remote value RandomsAdsTimer: expected -1 (off) or a positive number of "
+                             "seconds, got '" +
+                             value.logged + "'; the default stays"),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, UnreadableRandomAdsPeriods,
+                         ::testing::Values(UnreadableValue{"Zero", 0, "0"}, UnreadableValue{"Negative", -2, "-2"},
+                                           UnreadableValue{"NotANumber", "nan", "nan"},
+                                           UnreadableValue{"Infinite", "inf", "inf"},
+                                           UnreadableValue{"MinusInfinite", "-inf", "-inf"},
+                                           UnreadableValue{"Overflowing", "1e999", "1e999"},
+                                           UnreadableValue{"Word", "soon", "soon"},
+                                           UnreadableValue{"Boolean", true, "true"},
+                                           UnreadableValue{"Object", json{{"seconds", 5}}, "{\"seconds\":5}"},
+                                           UnreadableValue{"Empty", "", ""}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(RemoteValues, UnreadableValuesOfEachKindKeepTheirDefaults) {
+  TempFolder save;
+  ServicesWorld launch(save.path(), {.remoteConfig = json{{"Reviewbool", "maybe"},
+                                                          {"AdTime", "nan"},
+                                                          {"StartAdTime", "inf"},
+                                                          {"AdsLoadingStrategy", 2.5},
+                                                          {"RewardedInterTimer", "x"},
+                                                          {"EnableMaxApplicationAds", 7}}});
+  StartAndSettle(launch);
+  const KestrowMediation::SDKManager& sdk = *launch.sdk;
+  EXPECT_FALSE(sdk.REVIEW_BOOL);
+  EXPECT_EQ(sdk.AD_TIME, 20);
+  EXPECT_EQ(sdk.START_AD_TIME, -1);
+  EXPECT_EQ(sdk.ADS_LOADING_STRATEGY, 0);
+  EXPECT_EQ(sdk.RewardedInterTimer, -1);
+  EXPECT_FALSE(sdk.EnableMaxApplicationAds);
+  for (const char* key :
+       {"Reviewbool", "AdTime", "StartAdTime", "AdsLoadingStrategy", "RewardedInterTimer", "EnableMaxApplicationAds"}) {
+    EXPECT_TRUE(launch.log.Contains(std::string("warning: remote value ") + key + ": expected ")) << key;
+  }
+}
+
+// A file nested past the bound is refused as a failed fetch naming where, not parsed (a stack
+// overflow on the kit's thread, at every launch, since the file lives in the save folder).
+TEST(RemoteValues, DeeplyNestedFileIsAFailedFetchNamingTheField) {
+  TempFolder save;
+  const std::string deep = "{\"AdTime\": 5, \"Nested\": " + std::string(30000, '[') + std::string(30000, ']') + "}";
+  ServicesWorld launch(save.path(), {.remoteConfigText = deep, .inTestingMode = true});
+  StartAndSettle(launch);
+  EXPECT_FALSE(launch.flags().FirebaseInitialized);
+  EXPECT_EQ(launch.sdk->AD_TIME, 20);
+  const std::string file = (save.path() / "remote-config.json").string();
+  std::string deepest = "Nested";
+  for (int level = 2; level <= 64; ++level) deepest += "[0]";
+  EXPECT_TRUE(launch.log.Has("FirebaseTag : Fetch Failed : " + file + ": " + deepest +
+                             ": expected at most 64 levels of nesting"));
+}
+
 }  // namespace
 }  // namespace servicestest

@@ -116,5 +116,20 @@ TEST(RandomAds, TheUnsolicitedInterstitialComesEveryPeriodWithItsNotice) {
   EXPECT_TRUE(launch.log.Has("Ads Call : Interstitial Placement : RandomAds"));
 }
 
+class BadRandomAdsPeriods : public testing::TestWithParam<nlohmann::json> {};
+
+TEST_P(BadRandomAdsPeriods, LeaveTheUnsolicitedInterstitialOff) {
+  TempFolder save;
+  AdsWorld launch(save.path(), {.settings = Reliable, .remoteConfig = nlohmann::json{{"RandomsAdsTimer", GetParam()}}});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+  EXPECT_FALSE(launch.RunUntil([&] { return launch.log.Has("Ads Call : Interstitial Placement : RandomAds"); }, 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomAds, BadRandomAdsPeriods,
+                         testing::Values(nlohmann::json(0), nlohmann::json(-2), nlohmann::json("nan"),
+                                         nlohmann::json("inf"), nlohmann::json("-inf"), nlohmann::json("1e999"),
+                                         nlohmann::json("soon"), nlohmann::json(true), nlohmann::json::object()));
+
 }  // namespace
 }  // namespace adstest
