@@ -1,5 +1,6 @@
 #include "app/Run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
 #include "engine/host/EngineSetup.h"
+#include "engine/host/StopSignals.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -100,6 +102,8 @@ int Run(const Options& options) {
   bool headless = false;
   std::string error;
   std::unique_ptr<Frontend> frontend = MakeFrontend(options, headless, error);
+  // After the window's set-up, so that the host's handlers are the ones that stay.
+  engine::CatchStopSignals();
 
   RunReport report;
   platform::World world(options.seed);
@@ -137,7 +141,7 @@ int Run(const Options& options) {
     screenshotTaken = true;
   };
 
-  while (!world.quitRequested()) {
+  while (!world.quitRequested() && engine::StopSignalReceived() == 0) {
     if (options.frames && frames >= *options.frames) break;
     if (limit && elapsed >= *limit - 1e-6) break;
     const float seconds = frontend->BeginFrame(world);
@@ -150,6 +154,9 @@ int Run(const Options& options) {
       takeScreenshot();
     }
     frontend->EndFrame(world);
+  }
+  if (const int signal = engine::StopSignalReceived()) {
+    report.AddNote("stopped by signal " + std::to_string(signal) + (signal == SIGTERM ? " (SIGTERM)" : " (SIGINT)"));
   }
   if (!screenshotTaken) {
     world.RunFrame(frontend->BeginFrame(world));

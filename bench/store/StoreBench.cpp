@@ -1,5 +1,6 @@
-// Cost of the key-value store: cached reads and writes (which game code may do every frame) and
-// the commits that make changes durable (one synchronous WAL write each).
+// Cost of the key-value store: cached reads and writes (which game code may do every frame), the
+// commits that make changes durable (one synchronous WAL write each), and what that costs a frame
+// at its end, with a win's few changed keys or with none.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/store/SqliteKeyValueStore.h"
+#include "engine/store/StoreFlusher.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -84,5 +86,32 @@ void BM_StoreAtomicPurchase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreAtomicPurchase)->Unit(benchmark::kMillisecond);
+
+// The end of a frame in which a level was won: the level, the coins and the level's stars.
+void BM_StoreEndOfFrameWithChanges(benchmark::State& state) {
+  BenchStore fixture;
+  engine::SqliteKeyValueStore& store = fixture.store();
+  engine::StoreFlusher flusher(store);
+  int level = 0;
+  for (auto _ : state) {
+    ++level;
+    store.SetInt("Level", level);
+    store.SetInt("DummyLevel", level);
+    store.SetInt("GameGold_Pref", level * 10);
+    store.SetInt("LevelStars_" + std::to_string(level % 300), 3);
+    flusher.OnEndOfFrame();
+  }
+}
+BENCHMARK(BM_StoreEndOfFrameWithChanges)->Unit(benchmark::kMicrosecond);
+
+// Almost every frame: nothing changed, nothing to write.
+void BM_StoreEndOfFrameWithoutChanges(benchmark::State& state) {
+  BenchStore fixture;
+  engine::StoreFlusher flusher(fixture.store());
+  const bench::AllocationScope allocations;
+  for (auto _ : state) flusher.OnEndOfFrame();
+  CountAllocations(state, allocations);
+}
+BENCHMARK(BM_StoreEndOfFrameWithoutChanges);
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "engine/sdk/JsonLinesWriter.h"
 
-#include <stdexcept>
+#include <cerrno>
+#include <cstring>
 #include <string>
+
+#include "engine/store/PrefsDatabase.h"
 
 namespace engine {
 
-JsonLinesWriter::JsonLinesWriter(const std::filesystem::path& path) : path_(path) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+JsonLinesWriter::JsonLinesWriter(const std::filesystem::path& path, const LogLine& log) : path_(path) {
+  if (SaveFolderProblem(path.parent_path().empty() ? "." : path.parent_path())) return;
   file_ = std::fopen(path.c_str(), "ab");
-  if (!file_) throw std::runtime_error("cannot open " + path.string() + " for appending");
+  if (!file_) {
+    log("analytics file " + path.string() + " cannot be written (" + std::strerror(errno) +
+        "): analytics of this run are dropped");
+  }
 }
 
 JsonLinesWriter::~JsonLinesWriter() {
@@ -16,6 +22,7 @@ JsonLinesWriter::~JsonLinesWriter() {
 }
 
 void JsonLinesWriter::Append(const nlohmann::json& line) {
+  if (!file_) return;
   // Invalid UTF-8 in a caller's text is replaced rather than thrown: a report must not fail.
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   text.push_back('\n');

@@ -11,7 +11,9 @@ namespace engine {
 
 ServiceStandIns ProvideServiceStandIns(platform::World& world, const ServiceStandInOptions& options) {
   // The writer goes in first: systems are torn down in reverse order, so it outlives its clients.
-  auto& writer = world.Provide(std::make_unique<JsonLinesWriter>(options.saveDir / "analytics.jsonl"));
+  platform::Log& log = world.log();
+  auto& writer = world.Provide(std::make_unique<JsonLinesWriter>(options.saveDir / "analytics.jsonl",
+                                                                 [&log](std::string_view line) { log.Warning(line); }));
   world.Provide<platform::AppMetricaKit>(std::make_unique<AppMetricaStandIn>(writer));
   world.Provide<platform::GameAnalyticsKit>(std::make_unique<GameAnalyticsStandIn>(writer));
   world.Provide<platform::FirebaseAnalyticsKit>(std::make_unique<FirebaseAnalyticsStandIn>(writer));

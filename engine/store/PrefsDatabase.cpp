@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -15,8 +20,10 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK(kind IN ('int','string')), value NOT NULL)";
 
-// Another process (a second copy of the game, the sqlite3 tool) may hold the write lock briefly.
-constexpr int kBusyTimeoutMs = 1000;
+// Another process (a second copy of the game, the sqlite3 tool) may hold the lock briefly: opening
+// waits this long for it. Commits do not wait: they come every frame that changed something, and a
+// commit that finds the file locked fails, keeps its changes and is retried by the next frame.
+constexpr int kOpenBusyTimeoutMs = 1000;
 
 struct Column {
   const char* name;
@@ -52,6 +59,18 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row) {
   return StoredValue(static_cast<int>(number));
 }
 
+// Only what SQLite itself calls damage may be moved aside; anything else may be the player's
+// good save behind a lock or a permission.
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsLock(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   fs::path result = file;
   result += suffix;
@@ -77,6 +96,15 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
 
 }  // namespace
 
+std::optional<std::string> SaveFolderProblem(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error.message();
+  if (!fs::is_directory(folder, error)) return "not a folder";
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return std::nullopt;
+}
+
 void PrefsDatabase::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -86,47 +114,57 @@ PrefsDatabase::PrefsDatabase(Connection db) : db_(std::move(db)) {}
 PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& folder, const LogLine& log) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    return OpenInMemory(log, "save folder " + folder.string() + " cannot be created (" + error.message() + ")");
+  if (const auto problem = SaveFolderProblem(folder)) {
+    return OpenInMemory(log, "save folder " + folder.string() + " is not writable (" + *problem + ")");
   }
   const fs::path file = folder / kFileName;
   Opened opened;
-  std::string reason;
-  if ((opened.database = TryOpen(file.string(), opened.values, reason))) return opened;
+  OpenFailure failure;
+  if ((opened.database = TryOpen(file.string(), opened.values, failure))) return opened;
+  // A save that is only locked or unreadable is the player's progress: it stays as it is.
+  if (failure.locked) {
+    return OpenInMemory(log, "save data " + file.string() + " is locked by another process (" + failure.reason +
+                                 "); it is left untouched");
+  }
+  if (!failure.damaged) {
+    return OpenInMemory(
+        log, "save data " + file.string() + " cannot be used (" + failure.reason + "); it is left untouched");
+  }
 
+  std::error_code error;
   const fs::path aside = MoveAside(file, error);
   if (error) {
-    return OpenInMemory(log, "save data " + file.string() + " is unusable (" + reason +
+    return OpenInMemory(log, "save data " + file.string() + " is damaged (" + failure.reason +
                                  ") and cannot be moved aside (" + error.message() + ")");
   }
-  log("save data " + file.string() + " was unusable (" + reason + "); moved to " + aside.filename().string() +
+  log("save data " + file.string() + " was damaged (" + failure.reason + "); moved to " + aside.filename().string() +
       ", starting with fresh save data");
   opened.values.clear();
-  if ((opened.database = TryOpen(file.string(), opened.values, reason))) return opened;
-  return OpenInMemory(log, "save data " + file.string() + " cannot be created (" + reason + ")");
+  if ((opened.database = TryOpen(file.string(), opened.values, failure))) return opened;
+  return OpenInMemory(log, "save data " + file.string() + " cannot be created (" + failure.reason + ")");
 }
 
 PrefsDatabase::Opened PrefsDatabase::OpenInMemory(const LogLine& log, std::string_view why) {
-  log(std::string(why) + "; progress will not be kept after this run");
+  log(std::string(why) + ": progress will not be kept this run");
   Opened opened;
-  std::string reason;
-  opened.database = TryOpen(":memory:", opened.values, reason);
+  OpenFailure ignored;
+  opened.database = TryOpen(":memory:", opened.values, ignored);
   return opened;
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file, KeyMap<StoredValue>& values,
-                                                      std::string& reason) {
+                                                      OpenFailure& failure) {
   sqlite3* raw = nullptr;
   const int opened =
       sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw);
   if (opened != SQLITE_OK) {
-    reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
+    failure = {.reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened),
+               .damaged = IsDamage(opened),
+               .locked = IsLock(opened)};
     return nullptr;
   }
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
   std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(db)));
   // Checks come before anything that writes, so that a file set aside is the one the player had.
   // WAL with synchronous FULL: a commit is durable when it returns, and a kill at any moment
@@ -135,15 +173,18 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const std::string& file, K
                      database->Execute("PRAGMA journal_mode=WAL") && database->Execute("PRAGMA synchronous=FULL") &&
                      database->Prepare() && database->Load(values);
   if (!ready) {
-    reason = database->lastError_;
+    failure = {.reason = database->lastError_,
+               .damaged = database->damaged_ || IsDamage(database->lastCode_),
+               .locked = IsLock(database->lastCode_)};
     return nullptr;
   }
+  sqlite3_busy_timeout(database->db_.get(), 0);
   return database;
 }
 
 PrefsDatabase::Statement PrefsDatabase::PrepareStatement(const char* sql) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr) != SQLITE_OK) lastError_ = LastError();
+  if (sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr) != SQLITE_OK) RecordError();
   return Statement(raw);
 }
 
@@ -161,18 +202,20 @@ bool PrefsDatabase::CheckIntegrity() {
   const Statement check = PrepareStatement("PRAGMA quick_check(3)");
   if (!check) return false;
   int step = SQLITE_ROW;
-  std::string_view verdict;
+  std::string verdict;
   // The first finding names the fault; a "*** in database main ***" heading may come before it.
   while ((step = sqlite3_step(check.get())) == SQLITE_ROW) {
     verdict = ColumnText(check.get(), 0);
     if (!verdict.starts_with("***")) break;
   }
-  if (step != SQLITE_ROW) {
-    lastError_ = LastError();
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    RecordError();
     return false;
   }
   if (verdict == "ok") return true;
-  lastError_ = "integrity check failed: " + std::string(verdict);
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the log takes one line
+  lastError_ = "integrity check failed: " + (verdict.empty() ? std::string("no verdict") : verdict);
+  damaged_ = true;
   return false;
 }
 
@@ -192,11 +235,12 @@ bool PrefsDatabase::CheckSchema() {
     ++count;
   }
   if (step != SQLITE_DONE) {
-    lastError_ = LastError();
+    RecordError();
     return false;
   }
   if (matches && count == kColumns.size()) return true;
   lastError_ = "table prefs has an unexpected schema";
+  damaged_ = true;  // not a save of this game: as good as damaged
   return false;
 }
 
@@ -211,7 +255,7 @@ bool PrefsDatabase::Load(KeyMap<StoredValue>& values) {
     }
   }
   if (step == SQLITE_DONE) return true;
-  lastError_ = LastError();
+  RecordError();
   return false;
 }
 
@@ -244,19 +288,22 @@ bool PrefsDatabase::Write(const std::string& key, const std::optional<StoredValu
 
 bool PrefsDatabase::Execute(const char* sql) {
   if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  lastError_ = LastError();
+  RecordError();
   return false;
 }
 
 bool PrefsDatabase::Step(sqlite3_stmt* statement) {
   const int step = sqlite3_step(statement);
   const bool done = step == SQLITE_DONE || step == SQLITE_ROW;
-  if (!done) lastError_ = LastError();
+  if (!done) RecordError();
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   return done;
 }
 
-std::string PrefsDatabase::LastError() const { return sqlite3_errmsg(db_.get()); }
+void PrefsDatabase::RecordError() {
+  lastError_ = sqlite3_errmsg(db_.get());
+  lastCode_ = sqlite3_errcode(db_.get());
+}
 
 }  // namespace engine

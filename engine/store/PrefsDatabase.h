@@ -19,6 +19,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// Why a save folder cannot hold the save data (created if missing): it cannot be created, is not
+// a folder, or is not writable. Nullopt when it can. Every writer of the save folder asks this.
+std::optional<std::string> SaveFolderProblem(const std::filesystem::path& folder);
+
 class PrefsDatabase {
  public:
   using LogLine = std::function<void(std::string_view line)>;
@@ -27,9 +31,11 @@ class PrefsDatabase {
   struct Opened;
 
   // Opens or creates the save file in `folder` (created if missing) and reads every value. A file
-  // that is not a database, has the wrong schema or fails to read is moved aside as
-  // "prefs.sqlite.corrupt-<n>" and replaced by a fresh one. When no file can be used at all, the
-  // data lives in memory for this run. Each of these events is one line to `log`; none throws.
+  // that SQLite reports as damaged (not a database, failed integrity check) or that has the wrong
+  // schema is moved aside as "prefs.sqlite.corrupt-<n>" and replaced by a fresh one. A file that is
+  // locked by another process (after a busy wait) or cannot be read is left untouched, and so is a
+  // save folder that cannot be written: the data then lives in memory for this run. Each of these
+  // events is one line to `log`; none throws.
   static Opened Open(const std::filesystem::path& folder, const LogLine& log);
 
   ~PrefsDatabase();
@@ -51,8 +57,14 @@ class PrefsDatabase {
 
   explicit PrefsDatabase(Connection db);
 
+  struct OpenFailure {
+    std::string reason;
+    bool damaged = false;  // may be moved aside
+    bool locked = false;   // another process holds it
+  };
+
   static std::unique_ptr<PrefsDatabase> TryOpen(const std::string& file, KeyMap<StoredValue>& values,
-                                                std::string& reason);
+                                                OpenFailure& failure);
   static Opened OpenInMemory(const LogLine& log, std::string_view why);
   Statement PrepareStatement(const char* sql);
   bool Prepare();
@@ -62,7 +74,7 @@ class PrefsDatabase {
   bool Execute(const char* sql);
   bool Step(sqlite3_stmt* statement);
   bool Write(const std::string& key, const std::optional<StoredValue>& value);
-  std::string LastError() const;
+  void RecordError();
 
   Connection db_;
   Statement begin_;
@@ -72,6 +84,8 @@ class PrefsDatabase {
   Statement erase_;
   Statement clear_;
   std::string lastError_;
+  int lastCode_ = 0;  // SQLITE_OK
+  bool damaged_ = false;
 };
 
 struct PrefsDatabase::Opened {

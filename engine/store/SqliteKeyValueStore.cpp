@@ -122,9 +122,12 @@ void SqliteKeyValueStore::FlushLocked() {
     return;
   }
   if (const auto failure = database_->Commit(pending_)) {
-    log_("save data could not be written (" + *failure + "); will retry at the next flush");
+    // Flushes come every frame: one line each time writing starts failing, not one a frame.
+    if (!failing_) log_("save data could not be written (" + *failure + "); retrying at every flush");
+    failing_ = true;
     return;
   }
+  failing_ = false;
   pending_.Reset();
 }
 

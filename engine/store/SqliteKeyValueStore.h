@@ -2,7 +2,7 @@
 // cached in memory, so reads never touch the disk; writes change the cache at once and collect
 // until Flush (or the end of an atomic group) commits them in one transaction. Destroying the
 // store without a Flush discards what was not flushed, as a kill would: StoreFlusher flushes at
-// application pause and quit.
+// the end of every frame, at application pause and at quit.
 #pragma once
 
 #include <filesystem>
@@ -49,6 +49,7 @@ class SqliteKeyValueStore final : public platform::KeyValueStore {
   KeyMap<StoredValue> values_;               // every value, as the game sees it outside a group
   StoreChanges pending_;                     // written to values_, not yet durable
   std::optional<StoreChanges> group_;        // the open atomic group's writes, not yet in values_
+  bool failing_ = false;                     // the last commit failed (and was logged)
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
-// An unusable save file never stops the game: it is moved aside (kept for inspection), one line
-// says so, and the game goes on with a fresh store that saves normally.
+// An unusable save file never stops the game. A damaged one is moved aside (kept for inspection),
+// one line says so, and the game goes on with a fresh store that saves normally; a good one that
+// is locked or cannot be read is left exactly as it is while the run plays in memory.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "store/TempSaveFolder.h"
 
@@ -132,19 +136,130 @@ TEST(SaveFileRecovery, RowsOfNeitherKindReadAsAbsent) {
 }
 
 // With no usable folder the run still plays; only keeping progress is lost, and it says so.
-TEST(SaveFileRecovery, UnusableFolderKeepsValuesForTheRun) {
+struct BadFolder {
+  const char* name;
+  std::function<void(const fs::path& saveFolder)> make;
+  bool needsPermissions = false;
+};
+
+void PrintTo(const BadFolder& b, std::ostream* out) { *out << b.name; }
+
+class UnwritableSaveFolder : public ::testing::TestWithParam<BadFolder> {};
+
+TEST_P(UnwritableSaveFolder, KeepsValuesForTheRunWithOneLine) {
+  if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "root writes any folder";
   TempSaveFolder folder;
-  fs::create_directories(folder.path().parent_path());
-  WriteBytes(folder.path(), "a file where the folder should be");
+  GetParam().make(folder.path());
   auto store = folder.Open();
   ASSERT_EQ(folder.log.size(), 1u);
-  EXPECT_NE(folder.log[0].find("will not be kept"), std::string::npos) << folder.log[0];
+  EXPECT_EQ(folder.log[0].find("save folder " + folder.path().string() + " is not writable ("), 0u) << folder.log[0];
+  EXPECT_TRUE(folder.log[0].ends_with("): progress will not be kept this run")) << folder.log[0];
   store->SetInt("Level", 5);
   store->Atomically([](platform::KeyValueStore& s) { s.SetInt("GameGold_Pref", 10); });
   store->Flush();
   EXPECT_EQ(store->GetInt("Level"), 5);
   EXPECT_EQ(store->GetInt("GameGold_Pref"), 10);
   EXPECT_EQ(folder.log.size(), 1u);
+  chmod(folder.path().c_str(), 0755);
 }
 
+INSTANTIATE_TEST_SUITE_P(Store, UnwritableSaveFolder,
+                         ::testing::Values(BadFolder{"FileInPlaceOfTheFolder",
+                                                     [](const fs::path& saveFolder) {
+                                                       fs::create_directories(saveFolder.parent_path());
+                                                       WriteBytes(saveFolder, "a file where the folder should be");
+                                                     }},
+                                           BadFolder{"ReadOnlyFolder",
+                                                     [](const fs::path& saveFolder) {
+                                                       fs::create_directories(saveFolder);
+                                                       chmod(saveFolder.c_str(), 0555);
+                                                     },
+                                                     true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Something outside the store that keeps a good save from being used, and lets it go.
+struct Obstacle {
+  const char* name;
+  const char* expected;  // in the one line the store writes
+  // Applied to a folder holding a save with "Level" 4 and a "-journal" beside it; the returned
+  // object lifts the obstacle when it goes.
+  std::function<std::shared_ptr<void>(TempSaveFolder&)> apply;
+  bool needsPermissions = false;  // permissions do not stop root
+};
+
+void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
+
+// Another process in the middle of writing: an exclusive lock on a save in rollback-journal mode,
+// with its hot journal beside the file.
+std::shared_ptr<void> LockedByAnotherWriter(TempSaveFolder& folder) {
+  sqlite3* db = nullptr;
+  sqlite3_open(folder.file().c_str(), &db);
+  sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE prefs SET value = 5 WHERE key = 'Level'", nullptr, nullptr, nullptr);
+  return std::shared_ptr<sqlite3>(db, [](sqlite3* writer) {
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+  });
+}
+
+std::shared_ptr<void> NoReadPermission(TempSaveFolder& folder) {
+  chmod(folder.file().c_str(), 0);
+  const std::string file = folder.file().string();
+  return std::shared_ptr<void>(nullptr, [file](void*) { chmod(file.c_str(), 0644); });
+}
+
+class UsableSaveThatCannotBeOpened : public ::testing::TestWithParam<Obstacle> {};
+
+TEST_P(UsableSaveThatCannotBeOpened, IsLeftUntouchedAndTheRunPlaysInMemory) {
+  if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  TempSaveFolder folder;
+  {
+    auto store = folder.Open();
+    store->SetInt("Level", 4);
+    store->Flush();
+  }
+  ExecuteOn(folder.file(), "PRAGMA journal_mode=DELETE");
+  const std::string original = ReadBytes(folder.file());
+  {
+    const std::shared_ptr<void> obstacle = GetParam().apply(folder);
+    const bool hadJournal = fs::exists(folder.path() / "prefs.sqlite-journal");
+    const std::string journal = ReadBytes(folder.path() / "prefs.sqlite-journal");
+    auto store = folder.Open();
+    ASSERT_EQ(folder.log.size(), 1u);
+    EXPECT_NE(folder.log[0].find(GetParam().expected), std::string::npos) << folder.log[0];
+    EXPECT_NE(folder.log[0].find("left untouched: progress will not be kept this run"), std::string::npos)
+        << folder.log[0];
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.sqlite.corrupt-1"));
+    EXPECT_EQ(fs::exists(folder.path() / "prefs.sqlite-journal"), hadJournal);
+    EXPECT_TRUE(ReadBytes(folder.path() / "prefs.sqlite-journal") == journal);
+
+    store->SetInt("Level", 0);
+    store->Atomically([](platform::KeyValueStore& s) { s.SetInt("GameGold_Pref", 10); });
+    store->Flush();
+    EXPECT_EQ(store->GetInt("GameGold_Pref"), 10);
+    EXPECT_EQ(folder.log.size(), 1u) << "in memory, flushes have nothing to fail";
+  }
+  EXPECT_TRUE(ReadBytes(folder.file()) == original);
+  folder.log.clear();
+  EXPECT_EQ(folder.Open()->GetInt("Level"), 4);
+  EXPECT_TRUE(folder.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, UsableSaveThatCannotBeOpened,
+                         ::testing::Values(Obstacle{"LockedByAnotherWriter", "is locked by another process",
+                                                    LockedByAnotherWriter},
+                                           Obstacle{"NoReadPermission", "cannot be used", NoReadPermission, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A folder in the save file's place is no save at all, but nothing in it may be moved or lost.
+TEST(SaveFileRecovery, FolderInPlaceOfTheFileIsLeftUntouched) {
+  TempSaveFolder folder;
+  fs::create_directories(folder.file());
+  WriteBytes(folder.file() / "notes.txt", "kept");
+  auto store = folder.Open();
+  ASSERT_EQ(folder.log.size(), 1u);
+  EXPECT_NE(folder.log[0].find("left untouched: progress will not be kept this run"), std::string::npos)
+      << folder.log[0];
+  EXPECT_EQ(ReadBytes(folder.file() / "notes.txt"), "kept");
+  EXPECT_FALSE(fs::exists(folder.path() / "prefs.sqlite.corrupt-1"));
+}
 }  // namespace
