@@ -31,6 +31,7 @@ struct AdStandInBehaviour {
   double watchSeconds = 5;        // a rewarded ad's countdown
   double closeButtonSeconds = 3;  // until an interstitial's close button appears
   bool userClosesEarly = false;   // closes a rewarded ad halfway through its countdown
+  double staysAfterRewardSeconds = 0;  // how long the viewer stays on a rewarded ad once it paid
   bool rewardReportedTwice = false;
 };
 
