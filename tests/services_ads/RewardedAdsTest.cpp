@@ -168,10 +168,10 @@ TEST_P(RewardedStaysOpen, NoInterstitialOpensOverItUntilItCloses) {
 
   int paid = 0;
   launch.facade->ShowRewardedVideo("GetCoins", [&] { ++paid; });
-  engine::AdNetworkStandIn& served = network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->admob)
-                                                               : launch.networks->max;
-  engine::AdNetworkStandIn& other = network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->max)
-                                                              : launch.networks->admob;
+  engine::AdNetworkStandIn& served =
+      network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->admob) : launch.networks->max;
+  engine::AdNetworkStandIn& other =
+      network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->max) : launch.networks->admob;
   const engine::StandInAdScreen* rewarded = served.screen();
   ASSERT_NE(rewarded, nullptr);
   ASSERT_TRUE(launch.RunUntil([&] { return paid == 1; }, 10));
