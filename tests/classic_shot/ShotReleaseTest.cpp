@@ -62,7 +62,7 @@ TEST_F(ShotReleaseTest, HeldDrawReleasesItselfAfterTwelveAndAHalfSeconds) {
 // A finger still down when the draw timer let go draws nothing until it is lifted, and lifting
 // it fires nothing: the arrow in flight is never pulled back to the bow and shot again.
 TEST_F(ShotReleaseTest, FingerHeldThroughTheSelfReleaseIsIgnoredUntilLifted) {
-  PlaceTarget(45, 10);
+  PlaceTarget(20, 10);
   StartLevel();
   CountReports();
   VadazizEvuvod::Arrow& arrow = *controller_->availableArrows[0];

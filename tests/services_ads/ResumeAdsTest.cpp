@@ -106,12 +106,14 @@ TEST_P(AppOpenAfterSuspension, ShowsOnlyWithinFourHoursOfItsLoad) {
   EXPECT_EQ(AdsManager::IsAdShowing(), GetParam().shown);
 }
 
+std::string AgeName(const testing::TestParamInfo<AppOpenAge>& info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(Ages, AppOpenAfterSuspension,
                          testing::Values(AppOpenAge{"ThreeHoursAway", 3 * 3600.0, true},
                                          AppOpenAge{"AlmostFourHoursAway", 4 * 3600.0 - 60, true},
                                          AppOpenAge{"FourHoursAndAMinuteAway", 4 * 3600.0 + 60, false},
                                          AppOpenAge{"ADayAway", 24 * 3600.0, false}),
-                         [](const testing::TestParamInfo<AppOpenAge>& info) { return std::string(info.param.name); });
+                         AgeName);
 
 }  // namespace
 }  // namespace adstest

@@ -188,10 +188,11 @@ TEST_P(RewardedStaysOpen, NoInterstitialOpensOverItUntilItCloses) {
   EXPECT_EQ(paid, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, RewardedStaysOpen, testing::Values(Network::Admob, Network::Max),
-                         [](const testing::TestParamInfo<Network>& info) {
-                           return std::string(info.param == Network::Admob ? "Admob" : "Max");
-                         });
+std::string NetworkName(const testing::TestParamInfo<Network>& info) {
+  return info.param == Network::Admob ? "Admob" : "Max";
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, RewardedStaysOpen, testing::Values(Network::Admob, Network::Max), NetworkName);
 
 }  // namespace
 }  // namespace adstest
