@@ -111,6 +111,7 @@ int Run(const Options& options) {
   platform::DeviceSettings device;
   device.applicationVersion = ARCHERY_VERSION;
   device.launchUrls = !headless;
+  device.systemClock = !headless;
   engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
   frontend->Install(world);
   if (options.demo) {

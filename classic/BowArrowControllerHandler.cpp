@@ -204,7 +204,19 @@ bool BowArrowControllerHandler::IsInValidTouchArea() {
   return false;
 }
 
+bool BowArrowControllerHandler::FingerLifted() const {
+  const auto& input = world().Get<platform::Input>();
+  if (input.touchCount() == 0) return true;
+  const platform::TouchPhase phase = input.GetTouch(0).phase;
+  return phase == platform::TouchPhase::Ended || phase == platform::TouchPhase::Canceled;
+}
+
 void BowArrowControllerHandler::TouchCall() {
+  if (ignoreUntilLifted_) {
+    ignoreUntilLifted_ = !FingerLifted();
+    TryShoot();
+    return;
+  }
   if (IsInValidTouchArea()) {
     switch (touchPhase) {
       case platform::TouchPhase::Began:
@@ -316,6 +328,11 @@ void BowArrowControllerHandler::TryShoot() {
       screens->SwitchTutorial(false);
       screens->SwitchTutorialStep(0);
     }
+  }
+  // Still pulled at a release: the draw timer let go for a finger that is still down.
+  if (IsBowPulled) {
+    IsBowPulled = false;
+    ignoreUntilLifted_ = true;
   }
   RayWalk();
   if (ihittable) ihittable->StopAnim(true);

@@ -164,6 +164,9 @@ class BowArrowControllerHandler final : public platform::Component {
   void WalkThroughBreakables(const platform::Vec3& origin, const platform::Vec3& direction);
   platform::Routine ShowTutorialAfterDelay();
   void Subscribe(VadazizEvuvod::Arrow& arrow);
+  bool FingerLifted() const;
 
   std::vector<ArrowLinks> links_;
+  // The draw timer released while the finger stayed down: that finger draws nothing until lifted.
+  bool ignoreUntilLifted_ = false;
 };

@@ -159,12 +159,14 @@ void Controller::CancelAim() {
 
 void Controller::ReleaseArrow(const platform::Vec3& target, std::span<const TargetObject> targets,
                               platform::Ref<platform::Collider> hitCollider) {
+  Arrow* arrow = SelectedArrow();
+  if (arrow && arrow->isShot) return;  // an arrow in flight is never fired again
   if (Bow* bow = currentBow.get()) {
     bow->CallPullAnim(Bow::kRelease);
     bow->CallReleaseAnim(true);
   }
   SetBowCameraFov(initialCamFov);
-  if (Arrow* arrow = SelectedArrow()) arrow->Shoot(target, targets, std::move(hitCollider), hasWindFactor);
+  if (arrow) arrow->Shoot(target, targets, std::move(hitCollider), hasWindFactor);
   ShowCloseAim(false);
 }
 

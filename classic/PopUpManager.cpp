@@ -17,9 +17,10 @@ platform::Animator* PopUpManager::ControllerOf(Slot slot) const {
   return nullptr;
 }
 
+// A slot awaiting its arrow keeps standing still when the group moves again.
 void PopUpManager::SetSpeeds(float speed) {
   for (const auto& [slot, controller] : animBySlot) {
-    if (controller) controller->SetSpeed(speed);
+    if (controller && (speed == 0 || !IsAwaitingArrow(slot))) controller->SetSpeed(speed);
   }
 }
 
@@ -57,6 +58,7 @@ void PopUpManager::OnDisable() {
   StopCoroutine(waves_);
   for (auto& [slot, routine] : resumeCoBySlot) StopCoroutine(routine);
   resumeCoBySlot.clear();
+  awaitingArrow.clear();
   SetSpeeds(1);
   busy.clear();
   candidates.clear();
@@ -109,17 +111,26 @@ platform::Routine PopUpManager::PopSequence(platform::Ref<platform::GameObject> 
   PlayState(*controller, popUpState);
   co_await UnfrozenWait(popUpLength, elapsed);
   co_await UnfrozenWait(hold, elapsed);
+  while (IsAwaitingArrow(slot.get())) co_await platform::NextFrame{};
   if (controller) PlayState(*controller, popDownState);
   co_await UnfrozenWait(popDownLength, elapsed);
   Remove(busy, slot.get());
 }
 
-void PopUpManager::PauseHitSlot(platform::GameObject* slot, float seconds) {
+void PopUpManager::PauseHitSlot(platform::GameObject* slot, float seconds, bool untilArrived) {
   if (slot) {
     Remove(active, slot);
     Remove(busy, slot);
+    if (untilArrived && !IsAwaitingArrow(slot)) awaitingArrow.push_back(slot);
   }
   StartCoroutine(Freeze(seconds));
+}
+
+void PopUpManager::ArrowArrived(platform::GameObject* slot) {
+  if (!IsAwaitingArrow(slot)) return;
+  Remove(awaitingArrow, slot);
+  platform::Animator* controller = ControllerOf(slot);
+  if (controller && !pausedAll) controller->SetSpeed(1);
 }
 
 void PopUpManager::PauseAll(float seconds) {

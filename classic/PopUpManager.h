@@ -1,7 +1,8 @@
 // A shooting-gallery group of pop-up targets ("slots"), each with its own animation controller.
 // All slots rise once together with a small random stagger; then each wave raises two or three
 // free slots at random for a random time, with random gaps. A shot at one of them freezes the
-// whole group for a moment of real time and takes the shot slot out of the rotation for good.
+// whole group for a moment of real time and takes the shot slot out of the rotation for good;
+// the shot slot stays where it was until the arrow has reached it, however long the flight.
 // Waits count game time, and only in frames in which the group is not frozen.
 #pragma once
 
@@ -35,9 +36,13 @@ class PopUpManager final : public platform::Component {
   std::vector<Slot> candidates;  // scratch list of a wave
   std::vector<std::pair<Slot, platform::Ref<platform::Animator>>> animBySlot;
   std::vector<std::pair<Slot, platform::RoutineHandle>> resumeCoBySlot;
+  std::vector<Slot> awaitingArrow;  // shot slots held still until their arrow arrives
   bool pausedAll = false;
 
-  void PauseHitSlot(platform::GameObject* slot, float seconds);
+  // Takes a shot slot out of the rotation and freezes the group for `seconds` of real time;
+  // with `untilArrived` the slot stays still after that too, until ArrowArrived.
+  void PauseHitSlot(platform::GameObject* slot, float seconds, bool untilArrived);
+  void ArrowArrived(platform::GameObject* slot);
   void PauseAll(float seconds);
   // Puts a shot slot back into the rotation after `seconds` of real time.
   void ResumeSlot(platform::GameObject* slot, float seconds);
@@ -45,6 +50,7 @@ class PopUpManager final : public platform::Component {
 
   bool IsActive(Slot slot) const { return Contains(active, slot); }
   bool IsBusy(Slot slot) const { return Contains(busy, slot); }
+  bool IsAwaitingArrow(Slot slot) const { return Contains(awaitingArrow, slot); }
 
  protected:
   void Awake() override;

@@ -31,7 +31,8 @@ class AdsManager final : public platform::Component, public AdsSide {
   // A full-screen ad is on screen: the single lock against two at once. Main thread only.
   static bool& IsAdShowing();
   // The format adapters take the lock just before a show and release it one second after the
-  // ad closed, failed to open or paid. A release still pending when a later show took the lock
+  // ad closed or failed to open (a rewarded ad that paid is still on screen until it closes).
+  // A release still pending when a later show took the lock
   // leaves that show's lock alone (a network's second report would otherwise free it early).
   static void TakeAdShowingLock();
   static std::function<void()> AdShowingLockRelease();

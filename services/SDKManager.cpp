@@ -176,9 +176,9 @@ platform::Routine SDKManager::CheckSDKStatusToProceed() {
 
   if (flags.AllSDKInitialized) {
     if (AdsSide* ads = context_->ads()) ads->ResetTimerOnStartAdTime();
-    if (const ConsentSide* consent = context_->consent(); consent && consent->IsInitialized()) {
-      context_->analytics().ConsentCallBack();
-    }
+    // Every kit is started now: it gets the stored consent whether or not this launch's consent
+    // flow has answered (offline it never starts); a later answer pushes its own decision.
+    context_->analytics().ConsentCallBack();
     print.Message(Print::Tag::SDKInitialization, "All Plugins", "True");
     print.Message(Print::Tag::SDKInitialization, "Session Number", SeassionNumber());
     context_->analytics().PrintGAConfigValues();

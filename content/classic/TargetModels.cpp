@@ -455,6 +455,9 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
     breakable.OnSetTarget.Subscribe([popUp = platform::Ref<PopUpObject>(popUp)] {
       if (popUp) popUp->OnSetTarget();
     });
+    breakable.OnBreak.Subscribe([popUp = platform::Ref<PopUpObject>(popUp)] {
+      if (popUp) popUp->OnArrowArrived();
+    });
     shootable.emplace_back(popUp);
   }
   // Added after the slots, so that its set-up finds them.

@@ -23,6 +23,9 @@ struct DeviceSettings {
   // Off (headless) records URL requests instead of opening them; on hands them to urlOpener.
   bool launchUrls = false;
   std::string urlOpener = "xdg-open";
+  // On: the device clock is the system's boot clock; off (headless): a clock stepped by the
+  // frames and by what a test says passed in the background.
+  bool systemClock = false;
 
   // The low-memory notification is also raised when available memory drops under this (0: only
   // when the host or a test raises it). Reachability and memory are read again every pollSeconds.

@@ -28,9 +28,10 @@ struct AdStandInBehaviour {
   std::vector<int> errorCodes;     // codes of failed loads, used in turn
   bool failToShow = false;         // every show fails to open
   // How a full-screen ad plays, and what the scripted viewer of a headless run does with it.
-  double watchSeconds = 5;        // a rewarded ad's countdown
-  double closeButtonSeconds = 3;  // until an interstitial's close button appears
-  bool userClosesEarly = false;   // closes a rewarded ad halfway through its countdown
+  double watchSeconds = 5;             // a rewarded ad's countdown
+  double closeButtonSeconds = 3;       // until an interstitial's close button appears
+  bool userClosesEarly = false;        // closes a rewarded ad halfway through its countdown
+  double staysAfterRewardSeconds = 0;  // how long the viewer stays on a rewarded ad once it paid
   bool rewardReportedTwice = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/device/DeviceClock.h"
 #include "platform/runtime/World.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -23,7 +24,7 @@ void Report(const AnalyticsManager& analytics, const platform::AdValue& value, c
 AdmobAppOpenScript::AdmobAppOpenScript() : AdmobFullScreenScript(platform::AdKitFormat::AppOpen, &Report) {}
 
 bool AdmobAppOpenScript::IsAdAvailable() const {
-  return HoldsAd() && world().time().unscaledTime - loadTime < kMaximumAgeSeconds;
+  return HoldsAd() && world().Get<platform::DeviceClock>().seconds() - loadTime < kMaximumAgeSeconds;
 }
 
 void AdmobAppOpenScript::Show() {
@@ -42,7 +43,7 @@ void AdmobAppOpenScript::Show() {
 }
 
 void AdmobAppOpenScript::OnLoaded() {
-  loadTime = world().time().unscaledTime;
+  loadTime = world().Get<platform::DeviceClock>().seconds();
   print().Message(Print::Tag::AdsServerCallBack, adName + " Loaded");
 }
 

@@ -1,5 +1,6 @@
-// AdMob's app-open format: held until shown, shown only within four hours of its load, and
-// without the first-answer flag (the start-up strategy never waits on it).
+// AdMob's app-open format: held until shown, shown only within four hours of its load (on the
+// device clock, which counts the hours the game spent suspended), and without the first-answer
+// flag (the start-up strategy never waits on it).
 #pragma once
 
 #include "services/admob/AdmobFullScreenScript.h"
@@ -11,7 +12,7 @@ class AdmobAppOpenScript final : public AdmobFullScreenScript {
   AdmobAppOpenScript();
 
   void Show();
-  // Wall-clock seconds of the last filled load (UTC).
+  // Device-clock seconds of the last filled load.
   double loadTime = 0;
   int appopenRetryAttempt() const { return retryAttempt(); }
 

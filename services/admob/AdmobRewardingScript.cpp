@@ -25,8 +25,8 @@ void AdmobRewardingScript::Show(std::string_view _placment, RewardCallBack _acti
 
 void AdmobRewardingScript::OnRewarded(const platform::AdReward& reward) {
   print().Message(Print::Tag::AdsServerCallBack, adName, " Rewarded event received for ", reward.amount, reward.type);
+  // The ad stays on screen after its reward; the lock is released when it closes.
   Later(0.5f, [this] { GiveReward(); });
-  DisableAdsShowingBool();
 }
 
 void AdmobRewardingScript::GiveReward() {

@@ -27,7 +27,7 @@ void MaxRewardedVideoScript::Show(std::string_view _placment, RewardCallBack _ac
 
 void MaxRewardedVideoScript::OnRewardReceived() {
   print().Message(Print::Tag::AdsServerCallBack, adName, " received reward");
-  DisableAdsShowingBool();
+  // The ad stays on screen after its reward; the lock is released when it is hidden.
   Later(0.5f, [this] { GiveReward(); });
 }
 

@@ -79,15 +79,43 @@ TEST_F(PopUpWaves, AShotFreezesTheGroupForOneRealSecondEvenInSlowMotion) {
   EXPECT_EQ(manager.busy, busyAtFreeze) << "frozen sequences hold";
   w.RunSeconds(0.2f);
   EXPECT_FALSE(manager.pausedAll);
-  for (const auto& [slot, controller] : manager.animBySlot) EXPECT_EQ(controller->speed(), 1);
+  // The rest of the group moves again; the shot slot waits for its arrow.
+  for (const auto& [slot, controller] : manager.animBySlot) {
+    EXPECT_EQ(controller->speed(), slot == Slot(manager, 2) ? 0 : 1);
+  }
+}
+
+// A flight longer than the freeze: the shot board stays where the release saw it until the arrow
+// has reached it (its burst), and only then goes on with its sequence and drops.
+TEST_F(PopUpWaves, TheShotSlotStaysUpUntilItsArrowArrives) {
+  PopUpManager& manager = Gallery(3);
+  platform::GameObject* shot = Slot(manager, 1);
+  Breakables& board = *shot->GetComponentInChildren<Breakables>();
+  for (int f = 0; f < static_cast<int>(3 / LevelWorld::kFrame) && !manager.IsBusy(shot); ++f) w.Frame();
+  w.RunSeconds(manager.popUpLength + 0.05f);
+  ASSERT_TRUE(manager.IsBusy(shot));
+  board.HandleAnim(true);
+  const float aimedHeight = board.transform().position().y;
+
+  w.RunSeconds(2);  // the longest flight
+  EXPECT_FALSE(manager.pausedAll);
+  EXPECT_TRUE(manager.IsAwaitingArrow(shot));
+  EXPECT_NEAR(board.transform().position().y, aimedHeight, 1e-4f);
+
+  board.OnBreak.Invoke();  // the arrow reached the board
+  EXPECT_FALSE(manager.IsAwaitingArrow(shot));
+  w.RunSeconds(2);
+  EXPECT_LT(board.transform().position().y, aimedHeight - 0.1f) << "the board went on and dropped";
+  board.HandleAnim(false);  // the camera hold after the burst ends: no new wait for an arrow
+  EXPECT_FALSE(manager.IsAwaitingArrow(shot));
 }
 
 TEST_F(PopUpWaves, ASecondHitDoesNotExtendTheFreeze) {
   PopUpManager& manager = Gallery(4);
   w.RunSeconds(1);
-  manager.PauseHitSlot(Slot(manager, 0), 1);
+  manager.PauseHitSlot(Slot(manager, 0), 1, false);
   w.RunSeconds(0.5f);
-  manager.PauseHitSlot(Slot(manager, 1), 1);
+  manager.PauseHitSlot(Slot(manager, 1), 1, false);
   w.RunSeconds(0.6f);
   EXPECT_FALSE(manager.pausedAll) << "resumed when the first timer ended";
   w.RunSeconds(0.6f);
@@ -98,7 +126,7 @@ TEST_F(PopUpWaves, ASecondHitDoesNotExtendTheFreeze) {
 TEST_F(PopUpWaves, AShotSlotNeverRisesAgain) {
   PopUpManager& manager = Gallery(3);
   w.RunSeconds(1.2f);
-  manager.PauseHitSlot(Slot(manager, 1), 1);
+  manager.PauseHitSlot(Slot(manager, 1), 1, false);
   EXPECT_FALSE(manager.IsActive(Slot(manager, 1)));
   const Watch watch = Run(manager, 10);
   EXPECT_EQ(watch.rises[1], 0);

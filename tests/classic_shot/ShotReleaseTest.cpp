@@ -55,8 +55,42 @@ TEST_F(ShotReleaseTest, HeldDrawReleasesItselfAfterTwelveAndAHalfSeconds) {
   EXPECT_LT(handler_->fillImage->fillAmount(), 0.03f);
   host_.RunSeconds(0.3);
   EXPECT_TRUE(controller_->availableArrows[0]->isShot);
-  // The finger is still down: the bow draws again with full time.
+  // The timer is full again for the next draw.
   EXPECT_GT(handler_->currentTime, handler_->maxTime - 1);
+}
+
+// A finger still down when the draw timer let go draws nothing until it is lifted, and lifting
+// it fires nothing: the arrow in flight is never pulled back to the bow and shot again.
+TEST_F(ShotReleaseTest, FingerHeldThroughTheSelfReleaseIsIgnoredUntilLifted) {
+  PlaceTarget(20, 10);
+  StartLevel();
+  CountReports();
+  VadazizEvuvod::Arrow& arrow = *controller_->availableArrows[0];
+  input().Press(0, kAimPoint);
+  ASSERT_TRUE(host_.RunUntil([&] { return arrow.isShot; }, 13));
+
+  float reached = arrow.transform().position().z;
+  bool drawn = false;
+  bool pulledBack = false;
+  auto watch = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      host_.RunFrames(1);
+      drawn = drawn || handler_->IsBowPulled || controller_->IsPulledMax();
+      const float z = arrow.transform().position().z;
+      pulledBack = pulledBack || (reports_ == 0 && z < reached - 0.01f);
+      reached = std::max(reached, z);
+    }
+  };
+  watch(1.0);  // still held: the bow stays undrawn
+  input().Release(0);
+  watch(3.0);
+  EXPECT_FALSE(drawn);
+  EXPECT_FALSE(pulledBack);
+  EXPECT_EQ(reports_, 1);
+
+  // Once lifted, the next touch draws and shoots as usual.
+  Shoot();
+  EXPECT_EQ(reports_, 2);
 }
 
 TEST_F(ShotReleaseTest, FingerSlidingOntoTheCloseAimControlAbandonsTheDraw) {

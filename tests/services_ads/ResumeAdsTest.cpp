@@ -3,6 +3,7 @@
 // interstitial or an app-open ad; nothing while a full-screen ad still holds the lock.
 #include "tests/services_ads/AdsTestWorld.h"
 
+#include "engine/device/InstallDevice.h"
 #include "services/ApplicationPauseADScript.h"
 
 namespace adstest {
@@ -10,8 +11,9 @@ namespace {
 
 using KestrowMediation::AdsManager;
 
-void ReturnFromBackground(AdsWorld& launch) {
+void ReturnFromBackground(AdsWorld& launch, double secondsAway = 0) {
   launch.world.SetApplicationPaused(true);
+  engine::FindSteppedClock(launch.world)->Advance(secondsAway);
   launch.Frame();
   launch.world.SetApplicationPaused(false);
 }
@@ -79,6 +81,39 @@ TEST(ResumeAds, WithoutASplashInterstitialTheAppOpenAdShows) {
   EXPECT_TRUE(launch.log.Has("Ads Call : Admob AppOpen shown"));
   EXPECT_TRUE(AdsManager::IsAdShowing());
 }
+
+// The app-open ad is held at most four hours, hours in the background included.
+struct AppOpenAge {
+  const char* name;
+  double secondsAway;
+  bool shown;
+};
+
+class AppOpenAfterSuspension : public testing::TestWithParam<AppOpenAge> {};
+
+TEST_P(AppOpenAfterSuspension, ShowsOnlyWithinFourHoursOfItsLoad) {
+  TempFolder save;
+  AdsWorld launch(save.path(), {.settings = [](KestrowMediation::ServicesSettings& s) {
+                    Reliable(s);
+                    s.ads.admob.splashInterstitial.isUsing = false;
+                  }});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+  ASSERT_TRUE(launch.ads->IsAppOpenLoaded());
+  ReturnFromBackground(launch, GetParam().secondsAway);
+  EXPECT_EQ(launch.log.Has("Ads Call : Admob AppOpen shown"), GetParam().shown);
+  EXPECT_EQ(launch.log.HasStarting("Ads Call : Admob AppOpen not available"), !GetParam().shown);
+  EXPECT_EQ(AdsManager::IsAdShowing(), GetParam().shown);
+}
+
+std::string AgeName(const testing::TestParamInfo<AppOpenAge>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Ages, AppOpenAfterSuspension,
+                         testing::Values(AppOpenAge{"ThreeHoursAway", 3 * 3600.0, true},
+                                         AppOpenAge{"AlmostFourHoursAway", 4 * 3600.0 - 60, true},
+                                         AppOpenAge{"FourHoursAndAMinuteAway", 4 * 3600.0 + 60, false},
+                                         AppOpenAge{"ADayAway", 24 * 3600.0, false}),
+                         AgeName);
 
 }  // namespace
 }  // namespace adstest

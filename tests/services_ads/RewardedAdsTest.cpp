@@ -146,5 +146,53 @@ TEST(Rewarded, WhileGameTimeStandsStillTheRewardWaitsAndTheLockHolds) {
   EXPECT_FALSE(KestrowMediation::AdsManager::IsAdShowing());
 }
 
+// The viewer stays on the rewarded ad after its reward; an interstitial asked for meanwhile
+// must not open over it, and the lock is free a second after the rewarded ad closed.
+class RewardedStaysOpen : public testing::TestWithParam<Network> {};
+
+TEST_P(RewardedStaysOpen, NoInterstitialOpensOverItUntilItCloses) {
+  const Network network = GetParam();
+  constexpr double kStays = 4;
+  TempFolder save;
+  AdsWorld launch(save.path(), {.settings = [network](KestrowMediation::ServicesSettings& s) {
+                    Reliable(s);
+                    if (network == Network::Admob) s.ads.max.rewarded.isUsing = false;
+                    if (network == Network::Max) s.ads.admob.rewarded.isUsing = false;
+                    s.ads.admobStandIn.staysAfterRewardSeconds = kStays;
+                    s.ads.maxStandIn.staysAfterRewardSeconds = kStays;
+                  }});
+  launch.StartAndWait();
+  launch.RunUntilStrategyDone();
+  ASSERT_TRUE(launch.facade->IsRewardedVideoLoaded());
+  ASSERT_TRUE(launch.facade->IsInterstitialLoaded());
+
+  int paid = 0;
+  launch.facade->ShowRewardedVideo("GetCoins", [&] { ++paid; });
+  engine::AdNetworkStandIn& served =
+      network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->admob) : launch.networks->max;
+  engine::AdNetworkStandIn& other =
+      network == Network::Admob ? static_cast<engine::AdNetworkStandIn&>(launch.networks->max) : launch.networks->admob;
+  const engine::StandInAdScreen* rewarded = served.screen();
+  ASSERT_NE(rewarded, nullptr);
+  ASSERT_TRUE(launch.RunUntil([&] { return paid == 1; }, 10));
+  launch.RunSeconds(1.5);
+  launch.facade->ShowIntersitial("AfterReward", KestrowMediation::InterstitialType::Mediation, false, true);
+  launch.RunSeconds(1);
+  EXPECT_EQ(served.screen(), rewarded);
+  EXPECT_EQ(other.screen(), nullptr);
+  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing());
+
+  ASSERT_TRUE(launch.RunUntil([&] { return served.screen() == nullptr; }, kStays));
+  EXPECT_TRUE(KestrowMediation::AdsManager::IsAdShowing());
+  EXPECT_TRUE(launch.RunUntil([] { return !KestrowMediation::AdsManager::IsAdShowing(); }, 1 + 3 * AdsWorld::kFrame));
+  EXPECT_EQ(paid, 1);
+}
+
+std::string NetworkName(const testing::TestParamInfo<Network>& info) {
+  return info.param == Network::Admob ? "Admob" : "Max";
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, RewardedStaysOpen, testing::Values(Network::Admob, Network::Max), NetworkName);
+
 }  // namespace
 }  // namespace adstest

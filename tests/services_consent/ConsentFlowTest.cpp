@@ -186,9 +186,10 @@ TEST(ConsentFlow, AnsweredOnceAskedAgainOnlyAfterAReset) {
   EXPECT_EQ(third.store->GetInt("KestrowISPERSONALIZEDADS", -1), 1);
 }
 
-// Through the whole start-up: a flow that ends before the start steps do is pushed to the
-// services once, at the end of start-up; offline the flow never starts and nothing is pushed.
-TEST(ConsentFlow, StartUpPushesTheConsentOnceOrNotAtAllOffline) {
+// Through the whole start-up: the services receive the stored consent once, at the end of
+// start-up, whether the flow ended before it (its decision) or never started (offline: the
+// decision of an earlier launch).
+TEST(ConsentFlow, StartUpPushesTheStoredConsentOnceOnlineOrOffline) {
   for (const bool online : {true, false}) {
     SCOPED_TRACE(online ? "online" : "offline");
     TempFolder save;
@@ -196,20 +197,40 @@ TEST(ConsentFlow, StartUpPushesTheConsentOnceOrNotAtAllOffline) {
     launch.online = online;
     launch.consent.headlessPurposes = "00000000000";
     ConsentWorld run(save.path(), launch);
+    if (!online) run.analytics().SetConsentParameters(true, false);  // an earlier launch's answer
     run.sdk->StartMediationPlugin();
     run.RunSeconds(9);
     ASSERT_TRUE(run.context->flags().AllSDKInitialized);
     EXPECT_EQ(run.consent->initialized, online);
     EXPECT_EQ(run.kits->consent.updateCount(), online ? 1 : 0);
-    const auto sharing = run.Analytics("Adjust", "TrackThirdPartySharing");
-    EXPECT_EQ(sharing.size(), online ? 1u : 0u);
-    if (online) {
-      EXPECT_TRUE(
-          run.log.Has("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
-                      "ISPERSONALIZEDADS : False"));
-      EXPECT_EQ(run.ads.TimeOf("SetMaxConsent 01").has_value(), true);
-    }
+    EXPECT_EQ(run.Analytics("Adjust", "TrackThirdPartySharing").size(), 1u);
+    EXPECT_EQ(run.log.Count("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : "
+                            "ISPERSONALIZEDADS : False"),
+              1);
+    EXPECT_TRUE(run.ads.TimeOf("SetMaxConsent 01").has_value());
   }
+}
+
+// The player answers the form only after start-up: the services hold the stored consent from
+// the end of start-up on, and the answer, when it comes, replaces it.
+TEST(ConsentFlow, AnAnswerAfterStartUpFollowsTheStoredConsent) {
+  TempFolder save;
+  ConsentWorld run(save.path(), {.playerAnswers = true});
+  run.analytics().SetConsentParameters(true, false);
+  run.sdk->StartMediationPlugin();
+  run.RunSeconds(9);
+  ASSERT_TRUE(run.context->flags().AllSDKInitialized);
+  ASSERT_FALSE(run.consent->initialized);
+  EXPECT_TRUE(run.ads.TimeOf("SetMaxConsent 01").has_value());
+  EXPECT_EQ(run.Analytics("Adjust", "TrackThirdPartySharing").size(), 1u);
+
+  run.Tap("Consent");
+  run.RunSeconds(1);
+  ASSERT_TRUE(run.consent->initialized);
+  EXPECT_TRUE(run.ads.TimeOf("SetMaxConsent 10").has_value());
+  EXPECT_EQ(run.Analytics("Adjust", "TrackThirdPartySharing").size(), 2u);
+  EXPECT_TRUE(
+      run.log.Has("GDPRTAG : GDPR Values That Has Been Sent Are : ISGDPRAPPLIES : True : ISPERSONALIZEDADS : True"));
 }
 
 }  // namespace

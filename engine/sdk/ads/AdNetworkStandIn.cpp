@@ -68,7 +68,7 @@ StandInAdScreen& AdNetworkStandIn::OpenScreen(platform::AdKitFormat format, Scre
     const bool rewarded = setup.kind == StandInAdScreen::Kind::Rewarded;
     setup.scriptedCloseAt = !rewarded                    ? behaviour_.closeButtonSeconds
                             : behaviour_.userClosesEarly ? behaviour_.watchSeconds * 0.5
-                                                         : behaviour_.watchSeconds;
+                                                         : behaviour_.watchSeconds + behaviour_.staysAfterRewardSeconds;
   }
   setup.onRewardEarned = std::move(callbacks.onRewardEarned);
   setup.onClosed = std::move(callbacks.onClosed);
