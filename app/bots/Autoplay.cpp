@@ -1,5 +1,6 @@
 #include "app/bots/Autoplay.h"
 
+#include "core/ButtonType.h"
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "platform/runtime/World.h"
@@ -11,6 +12,10 @@ namespace {
 
 bool InClassicLevel(const platform::World& world) {
   return world.FindLoadedScene(static_cast<int>(SceneNames::ClassicModeController)) != nullptr;
+}
+
+std::string EquippedBow(const platform::KeyValueStore& store) {
+  return store.GetString(std::string(StringsScript::Equipped) + std::string(NameOf(ButtonType::Bow)));
 }
 
 }  // namespace
@@ -38,14 +43,23 @@ void Autoplay::BeforeFrame(platform::World& world) {
   classic_.BeforeFrame(world);
 }
 
+// Whether this menu visit goes to the armory first: only for a bow not yet equipped, and tried
+// again on later visits when the coins were short.
+bool Autoplay::WantsBow(platform::World& world) {
+  const platform::KeyValueStore& store = world.Get<platform::KeyValueStore>();
+  return store.GetInt(StringsScript::DummyLevel) >= kLevelsBeforeShopping && EquippedBow(store) != kBowToBuy;
+}
+
+// Every visit ends with the next level started: after the armory errand, whether it bought,
+// equipped or found the coins short, and again after an errand that was given up.
 void Autoplay::PlayMenu(platform::World& world) {
-  const bool shop =
-      !boughtBow_ && world.Get<platform::KeyValueStore>().GetInt(StringsScript::DummyLevel) >= kLevelsBeforeShopping;
-  if (!menu_ || (menu_->done() && boughtBow_ && menu_->errand() == MenuBot::Errand::BuyBow)) {
-    menu_.emplace(input_, shop ? MenuBot::Errand::BuyBow : MenuBot::Errand::StartNextLevel, kBowToBuy);
+  if (!menu_) {
+    menu_.emplace(input_, WantsBow(world) ? MenuBot::Errand::BuyBow : MenuBot::Errand::StartNextLevel, kBowToBuy);
+  } else if (menu_->gaveUp() || (menu_->done() && menu_->errand() == MenuBot::Errand::BuyBow)) {
+    menu_.emplace(input_, MenuBot::Errand::StartNextLevel, kBowToBuy);
   }
   menu_->BeforeFrame(world);
-  if (menu_->done() && menu_->errand() == MenuBot::Errand::BuyBow) boughtBow_ = true;
+  if (menu_->done() && menu_->errand() == MenuBot::Errand::BuyBow) wentShopping_ = true;
 }
 
 std::vector<std::string> Autoplay::Report(platform::World& world) const {
@@ -54,10 +68,10 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",
       "menu bot: " + std::to_string(menuVisits_) + " menu visits" +
-          (boughtBow_ ? ", went to buy " + std::string(kBowToBuy) : ""),
+          (wentShopping_ ? ", went to buy " + std::string(kBowToBuy) : ""),
       "progress: tutorial " + std::string(store.GetInt(StringsScript::TutorialComplete) ? "complete" : "not complete") +
           ", levels won " + std::to_string(store.GetInt(StringsScript::DummyLevel)) + ", coins " +
-          std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + store.GetString("Equipped_Bow"),
+          std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + EquippedBow(store),
   };
 }
 

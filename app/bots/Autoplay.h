@@ -1,7 +1,8 @@
 // The bots of --autoplay: each frame the bot of the scene on screen plays through the real
 // touch path: in a classic level the screens' buttons are tapped when a screen shows one, and
 // the classic bot shoots otherwise; in the menu the menu bot starts the next level, and once
-// three levels are won it first buys and equips a bow. At the end it tells what the player got.
+// three levels are won it first buys (or equips) a bow, on each visit until the bow is equipped.
+// At the end it tells what the player got.
 #pragma once
 
 #include <optional>
@@ -30,6 +31,7 @@ class Autoplay {
   std::vector<std::string> Report(platform::World& world) const;
 
  private:
+  static bool WantsBow(platform::World& world);
   void PlayMenu(platform::World& world);
 
   engine::ScriptedInput& input_;
@@ -37,7 +39,7 @@ class Autoplay {
   ScreenButtonBot classicScreens_;
   std::optional<MenuBot> menu_;
   const platform::Scene* menuScene_ = nullptr;  // the menu visit the menu bot was made for
-  bool boughtBow_ = false;
+  bool wentShopping_ = false;
   int menuVisits_ = 0;
 };
 

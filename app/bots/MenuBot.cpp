@@ -1,49 +1,111 @@
 #include "app/bots/MenuBot.h"
 
+#include <algorithm>
+
 #include "engine/input/ScriptedInput.h"
+#include "menu/Popup.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace app {
 
-namespace {
-
-std::vector<std::string> StepsOf(MenuBot::Errand errand, const std::string& bow) {
-  if (errand == MenuBot::Errand::StartNextLevel) return {"HomeTab", "ClassicModeButton", "StartButton"};
-  return {"InventoryTab", "BowTab", "Card_" + bow, "BuyButton"};
+std::vector<MenuBot::Step> MenuBot::StepsOf(Errand errand, const std::string& bow) {
+  if (errand == Errand::StartNextLevel) return {{{"HomeTab"}}, {{"ClassicModeButton"}}, {{"StartButton"}}};
+  return {{{"InventoryTab"}}, {{"BowTab"}}, {{"Card_" + bow}}, {{"BuyButton", "EquipButton"}, true}};
 }
-
-}  // namespace
 
 MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow)
     : input_(input), errand_(errand), steps_(StepsOf(errand, bow)) {}
 
 void MenuBot::BeforeFrame(platform::World& world) {
-  if (done() || !input_.idle()) return;
-  if (++quietFrames_ < kSettleFrames) return;
+  if (done() || gaveUp_) return;
+  if (++stepFrames_ > kGiveUpFrames) {
+    gaveUp_ = true;
+    return;
+  }
+  if (!input_.idle() || ++quietFrames_ < kSettleFrames) return;
+  if (CloseDialog(world)) {
+    quietFrames_ = 0;
+    return;
+  }
   // Back from a won level the menu reopens on the level map: its start button is already there.
   if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = steps_.size() - 1;
-  if (!TryTap(world, steps_[next_])) return;
-  ++next_;
-  quietFrames_ = 0;
+  const Step& step = steps_[next_];
+  if (TryStep(world, step)) {
+    ++next_;
+    quietFrames_ = 0;
+    stepFrames_ = 0;
+    return;
+  }
+  platform::GameObject* shown = nullptr;
+  for (const std::string& name : step.controls) {
+    if ((shown = world.Find(name))) break;
+  }
+  if (!shown && step.optional) ++next_;
+  if (shown && ScrollIntoView(*shown)) quietFrames_ = 0;
+}
+
+// A dialog (settings, profile, "not enough gold" ...) lies over the menu: a player closes it
+// before going on.
+bool MenuBot::CloseDialog(platform::World& world) {
+  for (Popup* popup : world.FindObjectsOfType<Popup>()) {
+    platform::Button* close = popup->closeButton.get();
+    if (close && TryTap(world, close->gameObject())) return true;
+  }
+  return false;
+}
+
+// A control of a scroll view that lies outside the view's window is brought in by a drag from
+// the window's centre, as a finger scrolls a list; true when a drag was scripted.
+bool MenuBot::ScrollIntoView(const platform::GameObject& control) {
+  const auto* rect = control.GetComponent<platform::RectTransform>();
+  if (!rect) return false;
+  for (const platform::Transform* t = control.transform().parent(); t; t = t->parent()) {
+    const auto* scroll = t->gameObject().GetComponent<platform::ScrollRect>();
+    if (!scroll) continue;
+    const platform::RectTransform* view =
+        scroll->viewport ? scroll->viewport.get() : t->gameObject().GetComponent<platform::RectTransform>();
+    if (!view) return false;
+    const platform::Rect window = view->screenRect();
+    const platform::Vec2 centre = rect->screenRect().center();
+    if (window.Contains(centre)) return false;
+    // The content follows the finger; a stroke of at most half the window keeps it inside.
+    const platform::Vec2 reach = window.size() * 0.5f;
+    platform::Vec2 stroke = glm::clamp(window.center() - centre, -reach, reach);
+    if (!scroll->horizontal) stroke.x = 0;
+    if (!scroll->vertical) stroke.y = 0;
+    input_.Drag(0, window.center(), window.center() + stroke, kDragFrames);
+    return true;
+  }
+  return false;
+}
+
+bool MenuBot::TryStep(platform::World& world, const Step& step) {
+  return std::any_of(step.controls.begin(), step.controls.end(),
+                     [&](const std::string& name) { return TryTap(world, name); });
 }
 
 bool MenuBot::TryTap(platform::World& world, const std::string& name) {
   platform::GameObject* control = world.Find(name);
-  if (!control) return false;
-  const auto* button = control->GetComponent<platform::Button>();
+  return control && TryTap(world, *control);
+}
+
+bool MenuBot::TryTap(platform::World& world, platform::GameObject& control) {
+  const auto* button = control.GetComponent<platform::Button>();
   if (button && !button->IsInteractable()) return false;
-  const auto* rect = control->GetComponent<platform::RectTransform>();
+  const auto* rect = control.GetComponent<platform::RectTransform>();
   if (!rect) return false;
   // Only a control a finger would reach: nothing (an ad, a popup) lies over its centre.
   const platform::Vec2 centre = rect->screenRect().center();
   const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(centre);
-  if (!top || !top->transform().IsChildOf(control->transform())) return false;
+  if (!top || !top->transform().IsChildOf(control.transform())) return false;
   input_.Press(0, centre);
   input_.Release(0);
+  ++taps_;
   return true;
 }
 

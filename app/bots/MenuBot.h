@@ -1,8 +1,12 @@
 // Drives the main menu through the real touch path, for end-to-end tests and --autoplay: each
-// step names a control and the bot presses and lifts a finger on the centre of its screen
-// rectangle once the control is on screen, still, interactable and not covered. Two errands:
-// go home, open the level map and start the next classic level; or open the inventory, buy a
-// bow with the coins earned so far and equip it. Call BeforeFrame before every frame.
+// step names a control (or a few, the first on screen is taken) and the bot presses and lifts a
+// finger on the centre of its screen rectangle once the control is on screen, still,
+// interactable and not covered (a control scrolled out of its list's window is dragged in
+// first). Two errands: go home, open the level map and start the next
+// classic level; or open the inventory, buy a bow with the coins earned so far (or equip it, if
+// it is owned already) and equip it. A dialog that covers the menu is closed first, and an
+// errand whose next control does not come within kGiveUpFrames is given up. Call BeforeFrame
+// before every frame.
 #pragma once
 
 #include <string>
@@ -12,8 +16,9 @@ namespace engine {
 class ScriptedInput;
 }
 namespace platform {
+class GameObject;
 class World;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -21,23 +26,43 @@ class MenuBot {
  public:
   enum class Errand { StartNextLevel, BuyBow };
   static constexpr int kSettleFrames = 15;  // the slides of a screen switch end in fewer
+  // Longer than any wait the menu makes (an advertisement's included), short against a run.
+  static constexpr int kGiveUpFrames = 1800;
+  static constexpr int kDragFrames = 20;  // a slow stroke: little glide after the lift
 
   MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow = "BlackWidowBow");
 
   void BeforeFrame(platform::World& world);
-  // Every step was tapped.
+  // Every step was taken.
   bool done() const { return next_ >= steps_.size(); }
-  int taps() const { return static_cast<int>(next_); }
+  bool gaveUp() const { return gaveUp_; }
+  int taps() const { return taps_; }
   Errand errand() const { return errand_; }
 
  private:
+  // The controls of one step, in the order they are tried. An optional step is passed over
+  // when none of them is on screen: the armory shows neither "buy" nor "equip" for the bow
+  // that is equipped already.
+  struct Step {
+    std::vector<std::string> controls;
+    bool optional = false;
+  };
+  static std::vector<Step> StepsOf(Errand errand, const std::string& bow);
+
+  bool CloseDialog(platform::World& world);
+  bool ScrollIntoView(const platform::GameObject& control);
+  bool TryStep(platform::World& world, const Step& step);
   bool TryTap(platform::World& world, const std::string& name);
+  bool TryTap(platform::World& world, platform::GameObject& control);
 
   engine::ScriptedInput& input_;
   Errand errand_;
-  std::vector<std::string> steps_;
+  std::vector<Step> steps_;
   std::size_t next_ = 0;
-  int quietFrames_ = 0;
+  int quietFrames_ = 0;  // since the last tap or stroke
+  int stepFrames_ = 0;   // since the last step was taken
+  int taps_ = 0;
+  bool gaveUp_ = false;
 };
 
 }  // namespace app

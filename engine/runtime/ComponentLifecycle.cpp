@@ -1,10 +1,27 @@
 #include "engine/runtime/ComponentLifecycle.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
 #include "engine/runtime/RoutineScheduler.h"
 #include "platform/runtime/World.h"
 
 namespace platform {
 namespace {
+
+// The component's class as written in the source, for the log.
+std::string ClassName(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                             &std::free);
+  return status == 0 && readable ? readable.get() : mangled;
+}
 
 template <typename F>
 void ForEachLiveComponent(GameObject& object, F&& f) {
@@ -29,15 +46,31 @@ void ForEachInActiveHierarchy(GameObject& object, void (*f)(Component&)) {
 
 }  // namespace
 
+// Worded as a failed routine's line. A component that failed in Awake never gets its OnEnable;
+// one that failed in OnDestroy is going anyway, so it is not said to be disabled.
+void ComponentLifecycle::SwitchOff(Component& c, const char* callback) {
+  std::string line = std::string(callback) + " of " + c.name() + " (" + ClassName(c) + ") failed";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    line.append(": ").append(e.what());
+  } catch (...) {
+  }
+  if (!c.IsDestroyed()) line.append("; component disabled");
+  c.world().log().Error(line);
+  c.failed_ = true;
+  c.SetEnabled(false);
+}
+
 void ComponentLifecycle::Activate(Component& c) {
   if (c.IsDestroyed()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    c.Awake();
+    Guarded(c, "Awake", [&] { c.Awake(); });
   }
   if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy() && !c.IsDestroyed()) {
     c.enabledCalled_ = true;
-    c.OnEnable();
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
 }
 
@@ -49,19 +82,19 @@ void ComponentLifecycle::Deactivate(Component& c) {
 void ComponentLifecycle::Enable(Component& c) {
   if (c.enabledCalled_ || !c.awoken_ || !c.gameObject().activeInHierarchy()) return;
   c.enabledCalled_ = true;
-  c.OnEnable();
+  Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void ComponentLifecycle::Disable(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  c.OnDisable();
+  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void ComponentLifecycle::Destroy(Component& c) {
   c.world().routines().StopAll(c);
   Disable(c);
-  if (c.awoken_) c.OnDestroy();
+  if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
 bool ComponentLifecycle::CanStart(const Component& c, long long frame) {
@@ -70,23 +103,26 @@ bool ComponentLifecycle::CanStart(const Component& c, long long frame) {
 
 void ComponentLifecycle::Start(Component& c) {
   c.started_ = true;
-  c.Start();
+  Guarded(c, "Start", [&] { c.Start(); });
 }
 
 void ComponentLifecycle::ApplicationPause(Component& c, bool paused) {
-  if (c.awoken_ && !c.IsDestroyed() && c.gameObject().activeInHierarchy()) c.OnApplicationPause(paused);
+  if (c.failed_ && !c.enabled_) return;
+  if (c.awoken_ && !c.IsDestroyed() && c.gameObject().activeInHierarchy())
+    Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
 }
 
 void ComponentLifecycle::TriggerEnter(GameObject& object, Collider& other) {
-  ForEachLiveComponent(object, [&](Component& c) { c.OnTriggerEnter(other); });
+  ForEachLiveComponent(object, [&](Component& c) { Guarded(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); });
 }
 
 void ComponentLifecycle::TriggerExit(GameObject& object, Collider& other) {
-  ForEachLiveComponent(object, [&](Component& c) { c.OnTriggerExit(other); });
+  ForEachLiveComponent(object, [&](Component& c) { Guarded(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); });
 }
 
 void ComponentLifecycle::CollisionEnter(GameObject& object, const Collision& collision) {
-  ForEachLiveComponent(object, [&](Component& c) { c.OnCollisionEnter(collision); });
+  ForEachLiveComponent(object,
+                       [&](Component& c) { Guarded(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(collision); }); });
 }
 
 void ComponentLifecycle::ActivateHierarchy(GameObject& object) { ForEachInActiveHierarchy(object, Activate); }

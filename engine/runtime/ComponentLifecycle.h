@@ -1,5 +1,7 @@
 // Engine-side access to the lifecycle moments of components: the world, the object model and
 // the engine's systems (physics contacts, for one) call them through here, never directly.
+// An exception out of a callback ends there: it is logged once with the object and the
+// callback, the component is switched off, and the frame goes on with the other components.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -18,9 +20,15 @@ class ComponentLifecycle {
   static bool CanStart(const Component& c, long long frame);
   static void Start(Component& c);
   static bool Runs(const Component& c) { return c.started_ && c.isActiveAndEnabled(); }
-  static void Update(Component& c) { c.Update(); }
-  static void LateUpdate(Component& c) { c.LateUpdate(); }
-  static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+  static void Update(Component& c) {
+    Guarded(c, "Update", [&] { c.Update(); });
+  }
+  static void LateUpdate(Component& c) {
+    Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+  }
+  static void FixedUpdate(Component& c) {
+    Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+  }
   static void ApplicationPause(Component& c, bool paused);
 
   // Contacts go to every enabled component of the object, started or not (as in the frame of
@@ -31,6 +39,20 @@ class ComponentLifecycle {
 
   static void ActivateHierarchy(GameObject& object);
   static void DeactivateHierarchy(GameObject& object);
+
+ private:
+  // A try block costs nothing on the path that does not throw (table-driven unwinding), so the
+  // per-frame loops stay as fast as unguarded calls.
+  template <typename F>
+  static void Guarded(Component& c, const char* callback, F&& call) {
+    try {
+      call();
+    } catch (...) {
+      SwitchOff(c, callback);
+    }
+  }
+  // Called from inside the handler, with the callback's exception in flight.
+  [[gnu::cold, gnu::noinline]] static void SwitchOff(Component& c, const char* callback);
 };
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 //   OnApplicationPause                  the application losing or regaining the foreground
 //   OnDisable  each time it stops being enabled and active
 //   OnDestroy  once, when it or its object is destroyed (only if it was awoken)
+// A callback that throws is logged and its component disabled; until it is enabled again it
+// hears nothing more (not even the pause) but its OnDestroy.
 #pragma once
 
 #include <string>
@@ -78,6 +80,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;
+  bool failed_ = false;  // a callback threw and the component was switched off
 };
 
 }  // namespace platform

@@ -2,16 +2,19 @@
 // headless engine (scripted touch, silent audio, and the OpenGL renderer on SDL's offscreen
 // driver when pictures are wanted), the services package over its stand-ins, the shipped data
 // and scenes, Splash first. Values stored before the launch stand for earlier runs. The classic
-// bot plays every frame while a classic level is on screen.
+// bot plays every frame while a classic level is on screen, or the autoplay of --autoplay plays
+// the whole game.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/ServicesSetup.h"
+#include "app/bots/Autoplay.h"
 #include "app/bots/ClassicBot.h"
 #include "content/GameData.h"
 #include "content/scenes/GameScenes.h"
@@ -32,6 +35,7 @@ struct LaunchOptions {
   std::map<std::string, int, std::less<>> storedInts = {};
   bool pictures = false;  // render with OpenGL, for screenshots
   bool bot = true;        // the classic bot plays the level on screen
+  bool autoplay = false;  // the autoplay plays instead: menu, levels and their screens
 };
 
 class GameLaunch {
@@ -44,6 +48,7 @@ class GameLaunch {
         launch_({.storedInts = options.storedInts, .drawWith = context_.get()}),
         bot_(launch_.input()),
         useBot_(options.bot) {
+    if (options.autoplay) autoplay_.emplace(launch_.input());
     content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
@@ -54,7 +59,11 @@ class GameLaunch {
     // Each frame after the service stand-ins have answered, so that every run is the same.
     launch_.host().SetBeforeFrame([this](platform::World&) {
       testsupport::WaitForStandIns(world);
-      if (useBot_ && InClassicLevel()) bot_.BeforeFrame(world);
+      if (autoplay_) {
+        autoplay_->BeforeFrame(world);
+      } else if (useBot_ && InClassicLevel()) {
+        bot_.BeforeFrame(world);
+      }
     });
   }
 
@@ -94,6 +103,7 @@ class GameLaunch {
  private:
   app::ClassicBot bot_;
   bool useBot_;
+  std::optional<app::Autoplay> autoplay_;
 };
 
 }  // namespace classic_e2e

@@ -1,5 +1,5 @@
-// The menu bot through the real touch path: it starts the next classic level from the map, and
-// buys and equips a bow with the coins earned in earlier runs.
+// The menu bot through the real touch path: it starts the next classic level from the map, buys
+// and equips a bow with the coins earned in earlier runs, and gives up an errand it cannot do.
 #include "menu/MenuWorld.h"
 
 #include "app/bots/MenuBot.h"
@@ -30,6 +30,14 @@ TEST_F(MenuTest, BotBuysAndEquipsABowWithEarnedCoins) {
   EXPECT_EQ(menu.store().GetInt("GameGold_Pref"), 200);
   EXPECT_EQ(menu.store().GetString("Equipped_Bow"), "BloodPanzerBow");
   EXPECT_TRUE(menu.Shown("PlayButton"));
+}
+
+TEST_F(MenuTest, BotGivesUpAnErrandWhoseControlNeverComes) {
+  MenuWorld& menu = Launch();
+  app::MenuBot bot(menu.input(), app::MenuBot::Errand::BuyBow, "NoSuchBow");
+  EXPECT_FALSE(RunBot(menu, bot, app::MenuBot::kGiveUpFrames + 60));
+  EXPECT_TRUE(bot.gaveUp());
+  EXPECT_EQ(bot.taps(), 2) << "the inventory and its bow tab";
 }
 
 }  // namespace
