@@ -58,9 +58,10 @@ void RemoteValuesScript::ConfigFireBase() {
 
 void RemoteValuesScript::OnDependencies(platform::FirebaseDependencyStatus status) {
   if (status != platform::FirebaseDependencyStatus::Available) {
-    context_->analytics().SendErrorsEvent(
-        std::string("ConfigFireBase : ") +
-        "Could not resolve all Firebase dependencies: " + platform::FirebaseDependencyStatusName(status));
+    // Appended rather than chained with +: GCC 12 raises a false array-bounds error on the chain.
+    std::string message = "ConfigFireBase : Could not resolve all Firebase dependencies: ";
+    message += platform::FirebaseDependencyStatusName(status);
+    context_->analytics().SendErrorsEvent(message);
     return;
   }
   world().Get<platform::FirebaseAnalyticsKit>().SetAnalyticsCollectionEnabled(true);
