@@ -20,8 +20,11 @@ using platform::Color;
 using platform::RectTransform;
 using platform::Vec2;
 
-// The anchor at the middle of a parent.
+// Anchors on a parent: its middle, the middle of its top, bottom and left edges.
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kTopCentre{0.5f, 1};
+inline constexpr Vec2 kBottomCentre{0.5f, 0};
+inline constexpr Vec2 kLeftMiddle{0, 0.5f};
 
 // A rectangle anchored at one point of its parent, its pivot at its centre.
 RectTransform& At(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,

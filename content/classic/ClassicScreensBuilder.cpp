@@ -85,7 +85,7 @@ constexpr int kMarkFont = 60;
 }  // namespace coin
 
 namespace hud {
-constexpr Vec2 kTopCentre{0.5f, 1};
+using ui::kTopCentre;
 constexpr Vec2 kPosition{0, -160};
 constexpr Vec2 kSize{660, 270};
 constexpr float kRadius = 48;
@@ -140,7 +140,7 @@ constexpr float kReadyOutline = 8;
 }  // namespace toast
 
 namespace tutorial {
-constexpr Vec2 kBottomCentre{0.5f, 0};
+using ui::kBottomCentre;
 constexpr Vec2 kPanelPosition{0, 430};
 constexpr Vec2 kPanelSize{900, 150};
 constexpr Vec2 kStepSize{840, 110};

@@ -8,6 +8,7 @@
 
 #include "content/CueSource.h"
 #include "content/Palette.h"
+#include "content/UiKit.h"
 #include "content/demo/ButtonFeedback.h"
 #include "content/demo/DemoParts.h"
 #include "content/demo/DemoRagdoll.h"
@@ -42,7 +43,7 @@ using platform::World;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using ui::kCentre;
 constexpr int kGridCells = 30;
 constexpr int kGridColumns = 5;
 

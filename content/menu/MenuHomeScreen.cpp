@@ -28,9 +28,9 @@ namespace pal = palette::menu;
 
 constexpr float kSlideSeconds = 0.3f;  // of the header, side buttons and bottom bar sliding in and out
 constexpr float kScreenWidth = 1080;
-constexpr Vec2 kTopCentre{0.5f, 1};
-constexpr Vec2 kBottomCentre{0.5f, 0};
-constexpr Vec2 kLeftMiddle{0, 0.5f};
+using ui::kBottomCentre;
+using ui::kLeftMiddle;
+using ui::kTopCentre;
 
 // Coin and gem icons, as fractions of the icon's size.
 namespace icon {

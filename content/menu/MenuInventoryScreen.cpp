@@ -28,8 +28,8 @@ namespace pal = palette::menu;
 // --- layout, in canvas units --------------------------------------------------------------------
 
 constexpr float kScreenWidth = 1080;
-constexpr Vec2 kTopCentre{0.5f, 1};
-constexpr Vec2 kBottomCentre{0.5f, 0};
+using ui::kBottomCentre;
+using ui::kTopCentre;
 constexpr float kPanelHeight = 1020;
 constexpr float kPanelRadius = 50;
 constexpr float kPanelAlpha = 0.96f;

@@ -22,8 +22,8 @@ namespace map = palette::levelmap;
 
 // --- layout, in canvas units --------------------------------------------------------------------
 
-constexpr Vec2 kTopCentre{0.5f, 1};
-constexpr Vec2 kBottomCentre{0.5f, 0};
+using ui::kBottomCentre;
+using ui::kTopCentre;
 
 // The path winds up the map: each level a step higher, swinging from side to side.
 constexpr float kStep = 260;         // between two levels along the path

@@ -22,8 +22,8 @@ namespace pal = palette::menu;
 
 // --- layout, in canvas units --------------------------------------------------------------------
 
-constexpr Vec2 kTopCentre{0.5f, 1};
-constexpr Vec2 kBottomCentre{0.5f, 0};
+using ui::kBottomCentre;
+using ui::kTopCentre;
 constexpr float kBackdropBleed = 200;  // past the safe area, so the dim reaches the screen's edges
 constexpr float kBackdropAlpha = 0.65f;
 

@@ -6,6 +6,7 @@
 
 #include "content/GameData.h"
 #include "content/Palette.h"
+#include "content/UiKit.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ServicesObject.h"
 #include "core/DontDestroyHelper.h"
@@ -64,7 +65,6 @@ constexpr int kVersionFont = 36;
 }  // namespace splash
 
 namespace loadingScreen {
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kCaptionPosition{0, 120};
 constexpr Vec2 kCaptionSize{800, 90};
 constexpr int kCaptionFont = 70;
@@ -172,15 +172,14 @@ platform::GameObject& BuildLoadingScreen(platform::World& world) {
   screen.gameObject().SetActive(false);
   screen.Stretch();
   Panel(screen, palette::splash::kLoadingBackground);
-  Label(Element(world, "Caption", screen, loadingScreen::kCentre, loadingScreen::kCaptionPosition,
-                loadingScreen::kCaptionSize),
+  Label(Element(world, "Caption", screen, ui::kCentre, loadingScreen::kCaptionPosition, loadingScreen::kCaptionSize),
         "LOADING", loadingScreen::kCaptionFont, palette::kGold);
-  RectTransform& fill = BarFrame(world, "BarFrame", "Fill", screen, loadingScreen::kCentre);
+  RectTransform& fill = BarFrame(world, "BarFrame", "Fill", screen, ui::kCentre);
   Loading& loading = screen.gameObject().AddComponent<Loading>();
   loading.fillImage = FillBar(fill, palette::kGold);
-  loading.loadingAmountText = Label(Element(world, "Amount", screen, loadingScreen::kCentre,
-                                            loadingScreen::kAmountPosition, loadingScreen::kAmountSize),
-                                    "0%", loadingScreen::kAmountFont, Color::White());
+  loading.loadingAmountText =
+      Label(Element(world, "Amount", screen, ui::kCentre, loadingScreen::kAmountPosition, loadingScreen::kAmountSize),
+            "0%", loadingScreen::kAmountFont, Color::White());
   return screen.gameObject();
 }
 
