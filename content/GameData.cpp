@@ -5,9 +5,11 @@
 
 #include "content/SoundBankClip.h"
 #include "content/classic/Levels.h"
+#include "content/icons/IconAtlas.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace content {
 
@@ -156,6 +158,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   data->bows = LoadBowData(folder / "bows.json", library);
   data->arrows = LoadArrowData(folder / "arrows.json", library);
   data->inventoryCatalogue = InventoryCatalogue::Load(folder / "catalogue.json");
+  if (auto* sprites = world.TryGet<platform::SpriteLibrary>()) icons::AddIconAtlas(*sprites, data->sprites);
   return world.Provide(std::move(data));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ UiSystems InstallUi(platform::World& world) {
   if (!screen) screen = &world.Provide(std::make_unique<platform::Screen>());
   auto& canvases = world.Provide(std::make_unique<platform::CanvasSystem>(*screen));
   auto& events = world.Provide(std::make_unique<platform::EventSystem>(world.Get<platform::Input>(), canvases));
+  world.Provide(std::make_unique<platform::SpriteLibrary>());
   return {canvases, events};
 }
 

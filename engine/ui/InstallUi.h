@@ -1,5 +1,6 @@
-// Puts the UI systems into a world: the canvas system (layout, raycasts, draw list) and the event
-// system over it. Install input first; a world without a Screen gets the default one.
+// Puts the UI systems into a world: the canvas system (layout, raycasts, draw list), the event
+// system over it and the (empty) sprite library that images draw from. Install input first; a world without a Screen
+// gets the default one.
 #pragma once
 
 #include "platform/runtime/World.h"

@@ -4,6 +4,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/ui/CanvasSystem.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ GlRenderer::GlRenderer(platform::World& world, const RenderRegistry& registry, c
       settings_(settings),
       frameBuffer_(GlBuffer::Make()),
       meshes_(textures_),
-      particles_(textures_) {
+      particles_(textures_),
+      ui_(textures_) {
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_.get());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer_.get());
@@ -146,7 +148,7 @@ void GlRenderer::RenderUi() {
   auto* canvases = world_.TryGet<platform::CanvasSystem>();
   if (!canvases) return;
   canvases->BuildDrawList(uiList_);
-  ui_.Build(uiList_);
+  ui_.Build(uiList_, world_.TryGet<platform::SpriteLibrary>());
   const platform::Screen* screen = world_.TryGet<platform::Screen>();
   const platform::Screen fallback;
   const platform::Screen& target = screen ? *screen : fallback;

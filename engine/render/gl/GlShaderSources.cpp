@@ -225,8 +225,9 @@ void main() {
 
 // Screen-space quads in pixels. aLocal is the point in the element's own frame (pixels from its
 // centre) and aShape holds its half size, corner radius and mode (0 a rectangle, 1 a glyph's
-// fill, 2 a glyph's outline). aParams is the fill (method, amount, origin, clockwise) of a
-// rectangle or the distance-field threshold and smoothing of a glyph.
+// fill, 2 a glyph's outline, 3 a sprite: a rectangle tinting its texture). aParams is the fill
+// (method, amount, origin, clockwise) of a rectangle or sprite, or the distance-field threshold
+// and smoothing of a glyph.
 const std::string_view kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -291,10 +292,12 @@ float FillCoverage(vec2 p, vec2 halfSize) {
 
 void main() {
   vec4 color = vColor;
-  if (vShape.w > 0.5) {
+  int mode = int(vShape.w + 0.5);
+  if (mode == 1 || mode == 2) {
     float value = texture(uTexture, vUv).r;
     color.a *= smoothstep(vParams.x - vParams.y, vParams.x + vParams.y, value);
   } else {
+    if (mode == 3) color *= texture(uTexture, vUv);
     vec2 halfSize = vShape.xy;
     float d = RoundedRectDistance(vLocal, halfSize, min(vShape.z, min(halfSize.x, halfSize.y)));
     float w = max(fwidth(d), 1e-4);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlUiPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -29,10 +30,25 @@ UiFill FillOf(const platform::Image& image) {
   return fill;
 }
 
+// The corners of the largest rectangle of the sprite's aspect centred in the image's corners.
+std::array<platform::Vec2, 4> FitAspect(const std::array<platform::Vec2, 4>& corners, platform::Vec2 spriteSize) {
+  const platform::Vec2 alongX = corners[3] - corners[0];
+  const platform::Vec2 alongY = corners[1] - corners[0];
+  const float width = glm::length(alongX);
+  const float height = glm::length(alongY);
+  if (spriteSize.x <= 0 || spriteSize.y <= 0 || width <= 0 || height <= 0) return corners;
+  const float scale = std::min(width / spriteSize.x, height / spriteSize.y);
+  const platform::Vec2 keepX = alongX * (spriteSize.x * scale / width);
+  const platform::Vec2 keepY = alongY * (spriteSize.y * scale / height);
+  const platform::Vec2 ll = corners[0] + (alongX - keepX + alongY - keepY) * 0.5f;
+  return {ll, ll + keepY, ll + keepX + keepY, ll + keepX};
+}
+
 }  // namespace
 
-GlUiPass::GlUiPass()
-    : program_({shaders::kUiVertex}, {shaders::kUiFragment}),
+GlUiPass::GlUiPass(GlTextureCache& textures)
+    : textures_(textures),
+      program_({shaders::kUiVertex}, {shaders::kUiFragment}),
       screenSizeLocation_(program_.Uniform("uScreenSize")),
       vertexArray_(GlVertexArray::Make()),
       indices_(GlBuffer::Make()) {
@@ -70,9 +86,18 @@ void GlUiPass::EnsureIndices(std::size_t quads) {
   glBindVertexArray(0);
 }
 
-void GlUiPass::AddImage(const platform::UiDrawItem& item) {
+void GlUiPass::AddImage(const platform::UiDrawItem& item, const platform::SpriteLibrary* sprites) {
   const platform::Image& image = *item.image;
-  batcher_.AddRect(UiRectQuad{item.corners, item.color, image.cornerRadius * item.scale, FillOf(image)});
+  const platform::SpriteRegion* region =
+      sprites && !image.sprite().empty() ? sprites->Find(image.sprite().name) : nullptr;
+  if (!region) {
+    batcher_.AddRect(UiRectQuad{item.corners, item.color, image.cornerRadius * item.scale, FillOf(image)});
+    return;
+  }
+  const auto corners = image.preserveAspect ? FitAspect(item.corners, image.sprite().size) : item.corners;
+  batcher_.SetTexture(textures_.Get(region->texture));
+  batcher_.AddSprite(
+      UiSpriteQuad{UiRectQuad{corners, item.color, image.cornerRadius * item.scale, FillOf(image)}, region->uv});
 }
 
 TextStyle GlUiPass::StyleOf(const platform::UiDrawItem& item) {
@@ -132,11 +157,11 @@ void GlUiPass::AddText(const platform::UiDrawItem& item) {
   }
 }
 
-void GlUiPass::Walk(const platform::UiDrawList& list) {
+void GlUiPass::Walk(const platform::UiDrawList& list, const platform::SpriteLibrary* sprites) {
   batcher_.Clear();
   for (const platform::UiDrawItem& item : list) {
     batcher_.SetClip(item.clipped ? &item.clip : nullptr);
-    if (item.image) AddImage(item);
+    if (item.image) AddImage(item, sprites);
     if (item.text) AddText(item);
   }
 }
@@ -146,13 +171,13 @@ FontSet& GlUiPass::fonts() {
   return *fonts_;
 }
 
-void GlUiPass::Build(const platform::UiDrawList& list) {
+void GlUiPass::Build(const platform::UiDrawList& list, const platform::SpriteLibrary* sprites) {
   const std::uint32_t generation = fonts_ ? fonts_->atlas(FontWeight::Regular).generation() : 0;
-  Walk(list);
+  Walk(list, sprites);
   if (!fonts_) return;
   FontAtlas& atlas = fonts_->atlas(FontWeight::Regular);
   // A text that grew the atlas left the texts before it with stale texture coordinates.
-  if (atlas.generation() != generation) Walk(list);
+  if (atlas.generation() != generation) Walk(list, sprites);
   fontTexture_.Sync(atlas);
 }
 

@@ -50,6 +50,12 @@ UiBatch& UiBatcher::Current(bool sampled) {
 }
 
 void UiBatcher::AddRect(const UiRectQuad& quad) {
+  AddShaped(quad, UiQuadMode::Rectangle, platform::Rect{0.5f, 0.5f, 0, 0});
+}
+
+void UiBatcher::AddSprite(const UiSpriteQuad& quad) { AddShaped(quad.rect, UiQuadMode::Sprite, quad.uv); }
+
+void UiBatcher::AddShaped(const UiRectQuad& quad, UiQuadMode mode, const platform::Rect& uv) {
   const Vec2 ll = quad.corners[0];
   const Vec2 alongX = quad.corners[3] - ll;
   const Vec2 alongY = quad.corners[1] - ll;
@@ -60,14 +66,17 @@ void UiBatcher::AddRect(const UiRectQuad& quad) {
   const Vec2 axisY = alongY / height;
   const Vec2 center = ll + (alongX + alongY) * 0.5f;
   const Vec2 half(width * 0.5f, height * 0.5f);
-  const Vec4 shape(half, quad.cornerRadius, static_cast<float>(UiQuadMode::Rectangle));
+  const Vec4 shape(half, quad.cornerRadius, static_cast<float>(mode));
   const Vec4 params(static_cast<float>(quad.fill.method), quad.fill.amount, static_cast<float>(quad.fill.origin),
                     quad.fill.clockwise ? 1.0f : 0.0f);
-  UiBatch& batch = Current(false);
+  UiBatch& batch = Current(mode == UiQuadMode::Sprite);
+  const Vec2 uvHalf = uv.size() * 0.5f;
   for (const Vec2 sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec2 local = sign * (half + kBleed);
+    // The bleed reaches just past the region, so its texture coordinates step out as far.
+    const Vec2 texel = uv.center() + uvHalf * local / half;
     vertices_.push_back(
-        UiVertex{center + axisX * local.x + axisY * local.y, local, Vec2(0.5f), ToVec4(quad.color), shape, params});
+        UiVertex{center + axisX * local.x + axisY * local.y, local, texel, ToVec4(quad.color), shape, params});
   }
   ++batch.quadCount;
 }

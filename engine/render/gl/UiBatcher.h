@@ -1,8 +1,8 @@
 // Collects the 2D quads of a frame's user interface into one vertex list with as few batches as
-// possible: a batch ends only where the clip rectangle changes or a glyph needs another texture. Rectangles carry
-// their corner radius and fill for the SDF rounded-rectangle shader; glyphs carry their atlas
-// coordinates and how to decode the atlas's distance field. Positions are screen pixels with the
-// origin at the lower-left corner.
+// possible: a batch ends only where the clip rectangle changes or a glyph or sprite needs another texture.
+// Rectangles and sprites carry their corner radius and fill for the SDF rounded-rectangle shader; glyphs carry their
+// atlas coordinates and how to decode the atlas's distance field. Positions are screen pixels with the origin at the
+// lower-left corner.
 #pragma once
 
 #include <array>
@@ -22,7 +22,7 @@ struct UiVertex {
   platform::Vec4 params;  // rectangle: fill method, amount, origin, clockwise; glyph: SDF thresholds
 };
 
-enum class UiQuadMode { Rectangle = 0, GlyphFill = 1, GlyphOutline = 2 };
+enum class UiQuadMode { Rectangle = 0, GlyphFill = 1, GlyphOutline = 2, Sprite = 3 };
 
 enum class UiFillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
@@ -38,6 +38,13 @@ struct UiRectQuad {
   platform::Color color;
   float cornerRadius = 0;  // pixels
   UiFill fill;
+};
+
+// A region of a texture (uv: its lower-left corner and size) tinted by the colour, cut to the
+// rounded rectangle and the fill as a plain rectangle is.
+struct UiSpriteQuad {
+  UiRectQuad rect;
+  platform::Rect uv;
 };
 
 // A glyph of the SDF atlas, drawn as its fill (atlas value above fillEdge) or as its outline
@@ -70,6 +77,8 @@ class UiBatcher {
   void SetClip(const platform::Rect* clip);
   void SetTexture(std::uint32_t texture);
   void AddRect(const UiRectQuad& quad);
+  // Samples the texture of the last SetTexture.
+  void AddSprite(const UiSpriteQuad& quad);
   void AddGlyph(const UiGlyphQuad& quad);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -80,6 +89,7 @@ class UiBatcher {
   // The batch the next quad joins: the last one if its clip matches and, for a quad that samples
   // the texture, its texture too, or it has only plain rectangles so far, which read none.
   UiBatch& Current(bool sampled);
+  void AddShaped(const UiRectQuad& quad, UiQuadMode mode, const platform::Rect& uv);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
