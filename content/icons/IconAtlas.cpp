@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 #include "content/ContentError.h"
-#include "content/icons/IconDrawings.h"
 #include "content/icons/IconStyle.h"
 
 namespace content::icons {
 namespace {
 
-constexpr int kMargin = 8;        // clear pixels on every side of a cell
-constexpr int kAtlasWidth = 640;  // cells fill rows of this width
-
-struct Placed {
-  const IconDrawing* drawing;
-  const SpriteArt* art;
-  int x, y, size;  // pixels from the top-left corner
-};
+constexpr int kMargin = 6;        // clear pixels on every side of a cell
+constexpr int kAtlasWidth = 540;  // cells fill rows of this width
 
 }  // namespace
 
-IconAtlas PaintIconAtlas(const SpriteCatalogue& catalogue) {
-  std::vector<Placed> placed;
+IconAtlas::IconAtlas(const SpriteCatalogue& catalogue) : width_(kAtlasWidth) {
   int x = 0, y = 0, rowHeight = 0;
   for (const IconDrawing& drawing : IconDrawings()) {
     const SpriteArt* art = catalogue.Find(drawing.id);
@@ -35,28 +27,33 @@ IconAtlas PaintIconAtlas(const SpriteCatalogue& catalogue) {
       y += rowHeight;
       rowHeight = 0;
     }
-    placed.push_back({&drawing, art, x + kMargin, y + kMargin, size});
+    placed_.push_back({&drawing, art->color, x + kMargin, y + kMargin, size});
     x += cell;
     rowHeight = std::max(rowHeight, cell);
   }
-  const int height = y + rowHeight;
-  platform::VectorCanvas canvas(kAtlasWidth, std::max(height, 1));
-  IconAtlas atlas;
-  for (const Placed& p : placed) {
+  height_ = std::max(y + rowHeight, 1);
+  for (const Placed& p : placed_) {
+    cells_.emplace(std::string(p.drawing->id),
+                   platform::Rect{static_cast<float>(p.x), static_cast<float>(height_ - p.y - p.size),
+                                  static_cast<float>(p.size), static_cast<float>(p.size)});
+  }
+}
+
+platform::Texture IconAtlas::Paint() const {
+  platform::VectorCanvas canvas(width_, height_);
+  for (const Placed& p : placed_) {
     const platform::Vec2 origin(static_cast<float>(p.x), static_cast<float>(p.y));
     const auto size = static_cast<float>(p.size);
     canvas.SetFrame(origin, size / kUnits, origin, origin + size);
-    p.drawing->draw(canvas, p.art->color);
-    atlas.cells.emplace(std::string(p.drawing->id),
-                        platform::Rect{origin.x, static_cast<float>(canvas.height() - p.y - p.size), size, size});
+    p.drawing->draw(canvas, p.color);
   }
-  atlas.texture = std::make_shared<const platform::Texture>(canvas.ToTexture("IconAtlas"));
-  return atlas;
+  return canvas.ToTexture("IconAtlas");
 }
 
 void AddIconAtlas(platform::SpriteLibrary& library, const SpriteCatalogue& catalogue) {
-  const IconAtlas atlas = PaintIconAtlas(catalogue);
-  library.AddAtlas(atlas.texture, atlas.cells);
+  auto atlas = std::make_shared<const IconAtlas>(catalogue);
+  auto sheet = std::make_shared<const platform::SpriteSheet>([atlas] { return atlas->Paint(); });
+  library.AddAtlas(sheet, atlas->size(), atlas->cells());
 }
 
 }  // namespace content::icons

@@ -35,15 +35,31 @@ void VectorCanvas::Fill(const VectorShape& shape, const VectorPaint& paint) {
   const Vec2 high = glm::min(origin_ + shape.max() * scale_ + 1.0f, clipMax_);
   const int x0 = static_cast<int>(std::floor(low.x)), x1 = static_cast<int>(std::ceil(high.x));
   const int y0 = static_cast<int>(std::floor(low.y)), y1 = static_cast<int>(std::ceil(high.y));
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const Vec2 point = (Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - origin_) / scale_;
-      const float coverage = std::clamp(0.5f - shape.DistanceAt(point) * scale_, 0.0f, 1.0f);
-      if (coverage <= 0) continue;
-      const Color c = paint.At(point.y);
-      const float alpha = c.a * coverage;
-      Vec4& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
-      dst = Vec4(c.r * alpha, c.g * alpha, c.b * alpha, alpha) + dst * (1.0f - alpha);
+  const auto blend = [&](int x, int y, const Vec2& point, float coverage) {
+    const Color c = paint.At(point.y);
+    const float alpha = c.a * coverage;
+    Vec4& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    dst = Vec4(c.r * alpha, c.g * alpha, c.b * alpha, alpha) + dst * (1.0f - alpha);
+  };
+  const auto unitsAt = [&](float x, float y) { return (Vec2(x, y) - origin_) / scale_; };
+  // A distance never changes faster than the distance moved, so a block whose middle lies
+  // further from the edge than the block's half diagonal is wholly inside or wholly outside.
+  constexpr int kBlock = 8;
+  const float reach = static_cast<float>(kBlock) * 0.5f * std::sqrt(2.0f) + 0.5f;
+  for (int by = y0; by < y1; by += kBlock) {
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+      const float middle =
+          shape.DistanceAt(unitsAt(static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f)) * scale_;
+      if (middle > reach) continue;
+      const bool inside = middle < -reach;
+      for (int y = by; y < ey; ++y) {
+        for (int x = bx; x < ex; ++x) {
+          const Vec2 point = unitsAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+          const float coverage = inside ? 1.0f : std::clamp(0.5f - shape.DistanceAt(point) * scale_, 0.0f, 1.0f);
+          if (coverage > 0) blend(x, y, point, coverage);
+        }
+      }
     }
   }
 }

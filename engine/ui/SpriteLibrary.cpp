@@ -2,18 +2,24 @@
 
 namespace platform {
 
+const std::shared_ptr<const Texture>& SpriteSheet::texture() const {
+  if (!texture_ && painter_) {
+    texture_ = std::make_shared<const Texture>(painter_());
+    painter_ = nullptr;
+  }
+  return texture_;
+}
+
 void SpriteLibrary::Add(std::string name, SpriteRegion region) {
-  if (!region.texture) return;
+  if (!region.sheet) return;
   regions_.insert_or_assign(std::move(name), std::move(region));
 }
 
-void SpriteLibrary::AddAtlas(const std::shared_ptr<const Texture>& texture,
+void SpriteLibrary::AddAtlas(const std::shared_ptr<const SpriteSheet>& sheet, Vec2 size,
                              const std::map<std::string, Rect, std::less<>>& pixels) {
-  if (!texture || texture->width <= 0 || texture->height <= 0) return;
-  const auto width = static_cast<float>(texture->width);
-  const auto height = static_cast<float>(texture->height);
+  if (!sheet || size.x <= 0 || size.y <= 0) return;
   for (const auto& [name, r] : pixels)
-    Add(name, {texture, Rect{r.x / width, r.y / height, r.width / width, r.height / height}});
+    Add(name, {sheet, Rect{r.x / size.x, r.y / size.y, r.width / size.x, r.height / size.y}});
 }
 
 const SpriteRegion* SpriteLibrary::Find(std::string_view name) const {

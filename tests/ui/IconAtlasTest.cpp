@@ -1,7 +1,7 @@
 // The icon atlas painted from the shipped sprites.json: every icon the game names has a cell
 // of its own holding a drawn picture (opaque body, anti-aliased edge, several shades, nothing
 // cut off at the cell's edge), no two icons alike, and the world's sprite library holds them
-// all once the game's data is loaded.
+// all once the game's data is loaded, unpainted until something draws one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,21 +56,21 @@ const content::SpriteCatalogue& Catalogue() {
 }
 
 TEST(IconAtlas, EveryIconIsADrawnPictureInItsOwnCell) {
-  const content::icons::IconAtlas atlas = content::icons::PaintIconAtlas(Catalogue());
-  ASSERT_TRUE(atlas.texture);
-  const platform::Texture& texture = *atlas.texture;
+  const content::icons::IconAtlas atlas(Catalogue());
+  const platform::Texture texture = atlas.Paint();
+  EXPECT_EQ(platform::Vec2(texture.width, texture.height), atlas.size());
   ASSERT_EQ(texture.pixels.size(), static_cast<std::size_t>(texture.width) * texture.height * 4);
   const std::string_view named[] = {content::icons::kCoin,   content::icons::kGem,      content::icons::kStar,
                                     content::icons::kLock,   content::icons::kSettings, content::icons::kHome,
                                     content::icons::kArmory, content::icons::kShop,     content::icons::kClose,
                                     content::icons::kArrows, content::icons::kWind,     content::icons::kPlay,
                                     content::icons::kPause,  content::icons::kAd};
-  EXPECT_EQ(atlas.cells.size(), std::size(named));
+  EXPECT_EQ(atlas.cells().size(), std::size(named));
   std::vector<std::pair<std::string_view, std::vector<bool>>> masks;
   for (const std::string_view id : named) {
     SCOPED_TRACE(std::string(id));
-    const auto found = atlas.cells.find(id);
-    ASSERT_NE(found, atlas.cells.end());
+    const auto found = atlas.cells().find(id);
+    ASSERT_NE(found, atlas.cells().end());
     const Rect& cell = found->second;
     ASSERT_GT(cell.width, 0);
     ASSERT_GT(cell.height, 0);
@@ -102,7 +102,7 @@ TEST(IconAtlas, LoadingTheGameFillsTheSpriteLibrary) {
     EXPECT_GT(region->uv.width, 0);
     EXPECT_LE(region->uv.xMax(), 1.0f);
     EXPECT_LE(region->uv.yMax(), 1.0f);
-    EXPECT_NE(Catalogue().Find(drawing.id), nullptr) << drawing.id;
+    EXPECT_FALSE(region->sheet->painted()) << "nothing has drawn an icon yet";
   }
 }
 

@@ -95,7 +95,7 @@ void GlUiPass::AddImage(const platform::UiDrawItem& item, const platform::Sprite
     return;
   }
   const auto corners = image.preserveAspect ? FitAspect(item.corners, image.sprite().size) : item.corners;
-  batcher_.SetTexture(textures_.Get(region->texture));
+  batcher_.SetTexture(textures_.Get(region->sheet->texture()));
   batcher_.AddSprite(
       UiSpriteQuad{UiRectQuad{corners, item.color, image.cornerRadius * item.scale, FillOf(image)}, region->uv});
 }
