@@ -50,14 +50,6 @@ inline const Color kWater = Color::Hex(0x4FA3D9);
 inline const Color kGrass = Color::Hex(0x6FA83A);  // behind the map
 }  // namespace levelmap
 
-// --- the kit's padlock ----------------------------------------------------------------------------
-namespace padlock {
-inline const Color kSteel = Color::Hex(0xCFD8DC);
-inline const Color kHole = Color::Hex(0x263238);
-inline const Color kBody = Color::Hex(0xFFB300);
-inline const Color kKeyhole = Color::Hex(0x5D4037);
-}  // namespace padlock
-
 // --- the level's screens: HUD, toasts, tutorial, pause, revive, results -------------------------
 namespace level {
 inline const Color kInk = Color::Hex(0x1B2438);               // outlines and dark text on cards

@@ -1,6 +1,7 @@
 #include "content/UiKit.h"
 
 #include "content/Palette.h"
+#include "content/icons/IconNames.h"
 #include "platform/animation/AnimationClip.h"
 
 namespace content::ui {
@@ -13,17 +14,6 @@ constexpr float kButtonShadowShade = 0.55f;
 constexpr float kButtonRadius = 0.3f;  // of the button's height
 constexpr float kCaptionMargin = 8;
 constexpr float kCaptionOutline = 3;
-
-// The padlock's parts, as fractions of its size.
-namespace padlock {
-constexpr float kShackleY = 0.2f;
-constexpr Vec2 kShackle{0.62f, 0.7f};
-constexpr Vec2 kShackleHole{0.34f, 0.46f};
-constexpr float kBodyY = -0.17f;
-constexpr Vec2 kBody{0.86f, 0.6f};
-constexpr float kBodyRadius = 0.12f;
-constexpr Vec2 kKeyhole{0.14f, 0.26f};
-}  // namespace padlock
 
 }  // namespace
 
@@ -84,19 +74,16 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
   return Panel(At(world, std::move(name), parent, anchor, position, {diameter, diameter}), color, diameter * 0.5f);
 }
 
+platform::Image& Icon(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                      float size, std::string_view sprite) {
+  platform::Image& image = Panel(At(world, std::move(name), parent, anchor, position, {size, size}), Color::White());
+  image.SetSprite(platform::Sprite{std::string(sprite), {size, size}});
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size) {
-  RectTransform& lock = At(world, "Padlock", parent, anchor, position, {size, size});
-  const Color steel = palette::padlock::kSteel;
-  // Each rounded part is as round as half its width.
-  const auto part = [&](const char* name, float y, Vec2 extent, Color color, float radius) {
-    Panel(At(world, name, lock, kCentre, {0, size * y}, extent * size), color, size * radius).SetRaycastTarget(false);
-  };
-  part("Shackle", padlock::kShackleY, padlock::kShackle, steel, padlock::kShackle.x * 0.5f);
-  part("ShackleHole", padlock::kShackleY, padlock::kShackleHole, palette::padlock::kHole,
-       padlock::kShackleHole.x * 0.5f);
-  part("Body", padlock::kBodyY, padlock::kBody, palette::padlock::kBody, padlock::kBodyRadius);
-  part("Keyhole", padlock::kBodyY, padlock::kKeyhole, palette::padlock::kKeyhole, padlock::kKeyhole.x * 0.5f);
-  return lock;
+  return Icon(world, "Padlock", parent, anchor, position, size, icons::kLock).rectTransform();
 }
 
 RectTransform& Movable(platform::World& world, const std::string& name, RectTransform& frame, Vec2 size) {

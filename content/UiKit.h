@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/animation/Animation.h"
 #include "platform/math/Math.h"
@@ -40,7 +41,10 @@ platform::Button& MakeButton(RectTransform& rect);
 // A circle of `diameter`.
 platform::Image& Disc(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float diameter, Color color);
-// A padlock drawn from a shackle ring and a body.
+// A square picture of the icon atlas (content/icons/IconNames.h), untinted, letting pointers through.
+platform::Image& Icon(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
+                      float size, std::string_view sprite);
+// The atlas's padlock.
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size);
 // A group that clips move as a whole: a plain object under `frame` (layout leaves its transform to
 // the clips) holding a rectangle of the frame's size, which is returned. The Animation sits on

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
+#include "content/menu/CardPortrait.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/PreviewModels.h"
 #include "content/menu/ScreenLinkedObject.h"
@@ -50,7 +52,8 @@ constexpr Vec2 kPosition{0, 470};
 constexpr Vec2 kSize{1060, 500};
 }  // namespace grid
 
-// An item card: a swatch of the item's colours, its title, and the price or state at the foot.
+// An item card: the item's picture (a swatch of its colours until the picture is made), its
+// title, and the price or state at the foot.
 namespace card {
 constexpr float kSelectedRadius = 30;
 constexpr float kFaceMargin = 7;
@@ -58,6 +61,13 @@ constexpr float kFaceRadius = 26;
 constexpr float kSwatchY = -62;
 constexpr float kSwatchRingSize = 96;
 constexpr float kSwatchSize = 76;
+constexpr float kPictureY = -60;
+constexpr float kPictureSize = 116;
+constexpr int kPicturePixels = 128;
+// Bows and arrows are long and thin: laid along the diagonal, cropped a little at the tips.
+constexpr float kLongItemFill = 1.3f;
+constexpr float kBowRoll = 45;
+constexpr float kFigureFill = 0.95f;
 constexpr Vec2 kTitlePosition{0, -135};
 constexpr Vec2 kTitleSize{216, 40};
 constexpr int kTitleFont = 24;
@@ -66,10 +76,7 @@ constexpr Vec2 kFootSize{210, 50};
 constexpr float kCaptionAlpha = 0.25f;
 constexpr int kCaptionFont = 30;
 constexpr Vec2 kPriceIconPosition{-70, 0};
-constexpr float kGemSize = 30;
-constexpr float kGemRadius = 4;
-constexpr float kGemTurn = 45;
-constexpr float kCoinSize = 40;
+constexpr float kPriceIconSize = 46;
 constexpr Vec2 kAmountPosition{20, 0};
 constexpr Vec2 kAmountSize{140, 44};
 constexpr int kAmountFont = 32;
@@ -124,13 +131,28 @@ constexpr MenuButtonType FirstSlot(ButtonType type) {
 }
 
 void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, bool gems) {
-  if (gems) {
-    RectTransform& gem = ui::At(world, "Gem", parent, kCentre, position, {card::kGemSize, card::kGemSize});
-    ui::Panel(gem, pal::kGem, card::kGemRadius).SetRaycastTarget(false);
-    gem.transform().SetLocalEulerAngles({0, 0, card::kGemTurn});
-    return;
-  }
-  ui::Disc(world, "Coin", parent, kCentre, position, card::kCoinSize, palette::kGold).SetRaycastTarget(false);
+  ui::Icon(world, gems ? "Gem" : "Coin", parent, kCentre, position, card::kPriceIconSize,
+           gems ? icons::kGem : icons::kCoin);
+}
+
+// The swatch shows until the card's picture is rendered from the item's preview model.
+void CardPicture(platform::World& world, RectTransform& face, ButtonType type, const CatalogueItem& item,
+                 platform::GameObject& model) {
+  RectTransform& swatch =
+      ui::At(world, "Swatch", face, kTopCentre, {0, card::kSwatchY}, {card::kSwatchRingSize, card::kSwatchRingSize});
+  ui::Disc(world, "Ring", swatch, kCentre, {0, 0}, card::kSwatchRingSize, item.accent).SetRaycastTarget(false);
+  ui::Disc(world, "Colour", swatch, kCentre, {0, 0}, card::kSwatchSize, item.color).SetRaycastTarget(false);
+  Image& picture = ui::Icon(world, "Picture", face, kTopCentre, {0, card::kPictureY}, card::kPictureSize, {});
+  picture.preserveAspect = true;
+  picture.gameObject().SetActive(false);
+  auto& portrait = face.gameObject().AddComponent<CardPortrait>();
+  portrait.model = model;
+  portrait.picture = picture;
+  portrait.swatch = swatch.gameObject();
+  portrait.item = std::string(NameOf(item.item));
+  portrait.pose.size = card::kPicturePixels;
+  portrait.pose.fill = type == ButtonType::Skins ? card::kFigureFill : card::kLongItemFill;
+  portrait.pose.roll = type == ButtonType::Bow ? card::kBowRoll : 0;
 }
 
 platform::GameObject& Caption(platform::World& world, RectTransform& card, const std::string& name,
@@ -141,7 +163,8 @@ platform::GameObject& Caption(platform::World& world, RectTransform& card, const
   return rect.gameObject();
 }
 
-MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type, const CatalogueItem& item, int slot) {
+MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type, const CatalogueItem& item, int slot,
+                          platform::GameObject& model) {
   platform::World& world = scene.world;
   RectTransform& card = platform::CreateUiObject(world, "Card_" + std::string(NameOf(item.item)), &grid);
   RectTransform& selected = ui::Fill(world, "Selected", card);
@@ -149,10 +172,7 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
   selected.gameObject().SetActive(false);
   RectTransform& face = ui::Fill(world, "Face", card, card::kFaceMargin);
   ui::Panel(face, pal::kItemFace, card::kFaceRadius);
-  ui::Disc(world, "SwatchRing", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchRingSize, item.accent)
-      .SetRaycastTarget(false);
-  ui::Disc(world, "Swatch", face, kTopCentre, {0, card::kSwatchY}, card::kSwatchSize, item.color)
-      .SetRaycastTarget(false);
+  CardPicture(world, face, type, item, model);
   ui::Label(ui::At(world, "Title", face, kTopCentre, card::kTitlePosition, card::kTitleSize), item.title,
             card::kTitleFont, Color::White(), 0);
 
@@ -269,12 +289,12 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
   RectTransform& grid = BuildGrid(scene, root, tab.items.size());
   for (std::size_t i = 0; i < tab.items.size(); ++i) {
     const CatalogueItem& item = tab.items[i];
-    menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i)));
     platform::GameObject& model =
         tab.type == ButtonType::Bow     ? BuildBowPreview(world, tabStage.transform(), item, looks.bows)
         : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
                                         : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
+    menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model));
     menu.skinsData.push_back({item.item, model});
   }
   menu.levelButtonsScrollRect = grid;
