@@ -15,14 +15,13 @@ void CardPortrait::Start() {
   if (!sprites->Find(name)) {
     auto* studio = world().TryGet<platform::PortraitStudio>();
     if (!studio) return;
-    platform::PortraitPose shot = pose;
     // Seen as the turntable shows it, whichever way the stage faces.
     if (const platform::Camera* camera = platform::Camera::Main(world())) {
       const platform::Vec3 toward = camera->transform().position() - subject->transform().position();
       if (glm::length(toward) > 0)
-        shot.viewDirection = subject->transform().InverseTransformDirection(glm::normalize(toward));
+        pose.viewDirection = subject->transform().InverseTransformDirection(glm::normalize(toward));
     }
-    auto texture = studio->Render(*subject, shot);
+    auto texture = studio->Render(*subject, pose);
     if (!texture) return;
     sprites->Add(name, {std::make_shared<const platform::SpriteSheet>(std::move(texture))});
   }

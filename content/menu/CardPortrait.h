@@ -22,7 +22,7 @@ class CardPortrait final : public platform::Component {
   platform::Ref<platform::Image> picture;      // shown once it has its sprite
   platform::Ref<platform::GameObject> swatch;  // hidden once the picture shows
   std::string item;
-  platform::PortraitPose pose;
+  platform::PortraitPose pose;  // its view direction set to the menu camera's when the picture is made
 
  protected:
   void Start() override;

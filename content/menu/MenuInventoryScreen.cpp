@@ -67,7 +67,7 @@ constexpr int kPicturePixels = 128;
 // Bows and arrows are long and thin: laid along the diagonal, cropped a little at the tips.
 constexpr float kLongItemFill = 1.3f;
 constexpr float kBowRoll = 45;
-constexpr float kFigureFill = 0.95f;
+constexpr float kFigureFill = 1.2f;
 constexpr Vec2 kTitlePosition{0, -135};
 constexpr Vec2 kTitleSize{216, 40};
 constexpr int kTitleFont = 24;

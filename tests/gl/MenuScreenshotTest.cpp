@@ -2,10 +2,13 @@
 // inventory, drawn by the OpenGL renderer into a hidden window on SDL's offscreen driver and
 // written as PNGs ($ARCHERY_SCREENSHOT_DIR, else the test's temp folder). Each picture must show
 // the screen's buttons and panels in their own colours over their own rectangles, and not the
-// screen it left. Skips without GL 3.3.
+// screen it left; every armory card must show a picture of its own item. Skips without GL 3.3.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/GameData.h"
+#include "content/menu/CardPortrait.h"
 #include "content/menu/MainMenuScene.h"
 #include "core/LevelManager.h"
 #include "core/ShellWorld.h"
@@ -21,9 +24,14 @@
 #include "engine/store/ProvideKeyValueStore.h"
 #include "engine/tween/InstallTweens.h"
 #include "engine/ui/InstallUi.h"
+#include "menu/InventoryMenu.h"
+#include "menu/MenuItemButton.h"
 #include "platform/device/Screen.h"
+#include "platform/render/PortraitStudio.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "support/Pictures.h"
 
 namespace menutest {
@@ -151,6 +159,92 @@ TEST_F(MenuScreenshotTest, HomeLevelMapAndInventory) {
   EXPECT_GT(Shown(settings, "SettingsPopup", "TitleBand"), kFaceShown);
   EXPECT_GT(Shown(settings, "CloseButton", "Face"), kFaceShown);
   EXPECT_GT(Shown(settings, "PrivacyButton", "Face"), kFaceShown);
+}
+
+// How far apart two pictures of the same size are: the mean difference of their RGBA bytes.
+double PictureDistance(const platform::Texture& a, const platform::Texture& b) {
+  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 255;
+  double sum = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+  return sum / static_cast<double>(a.pixels.size());
+}
+
+// Each card's picture is a drawing of its item: made from that item's own preview model (it is
+// nearer to a fresh render of that model than of any other in the tab), neither empty nor one
+// flat colour, and shown on screen. The characters tab opens once the clash mode is unlocked.
+TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
+  world_->Get<platform::KeyValueStore>().SetInt(std::string(StringsScript::DummyLevel), 5);
+  world_->LoadScene(static_cast<int>(SceneNames::MainMenu));
+  world_->FlushSceneLoads();
+  Frames(40);
+  Tap("InventoryTab");
+  auto& studio = world_->Get<platform::PortraitStudio>();
+  const auto& sprites = world_->Get<platform::SpriteLibrary>();
+  const std::pair<ButtonType, std::string> tabs[] = {
+      {ButtonType::Bow, "Bow"}, {ButtonType::Arrow, "Arrow"}, {ButtonType::Skins, "Skins"}};
+  for (const auto& [type, name] : tabs) {
+    SCOPED_TRACE(name);
+    Tap(name + "Tab");
+    Save("menu_armory_" + name + ".png");
+    const InventoryMenu* menu = nullptr;
+    for (const InventoryMenu* candidate : world_->FindObjectsOfType<InventoryMenu>(true))
+      if (candidate->type == type) menu = candidate;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->menuButtons.size(), menu->skinsData.size());
+    std::vector<const content::CardPortrait*> portraits;
+    std::vector<std::shared_ptr<const platform::Texture>> shown, fresh;
+    const platform::Rect view = ImageOf("GridView")->GetComponent<platform::RectTransform>()->screenRect();
+    int seen = 0;
+    for (std::size_t i = 0; i < menu->menuButtons.size(); ++i) {
+      const auto* portrait = menu->menuButtons[i]->gameObject().GetComponentInChildren<content::CardPortrait>(true);
+      ASSERT_NE(portrait, nullptr);
+      SCOPED_TRACE(portrait->item);
+      const platform::Image& picture = *portrait->picture;
+      ASSERT_TRUE(picture.gameObject().activeInHierarchy());
+      EXPECT_EQ(picture.sprite().name, content::CardPortrait::SpriteNameOf(portrait->item));
+      const platform::SpriteRegion* region = sprites.Find(picture.sprite().name);
+      ASSERT_NE(region, nullptr);
+      portraits.push_back(portrait);
+      shown.push_back(region->sheet->texture());
+      fresh.push_back(studio.Render(*menu->skinsData[i].model, portrait->pose));
+      ASSERT_NE(fresh.back(), nullptr);
+      // On screen: drawing the picture clear changes the screen, and only inside the picture
+      // (for the cards the grid shows unscrolled).
+      const platform::Rect bounds = picture.GetComponent<platform::RectTransform>()->screenRect();
+      if (!view.Contains(bounds.min()) || !view.Contains(bounds.max())) continue;
+      ++seen;
+      platform::Image* drawn = portrait->picture.get();
+      const engine::Screenshot with = testsupport::Redraw(*world_);
+      drawn->SetColor(platform::Color::Clear());
+      const engine::Screenshot without = testsupport::Redraw(*world_);
+      drawn->SetColor(platform::Color::White());
+      const platform::Rect changed = testsupport::ChangedArea(with, without);
+      EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
+      EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+    }
+    EXPECT_GE(seen, 8);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(portraits[i]->item);
+      const platform::Texture& texture = *shown[i];
+      int covered = 0;
+      std::set<int> shades;
+      for (std::size_t p = 0; p < texture.pixels.size(); p += 4) {
+        if (texture.pixels[p + 3] < 128) continue;
+        ++covered;
+        shades.insert(texture.pixels[p] >> 3 << 10 | texture.pixels[p + 1] >> 3 << 5 | texture.pixels[p + 2] >> 3);
+      }
+      const int area = texture.width * texture.height;
+      EXPECT_GT(covered, area / 50) << "an empty picture";
+      EXPECT_LT(covered, area * 9 / 10) << "a filled square";
+      EXPECT_GE(shades.size(), 16u) << "a flat colour";
+      std::size_t nearest = 0;
+      for (std::size_t j = 1; j < fresh.size(); ++j)
+        if (PictureDistance(texture, *fresh[j]) < PictureDistance(texture, *fresh[nearest])) nearest = j;
+      EXPECT_EQ(nearest, i) << "looks like " << portraits[nearest]->item;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_GT(PictureDistance(texture, *shown[j]), 0.5) << "drawn like " << portraits[j]->item;
+    }
+  }
 }
 
 }  // namespace
