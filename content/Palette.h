@@ -31,8 +31,6 @@ inline constexpr unsigned kAvatarTintStep = 0x1B2D09;
 inline const Color kAvatar = Color::Hex(kAvatarRgb);
 inline const Color kSwitchOff = Color::Hex(0x78849E);  // the "off" side of a settings switch
 inline const Color kShade = Color::Hex(0x101018);      // locked overlays and lock pills
-inline const Color kCoinFace = Color::Hex(0xE0A800);   // the counters' coin disc
-inline const Color kGemShine = Color::Hex(0xD9F7FF);   // the glint on a gem
 inline const Color kItemFace = Color::Hex(0x2C3B5E);   // the armory's item cards
 inline const Color kOwned = Color::Hex(0x8BE08E);      // the "owned" caption
 }  // namespace menu

@@ -69,6 +69,13 @@ platform::Button& TextButton(platform::World& world, std::string name, RectTrans
   return button;
 }
 
+platform::Button& IconButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor,
+                             Vec2 position, Vec2 size, Color color, std::string_view sprite, float iconSize) {
+  platform::Button& button = TextButton(world, std::move(name), parent, anchor, position, size, color, "", 0);
+  Icon(world, "Icon", *button.gameObject().GetComponent<RectTransform>(), kCentre, {0, 0}, iconSize, sprite);
+  return button;
+}
+
 platform::Image& Disc(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float diameter, Color color) {
   return Panel(At(world, std::move(name), parent, anchor, position, {diameter, diameter}), color, diameter * 0.5f);
@@ -80,6 +87,10 @@ platform::Image& Icon(platform::World& world, std::string name, RectTransform& p
   image.SetSprite(platform::Sprite{std::string(sprite), {size, size}});
   image.SetRaycastTarget(false);
   return image;
+}
+
+platform::Image& CurrencyIcon(platform::World& world, RectTransform& parent, Vec2 position, float size, bool gems) {
+  return Icon(world, gems ? "Gem" : "Coin", parent, kCentre, position, size, gems ? icons::kGem : icons::kCoin);
 }
 
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size) {

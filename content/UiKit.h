@@ -37,6 +37,9 @@ platform::Text& Label(RectTransform& rect, std::string text, int fontSize, Color
 // A rounded, tinted button with a caption.
 platform::Button& TextButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor,
                              Vec2 position, Vec2 size, Color color, std::string caption, int fontSize);
+// A rounded, tinted button showing an icon of the atlas of `iconSize` over its face.
+platform::Button& IconButton(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor,
+                             Vec2 position, Vec2 size, Color color, std::string_view sprite, float iconSize);
 platform::Button& MakeButton(RectTransform& rect);
 // A circle of `diameter`.
 platform::Image& Disc(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
@@ -44,6 +47,8 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
 // A square picture of the icon atlas (content/icons/IconNames.h), untinted, letting pointers through.
 platform::Image& Icon(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float size, std::string_view sprite);
+// The atlas's coin or gem, called "Coin" or "Gem".
+platform::Image& CurrencyIcon(platform::World& world, RectTransform& parent, Vec2 position, float size, bool gems);
 // The atlas's padlock.
 RectTransform& Padlock(platform::World& world, RectTransform& parent, Vec2 anchor, Vec2 position, float size);
 // A group that clips move as a whole: a plain object under `frame` (layout leaves its transform to

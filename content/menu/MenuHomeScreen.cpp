@@ -5,6 +5,7 @@
 
 #include "content/GameData.h"
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/ScreenLinkedObject.h"
 #include "menu/BottonBarButton.h"
@@ -31,17 +32,6 @@ constexpr float kScreenWidth = 1080;
 using ui::kBottomCentre;
 using ui::kLeftMiddle;
 using ui::kTopCentre;
-
-// Coin and gem icons, as fractions of the icon's size.
-namespace icon {
-constexpr float kCoinFace = 0.72f;
-constexpr float kGem = 0.72f;
-constexpr float kGemRadius = 0.1f;
-constexpr float kGemTurn = 45;
-constexpr float kShineOffset = 0.1f;
-constexpr float kShine = 0.25f;
-constexpr float kShineRadius = 0.05f;
-}  // namespace icon
 
 namespace counter {
 constexpr Vec2 kSize{340, 96};
@@ -121,11 +111,9 @@ constexpr float kGemsY = -500;
 constexpr float kSize = 150;
 constexpr float kFaceSize = 134;
 constexpr Vec2 kPlayPosition{0, 22};
-constexpr Vec2 kPlaySize{100, 70};
-constexpr int kPlayFont = 60;
+constexpr float kPlaySize = 66;
 constexpr Vec2 kIconPosition{0, -30};
-constexpr float kGemIconSize = 56;
-constexpr float kCoinIconSize = 52;
+constexpr float kCurrencyIconSize = 60;
 constexpr Vec2 kTagPosition{0, 4};
 constexpr float kTagHeight = 46;
 constexpr int kTagFont = 32;
@@ -142,7 +130,7 @@ constexpr Vec2 kCoinsPosition{-250, 0};
 constexpr Vec2 kGemsPosition{130, 0};
 constexpr Vec2 kSettingsPosition{440, 0};
 constexpr Vec2 kSettingsSize{110, 110};
-constexpr int kSettingsFont = 72;
+constexpr float kSettingsIconSize = 84;
 }  // namespace header
 
 namespace shop {
@@ -164,8 +152,7 @@ constexpr float kHeadingHeight = 70;
 constexpr int kHeadingFont = 50;
 constexpr float kRowY = -30;  // of the icon, the amount and the button
 constexpr float kIconX = -280;
-constexpr float kGemIconSize = 150;
-constexpr float kCoinIconSize = 140;
+constexpr float kCurrencyIconSize = 150;
 constexpr Vec2 kAmountPosition{-60, kRowY};
 constexpr Vec2 kAmountSize{260, 100};
 constexpr int kAmountFont = 84;
@@ -196,7 +183,7 @@ constexpr float kSelectedRadius = 40;
 constexpr float kSelectedAlpha = 0.95f;
 constexpr Vec2 kIconSize{150, 150};
 constexpr float kPadlockSize = 90;
-constexpr int kGlyphFont = 96;
+constexpr float kGlyphSize = 120;
 constexpr float kRestY = 10;  // of the icon, lifted to kLiftY while its tab is chosen
 constexpr float kLiftY = 40;
 constexpr float kLiftScale = 1.22f;
@@ -217,21 +204,6 @@ RectTransform& SlideRoot(MenuScene& scene, RectTransform& frame, Vec2 shown, Vec
   return slide;
 }
 
-void CoinIcon(platform::World& world, RectTransform& parent, Vec2 position, float size) {
-  ui::Disc(world, "Coin", parent, kCentre, position, size, pal::kCoinFace).SetRaycastTarget(false);
-  ui::Disc(world, "CoinFace", parent, kCentre, position, size * icon::kCoinFace, palette::kGold)
-      .SetRaycastTarget(false);
-}
-
-void GemIcon(platform::World& world, RectTransform& parent, Vec2 position, float size) {
-  RectTransform& gem = ui::At(world, "Gem", parent, kCentre, position, {size * icon::kGem, size * icon::kGem});
-  ui::Panel(gem, pal::kGem, size * icon::kGemRadius).SetRaycastTarget(false);
-  gem.transform().SetLocalEulerAngles({0, 0, icon::kGemTurn});
-  RectTransform& shine = ui::At(world, "Shine", gem, kCentre, {-size * icon::kShineOffset, size * icon::kShineOffset},
-                                {size * icon::kShine, size * icon::kShine});
-  ui::Panel(shine, pal::kGemShine, size * icon::kShineRadius).SetRaycastTarget(false);
-}
-
 // A counter pill: icon, amount and the "+" button to the shop.
 struct Counter {
   Text& amount;
@@ -242,11 +214,7 @@ struct Counter {
 Counter CounterPill(platform::World& world, RectTransform& parent, const std::string& name, Vec2 position, bool gems) {
   RectTransform& pill = ui::At(world, name, parent, kCentre, position, counter::kSize);
   ui::Panel(pill, pal::kPanelDeep.WithAlpha(counter::kAlpha), counter::kSize.y * 0.5f);
-  if (gems) {
-    GemIcon(world, pill, counter::kIconPosition, counter::kIconSize);
-  } else {
-    CoinIcon(world, pill, counter::kIconPosition, counter::kIconSize);
-  }
+  ui::CurrencyIcon(world, pill, counter::kIconPosition, counter::kIconSize, gems);
   Text& amount = ui::Label(ui::At(world, "Amount", pill, kCentre, counter::kAmountPosition, counter::kAmountSize), "0",
                            counter::kAmountFont, Color::White(), 2);
   Button& plus = ui::TextButton(world, "Add", pill, kCentre, counter::kPlusPosition, counter::kPlusSize, pal::kConfirm,
@@ -336,13 +304,8 @@ Button& RoundSideButton(platform::World& world, RectTransform& column, const std
   ui::Disc(world, "Ring", rect, kCentre, {0, 0}, side::kSize, Color::White());
   RectTransform& face = ui::At(world, "Face", rect, kCentre, {0, 0}, {side::kFaceSize, side::kFaceSize});
   ui::Panel(face, color, side::kFaceSize * 0.5f);
-  ui::Label(ui::At(world, "Play", face, kCentre, side::kPlayPosition, side::kPlaySize), "▶", side::kPlayFont,
-            Color::White(), 2);
-  if (gems) {
-    GemIcon(world, face, side::kIconPosition, side::kGemIconSize);
-  } else {
-    CoinIcon(world, face, side::kIconPosition, side::kCoinIconSize);
-  }
+  ui::Icon(world, "Play", face, kCentre, side::kPlayPosition, side::kPlaySize, icons::kPlay);
+  ui::CurrencyIcon(world, face, side::kIconPosition, side::kCurrencyIconSize, gems);
   RectTransform& tag = ui::At(world, "Tag", rect, kBottomCentre, side::kTagPosition, {side::kSize, side::kTagHeight});
   ui::Panel(tag, pal::kAlert, side::kTagHeight * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Text", tag), caption, side::kTagFont, Color::White(), 2);
@@ -354,7 +317,7 @@ Button& RoundSideButton(platform::World& world, RectTransform& column, const std
 struct Tab {
   BottomButtonActionType type;
   const char* name;
-  const char* glyph;
+  std::string_view icon;  // none for the locked tabs, which show a padlock
   const char* title;
 };
 
@@ -376,7 +339,7 @@ BottonBarButton& BuildTab(MenuScene& scene, RectTransform& bar, const Tab& tab, 
   if (locked) {
     ui::Padlock(world, icon, kCentre, {0, 0}, bar::kPadlockSize);
   } else {
-    ui::Label(ui::Fill(world, "Glyph", icon), tab.glyph, bar::kGlyphFont, Color::White(), 4);
+    ui::Icon(world, "Glyph", icon, kCentre, {0, 0}, bar::kGlyphSize, tab.icon);
   }
   platform::Animation& iconAnimation = ui::Slides(iconMover, {});
   const float t = bar::kLiftSeconds;
@@ -420,8 +383,9 @@ void BuildHeader(MenuScene& scene) {
   scene.front.topBar = {coins.amount, gems.amount, coins.plus, gems.plus};
   scene.coinCounter = &coins.icon;
   scene.gemCounter = &gems.icon;
-  scene.front.settingsButton = ui::TextButton(world, "SettingsButton", slide, kCentre, header::kSettingsPosition,
-                                              header::kSettingsSize, pal::kPanel, "⚙", header::kSettingsFont);
+  scene.front.settingsButton =
+      ui::IconButton(world, "SettingsButton", slide, kCentre, header::kSettingsPosition, header::kSettingsSize,
+                     pal::kPanel, icons::kSettings, header::kSettingsIconSize);
 }
 
 void BuildSideButtons(MenuScene& scene) {
@@ -482,11 +446,7 @@ RectTransform& BuildShopScreen(MenuScene& scene, RectTransform& screens) {
     ui::Label(
         ui::At(world, "Heading", card, kTopCentre, {0, -shop::kBandDrop}, {shop::kHeadingWidth, shop::kHeadingHeight}),
         gems ? "FREE GEMS" : "FREE COINS", shop::kHeadingFont, Color::White(), 3);
-    if (gems) {
-      GemIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kGemIconSize);
-    } else {
-      CoinIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kCoinIconSize);
-    }
+    ui::CurrencyIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kCurrencyIconSize, gems);
     ui::Label(ui::At(world, "Amount", card, kCentre, shop::kAmountPosition, shop::kAmountSize), amount,
               shop::kAmountFont, palette::kGold, 4);
     return ui::TextButton(world, "WatchButton", card, kCentre, shop::kWatchPosition, shop::kWatchSize, pal::kConfirm,
@@ -512,11 +472,11 @@ void BuildBottomBar(MenuScene& scene, RectTransform& inventory, RectTransform& s
   ui::Panel(ui::At(world, "Edge", slide, kTopCentre, {0, -bar::kEdgeDrop}, bar::kEdgeSize),
             palette::kGold.WithAlpha(bar::kEdgeAlpha))
       .SetRaycastTarget(false);
-  const Tab tabs[] = {{BottomButtonActionType::Shop, "ShopTab", "$", "SHOP"},
-                      {BottomButtonActionType::Inventory, "InventoryTab", "➶", "ARMORY"},
-                      {BottomButtonActionType::Home, "HomeTab", "⌂", "HOME"},
-                      {BottomButtonActionType::Locked1, "Locked1Tab", "", "SOON"},
-                      {BottomButtonActionType::Locked2, "Locked2Tab", "", "SOON"}};
+  const Tab tabs[] = {{BottomButtonActionType::Shop, "ShopTab", icons::kShop, "SHOP"},
+                      {BottomButtonActionType::Inventory, "InventoryTab", icons::kArmory, "ARMORY"},
+                      {BottomButtonActionType::Home, "HomeTab", icons::kHome, "HOME"},
+                      {BottomButtonActionType::Locked1, "Locked1Tab", {}, "SOON"},
+                      {BottomButtonActionType::Locked2, "Locked2Tab", {}, "SOON"}};
   BottomBar& bar = scene.front.bottomBar;
   float x = bar::kFirstTabX;
   for (const Tab& tab : tabs) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/UiKit.h"
-#include "content/icons/IconNames.h"
 #include "content/menu/CardPortrait.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/PreviewModels.h"
@@ -130,11 +129,6 @@ constexpr MenuButtonType FirstSlot(ButtonType type) {
                                      : MenuButtonType::Skin1;
 }
 
-void PriceIcon(platform::World& world, RectTransform& parent, Vec2 position, bool gems) {
-  ui::Icon(world, gems ? "Gem" : "Coin", parent, kCentre, position, card::kPriceIconSize,
-           gems ? icons::kGem : icons::kCoin);
-}
-
 // The swatch shows until the card's picture is rendered from the item's preview model.
 void CardPicture(platform::World& world, RectTransform& face, ButtonType type, const CatalogueItem& item,
                  platform::GameObject& model) {
@@ -190,7 +184,7 @@ MenuItemButton& BuildCard(MenuScene& scene, RectTransform& grid, ButtonType type
 
   RectTransform& price = ui::At(world, "Price", card, kBottomCentre, card::kFootPosition, card::kFootSize);
   ui::Panel(price, pal::kPanelDeep, card::kFootSize.y * 0.5f).SetRaycastTarget(false);
-  PriceIcon(world, price, card::kPriceIconPosition, !item.onGold);
+  ui::CurrencyIcon(world, price, card::kPriceIconPosition, card::kPriceIconSize, !item.onGold);
   button.purchaseAmountText =
       ui::Label(ui::At(world, "Amount", price, kCentre, card::kAmountPosition, card::kAmountSize), "",
                 card::kAmountFont, palette::kGold, 0);

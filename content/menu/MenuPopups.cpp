@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
 #include "menu/SettingsHandler.h"
 #include "menu/VibrationSettings.h"
@@ -41,7 +42,7 @@ constexpr float kTitleHeight = 100;
 constexpr int kTitleFont = 64;
 constexpr Vec2 kClosePosition{-40, -40};
 constexpr Vec2 kCloseSize{100, 100};
-constexpr int kCloseFont = 60;
+constexpr float kCloseIconSize = 70;
 }  // namespace dialog
 
 // The settings: three switch rows a step apart and two link buttons at the foot.
@@ -124,8 +125,8 @@ Popup& Dialog(MenuScene& scene, RectTransform& layer, const std::string& name, P
             title, dialog::kTitleFont, pal::kPanelDeep, 0);
   auto& popup = root.gameObject().AddComponent<Popup>();
   popup.popupType = type;
-  popup.closeButton = ui::TextButton(world, "CloseButton", root, {1, 1}, dialog::kClosePosition, dialog::kCloseSize,
-                                     pal::kAlert, "✕", dialog::kCloseFont);
+  popup.closeButton = ui::IconButton(world, "CloseButton", root, {1, 1}, dialog::kClosePosition, dialog::kCloseSize,
+                                     pal::kAlert, icons::kClose, dialog::kCloseIconSize);
   popup.popupPanel = backdrop;
   popup.mainPanel = root.gameObject();
   popup._audioSource = *scene.sounds.effects;
@@ -234,8 +235,7 @@ void BuildMoneyPopup(MenuScene& scene, RectTransform& layer, platform::GameObjec
   Popup& popup = Dialog(scene, layer, gold ? "NotEnoughGoldPopup" : "NotEnoughGemsPopup", type, money::kSize,
                         gold ? "NOT ENOUGH COINS" : "NOT ENOUGH GEMS", backdrop);
   RectTransform& root = *popup.GetComponent<RectTransform>();
-  ui::Disc(world, "Icon", root, kCentre, money::kIconPosition, money::kIconSize, gold ? palette::kGold : pal::kGem)
-      .SetRaycastTarget(false);
+  ui::CurrencyIcon(world, root, money::kIconPosition, money::kIconSize, !gold);
   ui::Label(ui::At(world, "Message", root, kCentre, money::kMessagePosition, money::kMessageSize),
             "GET MORE IN THE SHOP!", money::kMessageFont, Color::White(), 2);
   scene.front.NoEnoughPopUpCloseBtn.push_back(ui::TextButton(world, "ShopButton", root, kBottomCentre,
