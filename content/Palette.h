@@ -10,7 +10,6 @@ using platform::Color;
 
 // --- shared by every screen ---------------------------------------------------------------------
 inline const Color kGold = Color::Hex(0xF5C542);         // coins, scores, lit stars, titles
-inline const Color kCoinMark = Color::Hex(0xC98A00);     // the "$" stamped on a coin
 inline const Color kTextOutline = Color::Hex(0x1A1A2E);  // outline of every kit label
 
 // --- front menu ---------------------------------------------------------------------------------
@@ -70,7 +69,6 @@ inline const Color kAimFair = Color::Hex(0xf0c020);
 inline const Color kAimStrong = Color::Hex(0x40d040);
 inline const Color kCloseAim = Color::Hex(0xd03030, 0.85f);
 inline const Color kRewardBadge = Color::Hex(0x30a050);
-inline const Color kWind = Color::Hex(0xa0e0ff);
 inline const Color kWindDot = Color::Hex(0xffffff, 0.5f);
 inline const Color kHitGlow = Color::Hex(0xfff0a0);
 }  // namespace level

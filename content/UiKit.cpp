@@ -81,10 +81,12 @@ platform::Image& Disc(platform::World& world, std::string name, RectTransform& p
   return Panel(At(world, std::move(name), parent, anchor, position, {diameter, diameter}), color, diameter * 0.5f);
 }
 
+platform::Sprite IconSprite(std::string_view sprite) { return platform::Sprite{std::string(sprite), {1, 1}}; }
+
 platform::Image& Icon(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float size, std::string_view sprite) {
   platform::Image& image = Panel(At(world, std::move(name), parent, anchor, position, {size, size}), Color::White());
-  image.SetSprite(platform::Sprite{std::string(sprite), {size, size}});
+  image.SetSprite(IconSprite(sprite));
   image.SetRaycastTarget(false);
   return image;
 }

@@ -44,6 +44,8 @@ platform::Button& MakeButton(RectTransform& rect);
 // A circle of `diameter`.
 platform::Image& Disc(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float diameter, Color color);
+// An icon of the atlas as a sprite (square), for images that change their picture.
+platform::Sprite IconSprite(std::string_view sprite);
 // A square picture of the icon atlas (content/icons/IconNames.h), untinted, letting pointers through.
 platform::Image& Icon(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
                       float size, std::string_view sprite);

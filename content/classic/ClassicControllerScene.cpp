@@ -23,6 +23,7 @@
 #include "content/classic/BowModels.h"
 #include "content/classic/ClassicScreensBuilder.h"
 #include "content/classic/TargetModels.h"
+#include "content/icons/IconNames.h"
 #include "core/LevelData.h"
 #include "core/LevelDataScriptable.h"
 #include "core/LevelManager.h"
@@ -79,19 +80,25 @@ constexpr Vec2 kTimerSize{600, 36};
 constexpr float kTimerInset = 4;
 constexpr Vec2 kCloseAimPosition{110, -300};
 constexpr Vec2 kCloseAimSize{160, 160};
-constexpr int kCloseAimFont = 90;
-constexpr Vec2 kArrowsPosition{-120, -240};
-constexpr Vec2 kArrowsSize{180, 100};
+constexpr float kCloseAimIconSize = 96;
+// The arrows left: a pill holding the arrows icon and the count.
+constexpr Vec2 kArrowsBackPosition{-150, -240};
+constexpr Vec2 kArrowsBackSize{250, 110};
+constexpr Vec2 kArrowsIconPosition{-220, -240};
+constexpr float kArrowsIconSize = 96;
+constexpr Vec2 kArrowsPosition{-105, -240};
+constexpr Vec2 kArrowsSize{140, 100};
 constexpr int kArrowsFont = 64;
 constexpr float kPulseScale = 1.3f;  // the count's pulse when an arrow is spent
 constexpr float kPulseSeconds = 0.25f;
 constexpr Vec2 kRewardPosition{-120, -380};
 constexpr Vec2 kRewardSize{200, 110};
 constexpr int kRewardFont = 34;
-constexpr Vec2 kWindPosition{120, -120};
-constexpr Vec2 kWindSize{200, 120};
-constexpr Vec2 kWindArrowPosition{-50, 0};
-constexpr Vec2 kWindArrowSize{70, 20};
+// The wind: a pill holding the wind icon, turned to blow the wind's way, and its speed.
+constexpr Vec2 kWindPosition{130, -120};
+constexpr Vec2 kWindSize{220, 110};
+constexpr Vec2 kWindArrowPosition{-55, 0};
+constexpr float kWindIconSize = 90;
 constexpr Vec2 kWindSpeedPosition{40, 0};
 constexpr Vec2 kWindSpeedSize{110, 60};
 constexpr int kWindSpeedFont = 36;
@@ -296,8 +303,8 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
 
   platform::RectTransform& closeAim =
       ui::At(world, "CloseAim", canvas, hud::kTopLeft, hud::kCloseAimPosition, hud::kCloseAimSize);
-  ui::Panel(closeAim, palette::level::kCloseAim);
-  UiText(ui::At(world, "Label", closeAim, ui::kCentre, {0, 0}, hud::kCloseAimSize), hud::kCloseAimFont).SetText("X");
+  ui::Panel(closeAim, palette::level::kCloseAim, hud::kCloseAimSize.x * 0.5f);
+  ui::Icon(world, "Icon", closeAim, ui::kCentre, {0, 0}, hud::kCloseAimIconSize, icons::kClose);
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
   trigger.onPointerEnter.Subscribe(
       [aimRef = platform::Ref<BowArrowControllerHandler>(aim)](platform::PointerEventData&) {
@@ -307,6 +314,10 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   aim.closeAimButton = closeAim.gameObject();
   shots.closeAimButton = closeAim.gameObject();
 
+  ui::Panel(ui::At(world, "ArrowsBack", canvas, hud::kTopRight, hud::kArrowsBackPosition, hud::kArrowsBackSize),
+            palette::level::kTrack, hud::kArrowsBackSize.y * 0.5f)
+      .SetRaycastTarget(false);
+  ui::Icon(world, "ArrowsIcon", canvas, hud::kTopRight, hud::kArrowsIconPosition, hud::kArrowsIconSize, icons::kArrows);
   platform::RectTransform& counter =
       ui::At(world, "ArrowsRemaining", canvas, hud::kTopRight, hud::kArrowsPosition, hud::kArrowsSize);
   shots.totalArrowsRemaining = UiText(counter, hud::kArrowsFont);
@@ -325,10 +336,10 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
 
   platform::RectTransform& wind =
       ui::At(world, "WindEffect", canvas, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
-  platform::RectTransform& windArrow =
-      ui::At(world, "WindArrow", wind, ui::kCentre, hud::kWindArrowPosition, hud::kWindArrowSize);
-  ui::Panel(windArrow, palette::level::kWind).SetRaycastTarget(false);
-  shots.arrowImage = windArrow.gameObject();
+  ui::Panel(wind, palette::level::kTrack, hud::kWindSize.y * 0.5f).SetRaycastTarget(false);
+  shots.arrowImage =
+      ui::Icon(world, "WindArrow", wind, ui::kCentre, hud::kWindArrowPosition, hud::kWindIconSize, icons::kWind)
+          .gameObject();
   shots.windFactor = UiText(ui::At(world, "WindSpeed", wind, ui::kCentre, hud::kWindSpeedPosition, hud::kWindSpeedSize),
                             hud::kWindSpeedFont);
   shots.windEffectIcon = wind.gameObject();

@@ -12,6 +12,7 @@
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/sounds/SoundNames.h"
 #include "core/ui/CurrencyAnimationManager.h"
 #include "core/ui/CurrencyIconBurst.h"
@@ -80,8 +81,6 @@ constexpr float kLitStarOutline = kOutline + 2;
 // The coin drawn in the reward row and the purse.
 namespace coin {
 constexpr float kSize = 96;
-constexpr float kMarkSize = 80;
-constexpr int kMarkFont = 60;
 }  // namespace coin
 
 namespace hud {
@@ -119,7 +118,7 @@ constexpr Vec2 kTargetValueSize{110, 56};
 constexpr int kTargetValueFont = 44;
 constexpr Vec2 kPausePosition{-90, -100};  // from the top-right corner
 constexpr Vec2 kPauseSize{124, 124};
-constexpr int kPauseFont = 60;
+constexpr float kPauseIconSize = 80;
 }  // namespace hud
 
 namespace toast {
@@ -383,9 +382,10 @@ void BuildHud(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHe
   ui.animTotalPoints =
       Caption(world, "Value", target, hud::kTargetValuePosition, hud::kTargetValueSize, "0", hud::kTargetValueFont);
 
-  Button& pause =
-      MakeButton(world, "PauseButton", root, hud::kPausePosition, hud::kPauseSize, "II", pal::kCalm, hud::kPauseFont);
+  Button& pause = MakeButton(world, "PauseButton", root, hud::kPausePosition, hud::kPauseSize, "", pal::kCalm);
   pause.GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+  ui::Icon(world, "Icon", *pause.GetComponent<RectTransform>(), ui::kCentre, {0, kLabelLift}, hud::kPauseIconSize,
+           icons::kPause);
   ui.PauseButton = pause;
 }
 
@@ -492,12 +492,10 @@ RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
   return revive;
 }
 
-// A gold coin stamped with its mark.
+// The atlas's coin.
 RectTransform& Coin(World& world, RectTransform& parent, Vec2 position) {
   RectTransform& coin = Node(world, "Coin", parent, position, {coin::kSize, coin::kSize});
-  Paint(coin, palette::kGold, coin::kSize * 0.5f);
-  Caption(world, "Mark", coin, {0, kTextLift}, {coin::kMarkSize, coin::kMarkSize}, "$", coin::kMarkFont,
-          palette::kCoinMark, 0);
+  Paint(coin, Color::White(), 0).SetSprite(ui::IconSprite(icons::kCoin));
   return coin;
 }
 
@@ -533,7 +531,7 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
     RectTransform& rect = Node(w, "CoinIcon", parent, {0, 0}, {win::kIconSize, win::kIconSize});
     CurrencyIconBurst& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
     // One disc and nothing below it: an idle icon hides by disabling its image alone.
-    icon.IconImage = Paint(rect, palette::kGold, win::kIconSize * 0.5f);
+    icon.IconImage = Paint(rect, Color::White(), 0);  // the burst gives it the coin
     icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, win::kBurstVolume);
     icon.IconHideSound = AddCueSource(rect.gameObject(), tick, win::kTickVolume);
     return icon;
@@ -543,6 +541,7 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
   effect.StartPos = start;
   effect.EndPosCoin = purse;
   effect.IconCountToShow_OnAdd = kClassicCoinIconsPerBurst;
+  effect.CoinIconToUse = ui::IconSprite(icons::kCoin);
   helper.currAnimManager = effect;
 }
 

@@ -3,6 +3,7 @@
 // button. The icons land on the header's counter icons.
 #include "content/CueSource.h"
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
 #include "core/ui/CurrencyIconBurst.h"
 #include "core/ui/CurrencyIconBurstHandler.h"
@@ -24,6 +25,8 @@ CurrencyAnimationManager& Facade(MenuScene& scene, platform::RectTransform& laye
   facade.EndPosCoin = scene.coinCounter;
   facade.EndPosDiamond = scene.gemCounter;
   facade.IconCountToShow_OnAdd = kIconsPerBurst;
+  facade.CoinIconToUse = ui::IconSprite(icons::kCoin);
+  facade.DiamondIconToUse = ui::IconSprite(icons::kGem);
   return facade;
 }
 
@@ -39,7 +42,7 @@ void BuildCurrencyFlyIn(MenuScene& scene) {
   pool.iconTemplate = [burst, tick](platform::World& w, platform::RectTransform& parent) -> CurrencyIconBurst& {
     platform::RectTransform& rect = ui::At(w, "Icon", parent, ui::kCentre, {0, 0}, {kIconSize, kIconSize});
     auto& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
-    icon.IconImage = ui::Panel(rect, palette::kGold, kIconSize * 0.5f);
+    icon.IconImage = ui::Panel(rect, platform::Color::White());  // the burst gives it its coin or gem
     icon.IconImage->SetRaycastTarget(false);
     icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, kBurstVolume);
     icon.IconHideSound = AddCueSource(rect.gameObject(), tick, kTickVolume);
