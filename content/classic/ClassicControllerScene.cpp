@@ -81,13 +81,13 @@ constexpr float kTimerInset = 4;
 constexpr Vec2 kCloseAimPosition{110, -300};
 constexpr Vec2 kCloseAimSize{160, 160};
 constexpr float kCloseAimIconSize = 96;
-// The arrows left: a pill holding the arrows icon and the count.
-constexpr Vec2 kArrowsBackPosition{-150, -240};
-constexpr Vec2 kArrowsBackSize{250, 110};
-constexpr Vec2 kArrowsIconPosition{-220, -240};
-constexpr float kArrowsIconSize = 96;
-constexpr Vec2 kArrowsPosition{-105, -240};
-constexpr Vec2 kArrowsSize{140, 100};
+// The arrows left: a pill holding the arrows icon and the count, clear of the stage card.
+constexpr Vec2 kArrowsBackPosition{-107, -240};
+constexpr Vec2 kArrowsBackSize{196, 104};
+constexpr Vec2 kArrowsIconPosition{-155, -240};
+constexpr float kArrowsIconSize = 84;
+constexpr Vec2 kArrowsPosition{-70, -240};
+constexpr Vec2 kArrowsSize{110, 100};
 constexpr int kArrowsFont = 64;
 constexpr float kPulseScale = 1.3f;  // the count's pulse when an arrow is spent
 constexpr float kPulseSeconds = 0.25f;
@@ -95,12 +95,12 @@ constexpr Vec2 kRewardPosition{-120, -380};
 constexpr Vec2 kRewardSize{200, 110};
 constexpr int kRewardFont = 34;
 // The wind: a pill holding the wind icon, turned to blow the wind's way, and its speed.
-constexpr Vec2 kWindPosition{130, -120};
-constexpr Vec2 kWindSize{220, 110};
-constexpr Vec2 kWindArrowPosition{-55, 0};
-constexpr float kWindIconSize = 90;
-constexpr Vec2 kWindSpeedPosition{40, 0};
-constexpr Vec2 kWindSpeedSize{110, 60};
+constexpr Vec2 kWindPosition{113, -120};
+constexpr Vec2 kWindSize{186, 100};
+constexpr Vec2 kWindArrowPosition{-45, 0};
+constexpr float kWindIconSize = 80;
+constexpr Vec2 kWindSpeedPosition{42, 0};
+constexpr Vec2 kWindSpeedSize{100, 60};
 constexpr int kWindSpeedFont = 36;
 constexpr Vec2 kTouchMarkerSize{24, 24};
 }  // namespace hud
