@@ -1,13 +1,22 @@
 // The UI pass over a black 3D view: rounded rectangles, the three fill methods, a scroll view's
 // clipping, a disabled button's tint and outlined SDF text, checked at known pixels, with the
-// whole canvas batched into one draw per clip rectangle.
+// whole canvas batched into one draw per clip rectangle. Images that name a sprite of the world's
+// sprite library draw its region, tinted by their colour (a sprite the library lacks leaves the
+// plain colour), and every icon of the game's atlas shows its drawing at card size and at 32
+// pixels: several colours, background between its parts, not a flat square.
+#include <set>
+
 #include "GlWorld.h"
+#include "content/GameData.h"
+#include "content/icons/IconAtlas.h"
+#include "content/icons/IconDrawings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
 #include "support/Pictures.h"
 
@@ -141,6 +150,77 @@ TEST_F(GlUi, TextDrawsOutlinedGlyphsInsideItsBox) {
   EXPECT_GT(panelBlue, white);
   EXPECT_TRUE(Coloured(shot, 40, 420, kBlue));  // the text is centred, clear of the panel's corner
   EXPECT_EQ(renderer().lastFrame().drawCalls, 1);
+}
+
+class GlUiSprites : public GlUi {
+ protected:
+  void SetUp() override {
+    GlUi::SetUp();
+    if (IsSkipped()) return;
+    const auto catalogue = content::SpriteCatalogue::Load(content::DataFolder() / "sprites.json");
+    content::icons::AddIconAtlas(world().Get<SpriteLibrary>(), catalogue);
+  }
+
+  Image& Picture(const std::string& sprite, Vec2 center, float size, const Color& color = Color::White()) {
+    Image& image = Box(sprite, *canvas, center, {size, size}, color);
+    image.SetSprite(Sprite{sprite, {size, size}});
+    return image;
+  }
+
+  static Rect Square(Vec2 center, float size) { return {center.x - size / 2, center.y - size / 2, size, size}; }
+
+  // Distinct colours (to 1/32 a channel) among the area's pixels.
+  static std::size_t Shades(const engine::Screenshot& shot, const Rect& area) {
+    std::set<int> shades;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+        const Color c = shot.Pixel(x, y);
+        shades.insert(static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 | static_cast<int>(c.b * 31));
+      }
+    return shades.size();
+  }
+};
+
+TEST_F(GlUiSprites, EveryIconDrawsItsPictureAtCardSizeAndAt32Pixels) {
+  struct Placed {
+    std::string_view id;
+    Vec2 big, small;
+  };
+  std::vector<Placed> placed;
+  int i = 0;
+  for (const content::icons::IconDrawing& drawing : content::icons::IconDrawings()) {
+    const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+    placed.push_back({drawing.id, {70 + column * 130, 890 - row * 130}, {40 + column * 40, 320 - row * 40}});
+    Picture(std::string(drawing.id), placed.back().big, 110);
+    Picture(std::string(drawing.id), placed.back().small, 32);
+    ++i;
+  }
+  Frames(2);
+  const engine::Screenshot shot = Shoot();
+  testsupport::SavePicture(shot, "gl_icon_sheet.png");
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(std::string(p.id));
+    const Rect big = Square(p.big, 110);
+    EXPECT_GT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.1f) << "a filled square";
+    EXPECT_LT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.85f) << "nothing drawn";
+    EXPECT_GE(Shades(shot, big), 20u);
+    const Rect small = Square(p.small, 32);
+    EXPECT_LT(testsupport::ShareNear(shot, small, Color::Black(), 0.02f), 0.85f) << "lost at 32 pixels";
+    EXPECT_GE(Shades(shot, small), 8u);
+  }
+}
+
+TEST_F(GlUiSprites, ColourTintsTheSpriteAndAnUnknownSpriteStaysPlain) {
+  const Vec2 white{135, 480}, red{405, 480}, unknown{270, 200};
+  Picture("icon_close", white, 160);
+  Picture("icon_close", red, 160, Color::Hex(0xff0000));
+  Picture("no_such_sprite", unknown, 100, kBlue);
+  Frames(2);
+  const engine::Screenshot shot = Shoot();
+  // The close cross is white: tinted red, its middle is red.
+  EXPECT_LT(ColourDistance(shot.Pixel(135, 480), Color::White()), 0.2f);
+  EXPECT_LT(ColourDistance(shot.Pixel(405, 480), Color::Hex(0xff0000)), 0.25f);
+  EXPECT_GT(testsupport::ShareNear(shot, Square(unknown, 90), kBlue), 0.95f);
 }
 
 }  // namespace
