@@ -16,7 +16,6 @@ inline const Color kTextOutline = Color::Hex(0x1A1A2E);  // outline of every kit
 namespace menu {
 inline const Color kPanel = Color::Hex(0x1E2A44);        // cards, popups, bars
 inline const Color kPanelDeep = Color::Hex(0x131C30);    // pills, tracks, dark text on paper
-inline const Color kGem = Color::Hex(0x38D6F5);          // the gem currency
 inline const Color kConfirm = Color::Hex(0x43B047);      // play, equip, save, add
 inline const Color kAccent = Color::Hex(0xFF8C1A);       // classic mode, buy, edit, level faces
 inline const Color kAlert = Color::Hex(0xE53935);        // close, back, badges
