@@ -191,7 +191,7 @@ TEST_F(CharacterPicturesTest, RagdollMidFall) {
   for (Rigidbody* body : ragdoll.ragdollRigidbodies()) {
     if (body->name() == content::clash::bones::kSpine1) ragdoll.TriggerRagdoll({1, 0, 0}, *body, true);
   }
-  Frames(13);
+  Frames(9);
   const engine::Screenshot shot = Shoot();
   testsupport::SavePicture(shot, "ragdoll_midfall.png");
   const engine::Screenshot backdrop = Backdrop();
