@@ -1,13 +1,21 @@
 // Frames per second of the OpenGL renderer on this machine's GL (Mesa's llvmpipe on the
 // offscreen driver when there is no display): a 540 x 960 view of ~300 lit meshes of six shapes
 // with shadows, sky and fog, four particle effects, a trajectory line and a UI bar with a label.
-// Reports draw calls and allocations per frame. Skips when no GL 3.3 context can be made.
+// Reports draw calls, shadow casters and allocations per frame, and the spread of frame times
+// (median, 95th percentile and worst, in milliseconds) and the processor time a frame takes over
+// all threads, the rasteriser's included (cpu_ms: steadier than wall time on a busy machine). GlLevelFrame waits for
+// each frame to be rasterised; GlLevelFramePipelined submits frames back to back as the game does, so a frame that
+// waits for an earlier one shows as a slow frame. Skips when no GL 3.3 context can be made.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/InstallInput.h"
 #include "engine/render/InstallRendering.h"
@@ -69,6 +77,7 @@ void BuildLevel(World& world) {
   ground.SetPrimitive(PrimitiveType::Plane);
   ground.SetSharedMaterial(materials[3]);
   ground.transform().SetLocalScale({10, 1, 10});
+  ground.castShadows = false;  // as the level builders set their ground
   for (int i = 0; i < 300; ++i) {
     MeshRenderer& mesh = world.CreateGameObject("Prop").AddComponent<MeshRenderer>();
     mesh.SetPrimitive(shapes[i % 6]);
@@ -108,7 +117,28 @@ void BuildLevel(World& world) {
   text.SetColor(Color::Hex(0x203040));
 }
 
-void BM_GlLevelFrame(benchmark::State& state) {
+// Frame times in milliseconds, room made before the timed loop so it does not allocate.
+class FrameTimes {
+ public:
+  FrameTimes() { millis_.reserve(1 << 16); }
+  void Add(std::chrono::steady_clock::duration frame) {
+    if (millis_.size() < millis_.capacity())
+      millis_.push_back(std::chrono::duration<double, std::milli>(frame).count());
+  }
+  void Report(benchmark::State& state) {
+    if (millis_.empty()) return;
+    std::sort(millis_.begin(), millis_.end());
+    const auto at = [&](double share) { return millis_[static_cast<std::size_t>(share * (millis_.size() - 1))]; };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p95_ms"] = at(0.95);
+    state.counters["max_ms"] = millis_.back();
+  }
+
+ private:
+  std::vector<double> millis_;
+};
+
+void RunLevelFrames(benchmark::State& state, bool finishEachFrame) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::GlContextOptions options;
   options.visible = false;
@@ -129,21 +159,38 @@ void BM_GlLevelFrame(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) world->RunFrame(kFrame);  // particle pools and buffers reach their sizes
   glFinish();
 
+  FrameTimes times;
+  const std::clock_t processorStart = std::clock();
   const bench::AllocationScope allocations;
   std::int64_t frames = 0;
+  auto last = std::chrono::steady_clock::now();
   for (auto _ : state) {
     world->RunFrame(kFrame);
-    glFinish();  // count the rasterising, not only the command submission
+    // Waiting counts the rasterising, not only the command submission.
+    if (finishEachFrame) glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    times.Add(now - last);
+    last = now;
     ++frames;
   }
+  glFinish();
+  const double processorMillis = 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+  state.counters["cpu_ms"] = processorMillis / static_cast<double>(frames);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["allocs/frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
   state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
   state.counters["instances"] = renderer.lastFrame().meshInstances;
+  state.counters["casters"] = renderer.lastFrame().shadowCasters;
   state.counters["particles"] = renderer.lastFrame().particles;
+  times.Report(state);
   state.SetLabel(context->rendererName());
   world.reset();
 }
+
+void BM_GlLevelFrame(benchmark::State& state) { RunLevelFrames(state, true); }
 BENCHMARK(BM_GlLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GlLevelFramePipelined(benchmark::State& state) { RunLevelFrames(state, false); }
+BENCHMARK(BM_GlLevelFramePipelined)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

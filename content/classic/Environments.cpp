@@ -266,14 +266,15 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
   const auto sand = Paint(palette::desert::kSand);
   const auto darkSand = Paint(palette::desert::kDarkSand);
   const auto rock = Paint(palette::desert::kRock);
-  Catcher(world, at, "Sand", PrimitiveType::Box, {.position = desert::kSandCentre, .scale = desert::kSandSize}, sand);
+  Ground(Catcher(world, at, "Sand", PrimitiveType::Box, {.position = desert::kSandCentre, .scale = desert::kSandSize},
+                 sand));
   // Drifts of darker sand break up the flat ground; each lies a little above the last.
   for (int i = 0; i < static_cast<int>(std::size(desert::kDrifts)); ++i) {
-    Shape(world, at, "SandDrift", PrimitiveType::Cylinder,
-          {.position = desert::kDrifts[i] + Vec3(0, desert::kDriftLift * static_cast<float>(i + 1), 0),
-           .scale = desert::kDriftSize,
-           .euler = {0, desert::kDriftTurn * i, 0}},
-          darkSand);
+    Ground(Shape(world, at, "SandDrift", PrimitiveType::Cylinder,
+                 {.position = desert::kDrifts[i] + Vec3(0, desert::kDriftLift * static_cast<float>(i + 1), 0),
+                  .scale = desert::kDriftSize,
+                  .euler = {0, desert::kDriftTurn * i, 0}},
+                 darkSand));
   }
   // A sphere collider would take the dune's widest half as its radius and stand as an invisible
   // bubble over the targets in front; a box inside the mound catches shots at it instead.
@@ -305,12 +306,14 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
   const Vec3 sideWallSize{interior::kSlab, interior::kHeight, interior::kLength};
   const Vec3 endWallSize{interior::kWidth, interior::kHeight, interior::kSlab};
   const float wallY = interior::kHeight * 0.5f;
-  Catcher(world, at, "Floor", PrimitiveType::Box, {.position = interior::kFloorCentre, .scale = floorSize}, floor);
+  Ground(
+      Catcher(world, at, "Floor", PrimitiveType::Box, {.position = interior::kFloorCentre, .scale = floorSize}, floor));
   for (int i = 0; i < interior::kSeamCount; ++i) {
-    Shape(world, at, "FloorBoardSeam", PrimitiveType::Box,
-          {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ},
-           .scale = interior::kSeamSize},
-          trim);
+    Ground(Shape(
+        world, at, "FloorBoardSeam", PrimitiveType::Box,
+        {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ},
+         .scale = interior::kSeamSize},
+        trim));
   }
   Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = interior::kCeilingCentre, .scale = floorSize}, wall);
   Catcher(world, at, "WallLeft", PrimitiveType::Box,
@@ -366,8 +369,8 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   const auto water = Paint(palette::dockyard::kWater);
   const auto deck = Paint(palette::dockyard::kDeck);
   const auto pylon = Paint(palette::dockyard::kPylon);
-  Catcher(world, at, "Water", PrimitiveType::Box, {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize},
-          water);
+  Ground(Catcher(world, at, "Water", PrimitiveType::Box,
+                 {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize}, water));
   Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize},
           deck);
   for (float x : dockyard::kPylonX) {

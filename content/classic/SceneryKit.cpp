@@ -84,6 +84,11 @@ platform::GameObject& Catcher(platform::World& world, platform::Transform& paren
   return object;
 }
 
+platform::GameObject& Ground(platform::GameObject& object) {
+  if (auto* renderer = object.GetComponent<platform::MeshRenderer>()) renderer->castShadows = false;
+  return object;
+}
+
 platform::GameObject& InvisibleCatcher(platform::World& world, platform::Transform& parent, std::string name,
                                        const platform::Vec3& center, const platform::Vec3& size) {
   platform::GameObject& object = world.CreateGameObject(std::move(name), &parent);

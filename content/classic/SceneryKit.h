@@ -39,6 +39,9 @@ platform::GameObject& Shape(platform::World& world, platform::Transform& parent,
 platform::GameObject& Catcher(platform::World& world, platform::Transform& parent, std::string name,
                               platform::PrimitiveType type, const Placement& placement,
                               std::shared_ptr<platform::Material> material);
+// Marks a ground or a flat decal on it as throwing no shadow: there is nothing under it to take
+// one, and a ground would cover the whole shadow map. Returns the object.
+platform::GameObject& Ground(platform::GameObject& object);
 // An invisible catching box.
 platform::GameObject& InvisibleCatcher(platform::World& world, platform::Transform& parent, std::string name,
                                        const platform::Vec3& center, const platform::Vec3& size);

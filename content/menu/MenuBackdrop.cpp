@@ -129,8 +129,12 @@ void BuildTree(platform::World& world, Transform& root, const Vec3& position, fl
 }
 
 void BuildRange(platform::World& world, Transform& root) {
-  Primitive(world, root, PrimitiveType::Plane, kLawnPosition, kLawnScale, palette::backdrop::kLawn);
-  Primitive(world, root, PrimitiveType::Box, kPathPosition, kPathScale, palette::backdrop::kPath);
+  // The ground and what lies flat on it throw no shadow: nothing under them would show one.
+  for (platform::GameObject* ground :
+       {&Primitive(world, root, PrimitiveType::Plane, kLawnPosition, kLawnScale, palette::backdrop::kLawn),
+        &Primitive(world, root, PrimitiveType::Box, kPathPosition, kPathScale, palette::backdrop::kPath)}) {
+    ground->GetComponent<platform::MeshRenderer>()->castShadows = false;
+  }
   for (const Placed& target : kTargets) BuildTarget(world, root, target.position, target.size);
   float height = kFirstTree;
   for (const Vec3& p : kTrees) {
@@ -144,6 +148,7 @@ void BuildRange(platform::World& world, Transform& root) {
   }
   platform::GameObject& pond =
       Primitive(world, root, PrimitiveType::Cylinder, kPondPosition, kPondScale, palette::backdrop::kPond);
+  pond.GetComponent<platform::MeshRenderer>()->castShadows = false;
   auto& water = pond.AddComponent<WaterOffSetEffect>();
   water.targetMaterial = pond.GetComponent<platform::MeshRenderer>()->material();
   water.scrollSpeedX = kPondScrollX;

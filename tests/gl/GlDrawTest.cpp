@@ -1,6 +1,7 @@
 // What the renderer does beyond the look: front faces only (the winding survives the mirrored
 // view), instancing that keeps a crowd of meshes to a draw per shape, transparent surfaces
-// blended back to front, and camera viewports stacked by depth.
+// blended back to front, camera viewports stacked by depth, and shadows drawn only by the
+// renderers that cast them and reach what the camera sees.
 #include <vector>
 
 #include "GlWorld.h"
@@ -91,6 +92,30 @@ TEST_F(GlDraw, CamerasDrawIntoTheirRectanglesInDepthOrder) {
   EXPECT_LT(ColourDistance(shot.Pixel(400, 200), Color::Hex(0x0000ff)), 0.01f);
   EXPECT_LT(ColourDistance(shot.Pixel(100, 200), Color::Hex(0xff0000)), 0.01f);
   EXPECT_EQ(renderer().lastFrame().cameras, 2);
+}
+
+TEST_F(GlDraw, OnlyCastersThatReachTheViewThrowShadows) {
+  settings().ambientLight = Color::Hex(0x404040);
+  const Camera& camera = SolidCamera({0, 6, -6}, {0, 0, 2});
+  AddSun({90, 0, 0}).castShadows = true;  // straight down: a shadow lies right under its caster
+  MeshRenderer& ground = AddMesh(PrimitiveType::Plane, {0, 0, 10}, Lit(Color::White()), {4, 1, 4});
+  ground.castShadows = false;
+  MeshRenderer& roof = AddMesh(PrimitiveType::Box, {0, 3, 2}, Lit(Color::White()), {2, 0.2f, 2});
+  AddMesh(PrimitiveType::Box, {60, 1, 2}, Lit(Color::White()));  // its shadow falls far out of view
+  const Vec2 under = PixelOf(camera, {0, 0, 2});
+  const Vec2 open = PixelOf(camera, {0, 0, 5});
+  const auto shaded = [&] {
+    const engine::Screenshot shot = Shoot();
+    using testsupport::AverageOver, testsupport::Around;
+    return AverageOver(shot, Around(under, 3)).r < AverageOver(shot, Around(open, 3)).r * 0.8f;
+  };
+  Frames(1);
+  EXPECT_TRUE(shaded());
+  EXPECT_EQ(renderer().lastFrame().shadowCasters, 1);  // the roof: not the ground, not the far box
+  roof.castShadows = false;
+  Frames(1);
+  EXPECT_FALSE(shaded());
+  EXPECT_EQ(renderer().lastFrame().shadowCasters, 0);
 }
 
 }  // namespace

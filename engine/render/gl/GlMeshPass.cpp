@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlShadowMap.h"
@@ -18,36 +19,6 @@ using platform::Vec4;
 constexpr GLuint kFrameBinding = 0;
 constexpr int kMainTextureUnit = 0;
 constexpr int kShadowUnit = 1;
-
-// The six planes of a view-projection (Gribb and Hartmann), each as normal.xyz and offset,
-// normals pointing into the view.
-class Frustum {
- public:
-  explicit Frustum(const Mat4& viewProjection) {
-    const Mat4 m = glm::transpose(viewProjection);
-    planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (Vec4& p : planes_) p /= glm::length(Vec3(p));
-  }
-  bool Touches(const Vec3& center, float radius) const {
-    for (const Vec4& p : planes_) {
-      if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
-    }
-    return true;
-  }
-
- private:
-  std::array<Vec4, 6> planes_;
-};
-
-struct Sphere {
-  Vec3 center;
-  float radius;
-};
-
-Sphere BoundsOf(const platform::Mesh& mesh, const Mat4& model) {
-  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-  return {Vec3(model * Vec4(mesh.boundsCenter(), 1)), glm::length(mesh.boundsExtents()) * scale};
-}
 
 Vec4 ToVec4(const platform::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -64,8 +35,9 @@ MeshInstance InstanceOf(const platform::Material& material, const Mat4& model) {
 
 }  // namespace
 
-GlMeshPass::GlMeshPass(GlTextureCache& textures)
+GlMeshPass::GlMeshPass(GlTextureCache& textures, MeshLibrary* library)
     : textures_(textures),
+      library_(library),
       instanceBuffer_(GlBuffer::Make()),
       meshes_(instanceBuffer_.get()),
       program_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kMeshFragment}),
@@ -79,61 +51,82 @@ GlMeshPass::GlMeshPass(GlTextureCache& textures)
   program_.SetSampler("uMainTex", kMainTextureUnit);
   program_.SetSampler("uShadowMap", kShadowUnit);
   for (auto* list : {&opaque_, &transparent_, &casters_}) list->reserve(512);
+  candidates_.reserve(512);
   order_.reserve(512);
   upload_.reserve(1024);
 }
 
-void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth, bool visible,
-                          bool caster) {
+void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth) {
   const auto& slots = renderer.sharedMaterials();
   const std::size_t count = std::max<std::size_t>(1, slots.size());
-  bool castsAlready = false;
   for (std::size_t i = 0; i < count; ++i) {
     const platform::Material& material = i < slots.size() && slots[i] ? *slots[i] : defaultMaterial_;
-    const bool transparent = material.isTransparent();
-    if (visible) {
-      Draw draw{&renderer.mesh(), material.mainTexture(), InstanceOf(material, model), depth,
-                material.shading() == platform::MaterialShading::Lit};
-      (transparent ? transparent_ : opaque_).push_back(std::move(draw));
-    }
-    // A mesh throws one shadow, however many opaque materials it draws with.
-    if (caster && !transparent && !castsAlready) {
-      casters_.push_back(Draw{&renderer.mesh(), nullptr, MeshInstance{model}, 0, true});
-      castsAlready = true;
-    }
+    Draw draw{&renderer.mesh(), material.mainTexture(), InstanceOf(material, model), depth,
+              material.shading() == platform::MaterialShading::Lit};
+    (material.isTransparent() ? transparent_ : opaque_).push_back(std::move(draw));
   }
 }
 
-void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& registry, const GlShadowMap* shadows) {
+bool GlMeshPass::ReceivesShadows(const platform::MeshRenderer& renderer) const {
+  const auto& slots = renderer.sharedMaterials();
+  if (slots.empty()) return defaultMaterial_.shading() == platform::MaterialShading::Lit;
+  return std::any_of(slots.begin(), slots.end(), [&](const std::shared_ptr<platform::Material>& material) {
+    return (material ? *material : defaultMaterial_).shading() == platform::MaterialShading::Lit;
+  });
+}
+
+bool GlMeshPass::CastsShadows(const platform::MeshRenderer& renderer) const {
+  // A mesh throws one shadow, however many opaque materials it draws with; a see-through one none.
+  if (!renderer.castShadows) return false;
+  const auto& slots = renderer.sharedMaterials();
+  if (slots.empty()) return !defaultMaterial_.isTransparent();
+  return std::any_of(slots.begin(), slots.end(), [&](const std::shared_ptr<platform::Material>& material) {
+    return !(material ? *material : defaultMaterial_).isTransparent();
+  });
+}
+
+void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& registry, ShadowFit* shadows) {
   opaque_.clear();
   transparent_.clear();
-  casters_.clear();
-  const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  candidates_.clear();
+  const Frustum view = Frustum::OfCamera(camera, camera.nearClipPlane, camera.farClipPlane);
   const Vec3 eye = camera.transform().position();
   for (const platform::MeshRenderer* renderer : registry.meshes.members()) {
     const auto& mesh = renderer->mesh();
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4 model = renderer->transform().localToWorldMatrix();
-    const Sphere bounds = BoundsOf(*mesh, model);
-    const bool visible =
-        camera.DrawsLayer(renderer->gameObject().layer()) && frustum.Touches(bounds.center, bounds.radius);
-    const bool caster = shadows && renderer->castShadows && shadows->Covers(bounds.center, bounds.radius);
-    if (!visible && !caster) continue;
-    AddSlots(*renderer, model, glm::distance2(eye, bounds.center), visible, caster);
+    const Bounds bounds = Bounds::Of(*mesh, model);
+    const bool visible = camera.DrawsLayer(renderer->gameObject().layer()) && view.Touches(bounds);
+    if (visible) {
+      AddSlots(*renderer, model, glm::distance2(eye, bounds.center));
+      if (shadows && ReceivesShadows(*renderer)) shadows->AddReceiver(bounds);
+    }
+    if (shadows && CastsShadows(*renderer)) {
+      const auto* caster = library_ ? &library_->ShadowCaster(renderer->mesh()) : &renderer->mesh();
+      candidates_.push_back(Caster{caster, model, bounds});
+    }
   }
 }
 
 void GlMeshPass::SortOpaque(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order) {
   order.resize(draws.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Shading, texture and mesh keep a batch together; inside it, near instances go first.
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     const Draw& x = draws[a];
     const Draw& y = draws[b];
     if (x.lit != y.lit) return x.lit;
     if (x.texture != y.texture) return x.texture.get() < y.texture.get();
     if (x.mesh->get() != y.mesh->get()) return x.mesh->get() < y.mesh->get();
+    if (x.depth != y.depth) return x.depth < y.depth;
     return a < b;
   });
+}
+
+void GlMeshPass::SortBatchesFrontToBack(std::vector<Batch>& batches) {
+  // Whatever is drawn first hides what lies behind it from the costly shading.
+  std::stable_sort(batches.begin(), batches.end(),
+                   [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
 }
 
 void GlMeshPass::SortBackToFront(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order) {
@@ -156,20 +149,27 @@ void GlMeshPass::BuildBatches(const std::vector<Draw>& draws, const std::vector<
     if (joins) {
       ++out.back().count;
     } else {
-      out.push_back(Batch{&meshes_.Get(*draw.mesh), textures_.Get(draw.texture), draw.lit, upload_.size(), 1});
+      out.push_back(
+          Batch{&meshes_.Get(*draw.mesh), textures_.Get(draw.texture), draw.lit, upload_.size(), 1, draw.depth});
     }
     upload_.push_back(draw.instance);
     previous = &draw;
   }
 }
 
-void GlMeshPass::Prepare(const platform::Camera& camera, const RenderRegistry& registry, const GlShadowMap* shadows) {
-  Gather(camera, registry, shadows);
+void GlMeshPass::Prepare(const ShadowFit* shadows) {
+  casters_.clear();
+  if (shadows) {
+    for (const Caster& caster : candidates_) {
+      if (shadows->Reaches(caster.bounds)) casters_.push_back(Draw{caster.mesh, nullptr, MeshInstance{caster.model}});
+    }
+  }
   upload_.clear();
   SortOpaque(casters_, order_);
   BuildBatches(casters_, order_, casterBatches_);
   SortOpaque(opaque_, order_);
   BuildBatches(opaque_, order_, opaqueBatches_);
+  SortBatchesFrontToBack(opaqueBatches_);
   SortBackToFront(transparent_, order_);
   BuildBatches(transparent_, order_, transparentBatches_);
 

@@ -111,7 +111,7 @@ std::shared_ptr<const platform::Texture> GlPortraitStudio::Render(const platform
   if (bounds.radius <= 0 || pose.size <= 0) return nullptr;
   if (!meshes_) {
     textures_ = std::make_unique<GlTextureCache>();
-    meshes_ = std::make_unique<GlMeshPass>(*textures_);
+    meshes_ = std::make_unique<GlMeshPass>(*textures_, nullptr);  // no shadows in portraits
     frame_ = GlBuffer::Make();
   }
   RenderRegistry registry;
@@ -162,7 +162,8 @@ std::shared_ptr<const platform::Texture> GlPortraitStudio::Render(const platform
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // as the frame's renderer: clockwise fronts, the view mirrors Z
-  meshes_->Prepare(camera, registry, nullptr);
+  meshes_->Gather(camera, registry, nullptr);
+  meshes_->Prepare(nullptr);
   meshes_->DrawOpaque(0, stats_);
   meshes_->DrawTransparent(0, stats_);
 

@@ -1,7 +1,12 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/ShadowFit.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/SpriteLibrary.h"
@@ -45,7 +50,7 @@ GlRenderer::GlRenderer(platform::World& world, const RenderRegistry& registry, c
       registry_(registry),
       settings_(settings),
       frameBuffer_(GlBuffer::Make()),
-      meshes_(textures_),
+      meshes_(textures_, world.TryGet<MeshLibrary>()),
       particles_(textures_),
       ui_(textures_) {
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_.get());
@@ -117,9 +122,16 @@ void GlRenderer::RenderCamera(const platform::Camera& camera, const platform::Li
   const PixelBox box = Round(camera.pixelRect());
   if (box.width <= 0 || box.height <= 0) return;
   ++stats_.cameras;
-  const bool shadows = sun && sun->castShadows && shadowDistance > 0;
-  if (shadows) shadowMap_.Fit(camera, sun->direction(), shadowDistance);
-  meshes_.Prepare(camera, registry_, shadows ? &shadowMap_ : nullptr);
+  std::optional<ShadowFit> fit;
+  if (sun && sun->castShadows && shadowDistance > 0) {
+    const float farthest = std::max(camera.nearClipPlane + 0.01f, std::min(camera.farClipPlane, shadowDistance));
+    fit.emplace(sun->direction(), Frustum::OfCamera(camera, camera.nearClipPlane, farthest));
+  }
+  meshes_.Gather(camera, registry_, fit ? &*fit : nullptr);
+  // Nothing in view takes a shadow: no map to draw.
+  const bool shadows = fit && !fit->empty();
+  if (shadows) shadowMap_.Fit(*fit);
+  meshes_.Prepare(shadows ? &*fit : nullptr);
   UploadUniforms(UniformsFor(camera, sun, shadows));
   if (shadows) {
     shadowMap_.BeginCasters();

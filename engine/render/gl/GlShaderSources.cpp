@@ -91,19 +91,17 @@ uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 out vec4 fragColor;
 
-// 1 in full light, 1 - strength in full shadow: a filtered look-up, faded out towards the
-// edge of the shadowed distance.
+// 1 in full light, 1 - strength in full shadow, faded out towards the edge of the shadowed
+// distance. Two bilinear comparisons a texel either side of the point, along a direction that
+// turns from pixel to pixel: a soft edge some three texels wide from half the look-ups of a
+// fixed pattern, its grain finer than a pixel's neighbours can tell apart.
 float Shadow(vec3 n) {
   if (uShadowParams.x < 0.5) return 1.0;
   vec4 s = uShadowMatrix * vec4(vWorld + n * uShadowParams.z, 1.0);
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  // Four bilinear comparisons half a texel apart: a 3 x 3 texel footprint.
-  float lit = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 offset = vec2(float(i & 1), float(i >> 1)) - 0.5;
-    lit += texture(uShadowMap, vec3(s.xy + offset * uShadowParams.w, s.z));
-  }
-  lit *= 0.25;
+  float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  vec2 offset = vec2(cos(turn), sin(turn)) * uShadowParams.w;
+  float lit = 0.5 * (texture(uShadowMap, vec3(s.xy + offset, s.z)) + texture(uShadowMap, vec3(s.xy - offset, s.z)));
   float fade = smoothstep(uShadowFade.x, uShadowFade.y, distance(vWorld, uCameraPosition.xyz));
   return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
 }

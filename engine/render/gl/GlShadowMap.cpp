@@ -3,25 +3,24 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/Camera.h"
+#include <algorithm>
 
 namespace engine {
 namespace {
 
 using platform::Mat4;
+using platform::Vec2;
 using platform::Vec3;
-using platform::Vec4;
 
-constexpr float kRadiusStep = 0.5f;
-
-Vec3 LightUp(const Vec3& direction) { return std::abs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0); }
+constexpr float kDepthMargin = 0.01f;  // of the box's depth
 
 }  // namespace
 
 GlShadowMap::GlShadowMap(int size) : size_(size) {
+  // 16 bits split the fitted depth finely enough and halve what each look-up reads.
   depth_ = GlTexture::Make();
   glBindTexture(GL_TEXTURE_2D, depth_.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,37 +35,25 @@ GlShadowMap::GlShadowMap(int size) : size_(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlShadowMap::Fit(const platform::Camera& camera, const Vec3& lightDirection, float distance) {
-  const float nearest = camera.nearClipPlane;
-  const float farthest = std::max(nearest + 0.01f, std::min(camera.farClipPlane, distance));
-  // The bounding sphere of the view's slice: its size depends on the lens only.
-  Vec3 corners[8];
-  Vec3 center(0);
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 viewport(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), (i & 4) ? farthest : nearest);
-    corners[i] = camera.ViewportToWorldPoint(viewport);
-    center += corners[i] / 8.0f;
+void GlShadowMap::Fit(const ShadowFit& fit) {
+  const Vec3 low = fit.low();
+  const Vec3 high = fit.high();
+  const float cells = static_cast<float>(size_);
+  Vec2 origin;
+  Vec2 span;
+  for (int axis = 0; axis < 2; ++axis) {
+    // Room for the snap below: the span must cover the extent from a corner up to a texel lower.
+    const float needed = (high[axis] - low[axis]) * cells / (cells - 1);
+    span[axis] = std::max(kExtentStep, std::ceil(needed / kExtentStep) * kExtentStep);
+    const float texel = span[axis] / cells;
+    origin[axis] = std::floor(low[axis] / texel) * texel;
   }
-  float radius = 0;
-  for (const Vec3& corner : corners) radius = std::max(radius, glm::distance(corner, center));
-  radius_ = std::ceil(radius / kRadiusStep) * kRadiusStep;
-
-  const Vec3 direction = glm::normalize(lightDirection);
-  const Mat4 rotation = glm::lookAt(Vec3(0), direction, LightUp(direction));
-  Vec4 local = rotation * Vec4(center, 1);
-  const float texel = texelWorldSize();
-  local.x = std::floor(local.x / texel) * texel;
-  local.y = std::floor(local.y / texel) * texel;
-  center = Vec3(glm::inverse(rotation) * local);
-
-  lightView_ = glm::lookAt(center - direction * radius_, center, LightUp(direction));
-  lightViewProjection_ = glm::ortho(-radius_, radius_, -radius_, radius_, 0.0f, 2 * radius_) * lightView_;
-}
-
-bool GlShadowMap::Covers(const Vec3& center, float radius) const {
-  const Vec4 p = lightView_ * Vec4(center, 1);
-  // Casters nearer the light than the box still throw shadows into it (depth is clamped).
-  return std::abs(p.x) <= radius_ + radius && std::abs(p.y) <= radius_ + radius && -p.z <= 2 * radius_ + radius;
+  texelWorldSize_ = std::max(span.x, span.y) / cells;
+  // Depth covers the receivers, with a margin for the slope bias; nearer casters are clamped.
+  const float margin = kDepthMargin * (1 + high.z - low.z);
+  const Mat4 projection =
+      glm::ortho(origin.x, origin.x + span.x, origin.y, origin.y + span.y, -high.z - margin, -low.z + margin);
+  lightViewProjection_ = projection * fit.lightRotation();
 }
 
 void GlShadowMap::BeginCasters() const {
