@@ -19,6 +19,7 @@
 #include "core/SceneNames.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/StopSignals.h"
+#include "engine/render/text/UiFontPreload.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -30,6 +31,7 @@ constexpr float kHeadlessDefaultSeconds = 20.0f;   // a headless run without a l
 constexpr float kAutoplayDefaultSeconds = 240.0f;  // the tutorial, levels, shopping and more levels
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+constexpr const char* kCacheFolder = "cache";  // in the save folder: what start-up would otherwise bake
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -99,6 +101,11 @@ void InstallDemo(platform::World& world) {
 }  // namespace
 
 int Run(const Options& options) {
+  // The fonts load beside the window's and the game's set-up; a run that draws nothing skips them.
+  const bool windowed = !options.headless && HasDisplay();
+  const engine::BlobCache cache(std::filesystem::path(options.saveDir) / kCacheFolder);
+  std::optional<engine::UiFontPreload> fonts;
+  if (windowed || !options.screenshot.empty()) fonts.emplace(cache);
   bool headless = false;
   std::string error;
   std::unique_ptr<Frontend> frontend = MakeFrontend(options, headless, error);

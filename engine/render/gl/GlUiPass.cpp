@@ -7,6 +7,7 @@
 #include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/text/SdfSettings.h"
+#include "engine/render/text/UiFontPreload.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -142,7 +143,7 @@ void GlUiPass::Walk(const platform::UiDrawList& list) {
 }
 
 FontSet& GlUiPass::fonts() {
-  if (!fonts_) fonts_.emplace(FontSet::LoadDejaVuSans());
+  if (!fonts_) fonts_.emplace(TakeUiFonts());
   return *fonts_;
 }
 
