@@ -8,7 +8,7 @@
 #include "engine/render/text/FontSet.h"
 #include "engine/render/text/TextLayout.h"
 #include "support/AllocationCounter.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void BM_TextBakeDejaVuSans(benchmark::State& state) {
 BENCHMARK(BM_TextBakeDejaVuSans)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_TextAtlasFromCache(benchmark::State& state) {
-  const bench::ScratchFolder folder;
+  const testsupport::TempFolder folder;
   const engine::BlobCache cache(folder.path());
   engine::FontSet::LoadDejaVuSans({}, &cache);
   for (auto _ : state) benchmark::DoNotOptimize(engine::FontSet::LoadDejaVuSans({}, &cache));
