@@ -109,7 +109,8 @@ bool FontAtlas::Restore(std::span<const std::uint8_t> saved) {
   if (!packer_.ReadFrom(in) || packer_.height() > maxHeight_) return false;
   const int height = packer_.height();
   const auto glyphCount = in.Get<std::uint32_t>();
-  if (!in.ok() || replacement >= glyphCount) return false;
+  // Counts are checked against the bytes there are before anything that large is allocated.
+  if (!in.ok() || replacement >= glyphCount || glyphCount > saved.size() / sizeof(AtlasGlyph)) return false;
   std::vector<AtlasGlyph> glyphs(glyphCount);
   for (AtlasGlyph& glyph : glyphs) {
     glyph = in.Get<AtlasGlyph>();
