@@ -5,7 +5,9 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "SoundSourcesFingerprint.h"
 #include "app/HeadlessFrontend.h"
 #include "app/RunReport.h"
 #include "app/ServicesSetup.h"
@@ -17,8 +19,11 @@
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
+#include "engine/audio/CachedSoundBank.h"
+#include "engine/audio/ClipPrefetch.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/StopSignals.h"
+#include "engine/render/text/UiFontPreload.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -30,6 +35,7 @@ constexpr float kHeadlessDefaultSeconds = 20.0f;   // a headless run without a l
 constexpr float kAutoplayDefaultSeconds = 240.0f;  // the tutorial, levels, shopping and more levels
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+constexpr const char* kCacheFolder = "cache";  // in the save folder: what start-up would otherwise bake
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -67,9 +73,15 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, bool& headless, s
                                             kWidth, kHeight);
 }
 
+void AddSounds(platform::World& world, const std::vector<platform::AudioClipPtr>& sounds) {
+  auto& library = world.Get<platform::AudioClipLibrary>();
+  for (const platform::AudioClipPtr& clip : sounds) library.Add(clip);
+}
+
 // Everything the game adds on top of the engine; a malformed data file ends the run here.
-bool InstallGame(platform::World& world, const Options& options, bool headless, std::string& error) {
-  content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
+bool InstallGame(platform::World& world, const Options& options, bool headless,
+                 const std::vector<platform::AudioClipPtr>& sounds, std::string& error) {
+  AddSounds(world, sounds);
   ServicesSetup services{.saveDir = options.saveDir,
                          .settingsFile = options.services,
                          .remoteConfigFile = options.remoteConfig,
@@ -90,8 +102,8 @@ bool InstallGame(platform::World& world, const Options& options, bool headless, 
 
 constexpr int kDemoSceneIndex = 100;  // beside the game's scenes, never loaded by them
 
-void InstallDemo(platform::World& world) {
-  content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
+void InstallDemo(platform::World& world, const std::vector<platform::AudioClipPtr>& sounds) {
+  AddSounds(world, sounds);
   world.sceneRegistry().Register(kDemoSceneIndex, "EngineDemo", content::BuildDemoScene);
   world.LoadScene(kDemoSceneIndex);
 }
@@ -99,9 +111,20 @@ void InstallDemo(platform::World& world) {
 }  // namespace
 
 int Run(const Options& options) {
+  // The fonts load and the sounds are made beside the window's and the game's set-up. A run that
+  // draws nothing skips the fonts; one without a sound device makes a clip when it first plays.
+  const bool windowed = !options.headless && HasDisplay();
+  const engine::BlobCache cache(std::filesystem::path(options.saveDir) / kCacheFolder);
+  std::optional<engine::UiFontPreload> fonts;
+  if (windowed || !options.screenshot.empty()) fonts.emplace(cache);
+  const std::vector<platform::AudioClipPtr> sounds =
+      engine::CachedOnDemandClips(content::GameSounds(), cache, kSoundSourcesFingerprint);
+  std::optional<engine::ClipPrefetch> prefetch;
+  if (windowed) prefetch.emplace(sounds);
   bool headless = false;
   std::string error;
   std::unique_ptr<Frontend> frontend = MakeFrontend(options, headless, error);
+  if (headless) prefetch.reset();
   // After the window's set-up, so that the host's handlers are the ones that stay.
   engine::CatchStopSignals();
 
@@ -115,8 +138,8 @@ int Run(const Options& options) {
   engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
   frontend->Install(world);
   if (options.demo) {
-    InstallDemo(world);
-  } else if (!InstallGame(world, options, headless, error)) {
+    InstallDemo(world, sounds);
+  } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
   }

@@ -1,9 +1,14 @@
-// Start-up cost of the synthesised sounds: the whole bank as the game makes it (threaded), and
-// the heaviest recipes alone, one thread each.
+// Start-up cost of the synthesised sounds: the whole bank synthesised (threaded, as a window's
+// first run makes it), read back from the disk cache (every later run), what a run without a
+// sound device pays before its first frame (clips listed, none made), and the heaviest recipes
+// alone, one thread each.
 #include <benchmark/benchmark.h>
 
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/SoundNames.h"
+#include "engine/audio/CachedSoundBank.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -11,6 +16,25 @@ void BM_SynthesizeAllSounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(content::GameSounds().SynthesizeAll());
 }
 BENCHMARK(BM_SynthesizeAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoundBankFromCache(benchmark::State& state) {
+  const testsupport::TempFolder folder;
+  const engine::BlobCache cache(folder.path());
+  for (const auto& clip : engine::CachedOnDemandClips(content::GameSounds(), cache, "bench")) clip->Render();
+  for (auto _ : state) {
+    for (const auto& clip : engine::CachedOnDemandClips(content::GameSounds(), cache, "bench")) clip->Render();
+  }
+}
+BENCHMARK(BM_SoundBankFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoundBankWithoutDevice(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::AudioClipLibrary library;
+    content::GameSounds().AddAllTo(library);
+    benchmark::DoNotOptimize(library.size());
+  }
+}
+BENCHMARK(BM_SoundBankWithoutDevice)->Unit(benchmark::kMicrosecond);
 
 void BM_SynthesizeEverySoundOnOneThread(benchmark::State& state) {
   for (auto _ : state) {

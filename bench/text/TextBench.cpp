@@ -1,5 +1,6 @@
 // Cost of UI text: laying out captions and body text every frame (which must not allocate once
-// the layout's buffers have grown) and baking the atlases at start.
+// the layout's buffers have grown) and the atlases at start: baked (the first run) and read
+// back from the disk cache (every later one).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/render/text/FontSet.h"
 #include "engine/render/text/TextLayout.h"
 #include "support/AllocationCounter.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -67,6 +69,14 @@ BENCHMARK(BM_TextLayoutBestFitParagraph);
 void BM_TextBakeDejaVuSans(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::FontSet::LoadDejaVuSans());
 }
-BENCHMARK(BM_TextBakeDejaVuSans)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TextBakeDejaVuSans)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_TextAtlasFromCache(benchmark::State& state) {
+  const testsupport::TempFolder folder;
+  const engine::BlobCache cache(folder.path());
+  engine::FontSet::LoadDejaVuSans({}, &cache);
+  for (auto _ : state) benchmark::DoNotOptimize(engine::FontSet::LoadDejaVuSans({}, &cache));
+}
+BENCHMARK(BM_TextAtlasFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

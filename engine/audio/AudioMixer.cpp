@@ -53,8 +53,11 @@ void AudioMixer::SetParameters(ChannelId channel, const ChannelParameters& param
   if (Channel* c = Find(channel)) c->parameters = parameters;
 }
 
+// A clip made on demand is rendered here, on the main thread and outside the lock, so that the
+// device thread never waits for a synthesis.
 void AudioMixer::Play(ChannelId channel, platform::AudioClipPtr clip, float delaySeconds) {
   if (!clip) return;
+  clip->Render();
   std::lock_guard lock(mutex_);
   Channel* c = Find(channel);
   if (!c) return;
@@ -67,6 +70,7 @@ void AudioMixer::Play(ChannelId channel, platform::AudioClipPtr clip, float dela
 
 void AudioMixer::PlayOneShot(ChannelId channel, platform::AudioClipPtr clip, float volumeScale) {
   if (!clip) return;
+  clip->Render();
   std::lock_guard lock(mutex_);
   if (!Find(channel)) return;
   StartVoice(AcquireVoice(), channel - 1, std::move(clip), true, std::max(0.0f, volumeScale), 0);

@@ -1,5 +1,5 @@
-// The world's sounds by name. Content registers every clip at start (the synthesiser makes them);
-// components look their clips up here when a scene is built.
+// The world's sounds by name. Content registers every clip at start (the synthesiser makes each
+// when it is first played); components look their clips up here when a scene is built.
 #pragma once
 
 #include <cstddef>

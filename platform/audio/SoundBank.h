@@ -1,7 +1,7 @@
-// Clips synthesised at start from their recipes and mastered alike: DC removed, one-shots faded
-// in and out so they never click, peaks normalised to each recipe's level. Synthesis is
-// deterministic: the same bytes on every run. The game lists its clips and recipes; the engine
-// does the synthesis and mastering.
+// Clips synthesised from their recipes and mastered alike: DC removed, one-shots faded in and out
+// so they never click, peaks normalised to each recipe's level. Synthesis is deterministic: the
+// same bytes on every run, whenever a clip is made. The game lists its clips and recipes; the
+// engine does the synthesis and mastering.
 #pragma once
 
 #include <span>
@@ -27,11 +27,17 @@ class SoundBank {
 
   std::span<const SoundRecipe> recipes() const { return recipes_; }
 
+  // One recipe synthesised and mastered.
+  static AudioClip::Samples Master(const SoundRecipe& recipe);
+
   // The mastered clip of this name; null for a name the bank does not list.
   AudioClipPtr Synthesize(std::string_view name) const;
   // Every clip, in the order of the recipes. Recipes run on a few worker threads.
   std::vector<AudioClipPtr> SynthesizeAll() const;
-  // Adds every clip to the library under its name.
+  // Every clip, in the order of the recipes, each synthesised the first time its samples are
+  // read (AudioClip's on-demand form): a clip nobody plays costs nothing.
+  std::vector<AudioClipPtr> OnDemandClips() const;
+  // Adds every clip to the library under its name, synthesised on demand.
   void AddAllTo(AudioClipLibrary& library) const;
   // The library's clip of this name, or one synthesised now and added, when the host did not
   // make the whole bank; null for a name the bank does not list.

@@ -1,6 +1,7 @@
 // Small clips for the audio tests: constants and ramps whose mixed samples are easy to predict.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ inline platform::AudioClipPtr ConstantClip(float value, float seconds, int frequ
 
 inline platform::AudioClipPtr SamplesClip(std::vector<float> samples, int channels = 1, int frequency = 48000) {
   return std::make_shared<platform::AudioClip>("samples", channels, frequency, std::move(samples));
+}
+
+// A clip made on demand that counts how often it was rendered.
+inline platform::AudioClipPtr CountedClip(std::atomic<int>& renders, float value, float seconds, int channels = 1) {
+  return std::make_shared<platform::AudioClip>("counted", [&renders, value, seconds, channels] {
+    ++renders;
+    const auto frames = static_cast<std::size_t>(seconds * 48000 + 0.5f);
+    return platform::AudioClip::Samples{channels, 48000, std::vector<float>(frames * channels, value)};
+  });
 }
 
 }  // namespace audio_test

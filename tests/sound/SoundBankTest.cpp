@@ -165,16 +165,22 @@ TEST_F(SoundBankTest, StarDingsRiseThroughTheMajorChord) {
   EXPECT_NEAR(DominantFrequency(Clip(kStarDing3), 900, 1700), 1568.0f, 4.0f);
 }
 
-// Threaded synthesis of the whole bank and one-by-one synthesis give the same bytes.
+// Clips made on demand, threaded synthesis of the whole bank and one-by-one synthesis give the
+// same bytes.
 TEST_F(SoundBankTest, SynthesisIsDeterministic) {
-  for (const auto& entry : content::GameSounds().recipes()) {
-    SCOPED_TRACE(std::string(entry.name));
-    const AudioClip& first = Clip(entry.name);
-    const platform::AudioClipPtr again = content::GameSounds().Synthesize(entry.name);
-    ASSERT_NE(again, nullptr);
-    ASSERT_EQ(again->channels(), first.channels());
-    ASSERT_EQ(again->samples().size(), first.samples().size());
-    EXPECT_EQ(std::memcmp(again->samples().data(), first.samples().data(), first.samples().size_bytes()), 0);
+  const std::vector<platform::AudioClipPtr> threaded = content::GameSounds().SynthesizeAll();
+  ASSERT_EQ(threaded.size(), content::GameSounds().recipes().size());
+  for (std::size_t i = 0; i < threaded.size(); ++i) {
+    const std::string_view name = content::GameSounds().recipes()[i].name;
+    SCOPED_TRACE(std::string(name));
+    const AudioClip& first = Clip(name);
+    for (const platform::AudioClipPtr& again : {content::GameSounds().Synthesize(name), threaded[i]}) {
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(again->name(), name);
+      ASSERT_EQ(again->channels(), first.channels());
+      ASSERT_EQ(again->samples().size(), first.samples().size());
+      EXPECT_EQ(std::memcmp(again->samples().data(), first.samples().data(), first.samples().size_bytes()), 0);
+    }
   }
 }
 

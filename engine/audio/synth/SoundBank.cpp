@@ -16,16 +16,26 @@ using synth::Sound;
 constexpr float kFadeInSeconds = 0.001f;  // short enough to keep the snap of a transient
 constexpr float kFadeOutSeconds = 0.02f;
 
+AudioClipPtr Mastered(const SoundRecipe& recipe) {
+  AudioClip::Samples made = SoundBank::Master(recipe);
+  return std::make_shared<AudioClip>(std::string(recipe.name), made.channels, made.frequency, std::move(made.samples));
+}
+
+// The recipe is copied in: the clip may outlive the bank that listed it.
+AudioClipPtr OnDemand(const SoundRecipe& recipe) {
+  return std::make_shared<AudioClip>(std::string(recipe.name), [recipe] { return SoundBank::Master(recipe); });
+}
+
+}  // namespace
+
 // A loop keeps its edges as they are: they already run on into each other.
-AudioClipPtr Master(const SoundRecipe& recipe) {
+AudioClip::Samples SoundBank::Master(const SoundRecipe& recipe) {
   Sound sound = recipe.make();
   synth::RemoveDc(sound);
   if (!recipe.loops) synth::FadeEdges(sound, kFadeInSeconds, kFadeOutSeconds);
   synth::NormalizePeak(sound, recipe.peakDb);
-  return std::make_shared<AudioClip>(std::string(recipe.name), sound.channels, kSynthRate, std::move(sound.samples));
+  return {sound.channels, kSynthRate, std::move(sound.samples)};
 }
-
-}  // namespace
 
 const SoundRecipe* SoundBank::Find(std::string_view name) const {
   const auto it = std::find_if(recipes_.begin(), recipes_.end(), [&](const SoundRecipe& r) { return r.name == name; });
@@ -34,7 +44,7 @@ const SoundRecipe* SoundBank::Find(std::string_view name) const {
 
 AudioClipPtr SoundBank::Synthesize(std::string_view name) const {
   const SoundRecipe* recipe = Find(name);
-  return recipe ? Master(*recipe) : nullptr;
+  return recipe ? Mastered(*recipe) : nullptr;
 }
 
 std::vector<AudioClipPtr> SoundBank::SynthesizeAll() const {
@@ -44,7 +54,7 @@ std::vector<AudioClipPtr> SoundBank::SynthesizeAll() const {
     // From the back: the long loops listed last start first, and the short effects fill in.
     for (std::size_t i = next++; i < clips.size(); i = next++) {
       const std::size_t index = clips.size() - 1 - i;
-      clips[index] = Master(recipes_[index]);
+      clips[index] = Mastered(recipes_[index]);
     }
   };
   // The music loops take most of the time; a handful of workers runs them side by side.
@@ -55,8 +65,15 @@ std::vector<AudioClipPtr> SoundBank::SynthesizeAll() const {
   return clips;
 }
 
+std::vector<AudioClipPtr> SoundBank::OnDemandClips() const {
+  std::vector<AudioClipPtr> clips;
+  clips.reserve(recipes_.size());
+  for (const SoundRecipe& recipe : recipes_) clips.push_back(OnDemand(recipe));
+  return clips;
+}
+
 void SoundBank::AddAllTo(AudioClipLibrary& library) const {
-  for (AudioClipPtr& clip : SynthesizeAll()) library.Add(std::move(clip));
+  for (AudioClipPtr& clip : OnDemandClips()) library.Add(std::move(clip));
 }
 
 AudioClipPtr SoundBank::FindOrSynthesize(AudioClipLibrary& library, std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "engine/render/gl/GlBlendState.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/text/SdfSettings.h"
+#include "engine/render/text/UiFontPreload.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -167,7 +168,7 @@ void GlUiPass::Walk(const platform::UiDrawList& list, const platform::SpriteLibr
 }
 
 FontSet& GlUiPass::fonts() {
-  if (!fonts_) fonts_.emplace(FontSet::LoadDejaVuSans());
+  if (!fonts_) fonts_.emplace(TakeUiFonts());
   return *fonts_;
 }
 

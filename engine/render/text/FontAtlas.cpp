@@ -1,7 +1,12 @@
 #include "engine/render/text/FontAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+
+#include "engine/cache/ByteCodec.h"
+#include "engine/cache/ContentHash.h"
 
 #include "engine/render/text/Utf8.h"
 
@@ -17,9 +22,31 @@ std::vector<char32_t> StartingCodepoints() {
   return codepoints;
 }
 
+// Bumped whenever what Saved() writes changes meaning.
+constexpr std::uint32_t kSavedFormat = 1;
+
+// Below this many glyphs a bake stays on the calling thread: starting workers would cost more.
+constexpr std::size_t kGlyphsPerWorker = 32;
+constexpr unsigned kMaxBakeWorkers = 4;
+
+// Renders every glyph's distance field; a large batch (the starting set) is spread over a few
+// workers, each taking the next glyph left. The font is only read, so they share it.
+void RenderAll(const FontFile& font, const SdfSettings& sdf, std::span<SdfBitmap> bitmaps,
+               std::span<const int> glyphs) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < bitmaps.size(); i = next++) bitmaps[i] = font.RenderSdf(glyphs[i], sdf);
+  };
+  const auto wanted = static_cast<unsigned>(bitmaps.size() / kGlyphsPerWorker);
+  const unsigned workers = std::clamp(std::min(std::thread::hardware_concurrency(), wanted), 1u, kMaxBakeWorkers);
+  std::vector<std::jthread> threads;
+  for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  work();
+}
+
 }  // namespace
 
-FontAtlas::FontAtlas(FontFile font, const SdfSettings& sdf, int width, int height, int maxHeight)
+FontAtlas::FontAtlas(FontFile font, const SdfSettings& sdf, int width, int height, int maxHeight, Unbaked)
     : font_(std::move(font)),
       sdf_(sdf),
       width_(width),
@@ -27,11 +54,87 @@ FontAtlas::FontAtlas(FontFile font, const SdfSettings& sdf, int width, int heigh
       maxHeight_(std::max(height, maxHeight)),
       packer_(width, height),
       pixels_(static_cast<std::size_t>(width) * height, 0),
-      dirtyRect_{0, 0, width, height} {
+      dirtyRect_{0, 0, width, height} {}
+
+FontAtlas::FontAtlas(FontFile font, const SdfSettings& sdf, int width, int height, int maxHeight)
+    : FontAtlas(std::move(font), sdf, width, height, maxHeight, Unbaked{}) {
   Bake({kReplacementCharacter});
   if (!Contains(kReplacementCharacter)) throw FontError("font " + font_.path().string() + ": atlas too small");
   replacement_ = lookup_.at(kReplacementCharacter);
   Bake(StartingCodepoints());
+}
+
+FontAtlas FontAtlas::LoadOrBake(FontFile font, const BlobCache& cache, std::string_view name, const SdfSettings& sdf,
+                                int width, int height, int maxHeight) {
+  FontAtlas atlas(std::move(font), sdf, width, height, maxHeight, Unbaked{});
+  const std::uint64_t key = atlas.CacheKey();
+  if (const auto saved = cache.Load(name, key); saved && atlas.Restore(*saved)) return atlas;
+  FontAtlas baked(std::move(atlas.font_), sdf, width, height, maxHeight);
+  cache.Store(name, key, baked.Saved());
+  return baked;
+}
+
+// Everything the starting atlas is made from.
+std::uint64_t FontAtlas::CacheKey() const {
+  ContentHash key;
+  key.Add(kSavedFormat).Add(font_.bytes());
+  key.Add(sdf_.pixelsPerEm).Add(sdf_.padding).Add(sdf_.onEdge).Add(sdf_.distanceScale);
+  key.Add(width_).Add(height_).Add(maxHeight_);
+  for (const char32_t codepoint : StartingCodepoints()) key.Add(static_cast<std::uint32_t>(codepoint));
+  return key.value();
+}
+
+std::vector<std::uint8_t> FontAtlas::Saved() const {
+  ByteWriter out;
+  out.Put(generation_);
+  out.Put(replacement_);
+  packer_.WriteTo(out);
+  out.Put(static_cast<std::uint32_t>(glyphs_.size()));
+  for (const AtlasGlyph& glyph : glyphs_) out.Put(glyph);
+  out.Put(static_cast<std::uint32_t>(lookup_.size()));
+  for (const auto& [codepoint, glyph] : lookup_) {
+    out.Put(codepoint);
+    out.Put(glyph);
+  }
+  out.PutBytes(pixels_);
+  return std::move(out.bytes());
+}
+
+// Checks what it reads against the atlas's own size, so a copy that slipped past the cache's
+// hash still cannot place texels or glyph indices out of range.
+bool FontAtlas::Restore(std::span<const std::uint8_t> saved) {
+  ByteReader in(saved);
+  const auto generation = in.Get<std::uint32_t>();
+  const auto replacement = in.Get<std::uint32_t>();
+  if (!packer_.ReadFrom(in) || packer_.height() > maxHeight_) return false;
+  const int height = packer_.height();
+  const auto glyphCount = in.Get<std::uint32_t>();
+  // Counts are checked against the bytes there are before anything that large is allocated.
+  if (!in.ok() || replacement >= glyphCount || glyphCount > saved.size() / sizeof(AtlasGlyph)) return false;
+  std::vector<AtlasGlyph> glyphs(glyphCount);
+  for (AtlasGlyph& glyph : glyphs) {
+    glyph = in.Get<AtlasGlyph>();
+    const AtlasRect& t = glyph.texels;
+    if (!t.empty() && (t.x < 0 || t.y < 0 || t.x + t.width > width_ || t.y + t.height > height)) return false;
+  }
+  const auto lookupCount = in.Get<std::uint32_t>();
+  std::unordered_map<char32_t, std::uint32_t> lookup;
+  for (std::uint32_t i = 0; i < lookupCount && in.ok(); ++i) {
+    const auto codepoint = in.Get<char32_t>();
+    const auto glyph = in.Get<std::uint32_t>();
+    if (glyph >= glyphCount) return false;
+    lookup.emplace(codepoint, glyph);
+  }
+  const std::span<const std::uint8_t> pixels = in.Take(static_cast<std::size_t>(width_) * height);
+  if (!in.ok() || !in.atEnd()) return false;
+  generation_ = generation;
+  replacement_ = replacement;
+  height_ = height;
+  glyphs_ = std::move(glyphs);
+  lookup_ = std::move(lookup);
+  pixels_.assign(pixels.begin(), pixels.end());
+  dirtyRect_ = {0, 0, width_, height_};
+  return true;
 }
 
 AtlasGlyph FontAtlas::Glyph(char32_t codepoint) {
@@ -50,6 +153,7 @@ float FontAtlas::Kerning(const AtlasGlyph& left, const AtlasGlyph& right) {
 // Renders every new glyph first and places them tallest first, which packs shelves tightly.
 void FontAtlas::Bake(const std::vector<char32_t>& codepoints) {
   std::vector<Pending> pending;
+  std::vector<int> indices;
   for (const char32_t codepoint : codepoints) {
     if (Contains(codepoint)) continue;
     const int index = font_.GlyphIndex(codepoint);
@@ -57,8 +161,12 @@ void FontAtlas::Bake(const std::vector<char32_t>& codepoints) {
       lookup_.emplace(codepoint, replacement_);
       continue;
     }
-    pending.push_back({codepoint, index, font_.RenderSdf(index, sdf_)});
+    pending.push_back({codepoint, index, {}});
+    indices.push_back(index);
   }
+  std::vector<SdfBitmap> bitmaps(pending.size());
+  RenderAll(font_, sdf_, bitmaps, indices);
+  for (std::size_t i = 0; i < pending.size(); ++i) pending[i].bitmap = std::move(bitmaps[i]);
   std::stable_sort(pending.begin(), pending.end(),
                    [](const Pending& a, const Pending& b) { return a.bitmap.height > b.bitmap.height; });
   for (const Pending& glyph : pending) {

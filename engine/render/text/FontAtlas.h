@@ -1,7 +1,8 @@
 // One font's glyphs baked as signed distance fields into a single-channel 8-bit atlas that
 // serves every text size (see SdfSettings.h for what the shader does with the values).
 // ASCII, Latin-1 Supplement and Latin Extended-A are baked at construction; any other code point
-// is baked the first time it is asked for.
+// is baked the first time it is asked for. LoadOrBake keeps the starting atlas in a BlobCache, so
+// that a later run reads it instead of baking it again.
 //
 // Renderer contract: upload pixels() as a width() x height() R8 texture (rows of width() bytes,
 // row 0 at v = 0). When generation() differs from the one uploaded, the size changed: allocate
@@ -11,9 +12,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/cache/BlobCache.h"
 #include "engine/render/text/AtlasRect.h"
 #include "engine/render/text/FontFile.h"
 #include "engine/render/text/SdfSettings.h"
@@ -40,6 +43,10 @@ class FontAtlas {
   // The atlas starts at width x height texels and doubles its height up to maxHeight when full.
   explicit FontAtlas(FontFile font, const SdfSettings& sdf = {}, int width = 1024, int height = 1024,
                      int maxHeight = 4096);
+  // The atlas as the constructor makes it, read from `cache` under `name` when the copy there was
+  // made from the same font bytes, settings, sizes and glyph set; otherwise baked and stored.
+  static FontAtlas LoadOrBake(FontFile font, const BlobCache& cache, std::string_view name, const SdfSettings& sdf = {},
+                              int width = 1024, int height = 1024, int maxHeight = 4096);
 
   // Bakes the code point's glyph if it is new. When the atlas cannot grow any more, new code
   // points get the U+FFFD glyph.
@@ -62,6 +69,12 @@ class FontAtlas {
   void MarkUploaded() { dirtyRect_ = {}; }
 
  private:
+  struct Unbaked {};
+  FontAtlas(FontFile font, const SdfSettings& sdf, int width, int height, int maxHeight, Unbaked);
+  std::uint64_t CacheKey() const;
+  std::vector<std::uint8_t> Saved() const;
+  bool Restore(std::span<const std::uint8_t> saved);
+
   struct Pending {
     char32_t codepoint;
     int index;

@@ -132,6 +132,8 @@ const std::filesystem::path& FontFile::path() const { return impl_->path; }
 
 const FontVerticalMetrics& FontFile::verticalMetrics() const { return impl_->vertical; }
 
+std::span<const std::uint8_t> FontFile::bytes() const { return impl_->bytes; }
+
 int FontFile::GlyphIndex(char32_t codepoint) const {
   return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
 }

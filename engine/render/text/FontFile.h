@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +49,8 @@ class FontFile {
 
   const std::filesystem::path& path() const;
   const FontVerticalMetrics& verticalMetrics() const;
+  // The file as loaded: what a baked atlas of this font is keyed by.
+  std::span<const std::uint8_t> bytes() const;
 
   // 0, the font's missing-glyph box, when the font has no glyph for the code point.
   int GlyphIndex(char32_t codepoint) const;

@@ -1,10 +1,22 @@
 #include "engine/render/text/FontSet.h"
 
 namespace engine {
+namespace {
 
-FontSet::FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold, const SdfSettings& sdf)
-    : regular_(FontFile::Load(regular), sdf), bold_(FontFile::Load(bold), sdf) {}
+FontAtlas LoadAtlas(const std::filesystem::path& path, const SdfSettings& sdf, const BlobCache* cache) {
+  FontFile font = FontFile::Load(path);
+  if (!cache) return FontAtlas(std::move(font), sdf);
+  return FontAtlas::LoadOrBake(std::move(font), *cache, "atlas-" + path.stem().string(), sdf);
+}
 
-FontSet FontSet::LoadDejaVuSans(const SdfSettings& sdf) { return FontSet(kDejaVuSansPath, kDejaVuSansBoldPath, sdf); }
+}  // namespace
+
+FontSet::FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold, const SdfSettings& sdf,
+                 const BlobCache* cache)
+    : regular_(LoadAtlas(regular, sdf, cache)), bold_(LoadAtlas(bold, sdf, cache)) {}
+
+FontSet FontSet::LoadDejaVuSans(const SdfSettings& sdf, const BlobCache* cache) {
+  return FontSet(kDejaVuSansPath, kDejaVuSansBoldPath, sdf, cache);
+}
 
 }  // namespace engine

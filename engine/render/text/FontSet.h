@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/cache/BlobCache.h"
 #include "engine/render/text/FontAtlas.h"
 #include "engine/render/text/TextStyle.h"
 
@@ -14,9 +15,11 @@ inline constexpr const char* kDejaVuSansBoldPath = "/usr/share/fonts/truetype/de
 
 class FontSet {
  public:
-  // Throws FontError when either font cannot be loaded.
-  FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold, const SdfSettings& sdf = {});
-  static FontSet LoadDejaVuSans(const SdfSettings& sdf = {});
+  // Throws FontError when either font cannot be loaded. With a cache, the starting atlases are
+  // read from it when they are there and still match the fonts, and stored there otherwise.
+  FontSet(const std::filesystem::path& regular, const std::filesystem::path& bold, const SdfSettings& sdf = {},
+          const BlobCache* cache = nullptr);
+  static FontSet LoadDejaVuSans(const SdfSettings& sdf = {}, const BlobCache* cache = nullptr);
 
   FontAtlas& atlas(FontWeight weight) { return weight == FontWeight::Bold ? bold_ : regular_; }
   const FontAtlas& atlas(FontWeight weight) const { return weight == FontWeight::Bold ? bold_ : regular_; }

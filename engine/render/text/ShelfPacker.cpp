@@ -40,4 +40,30 @@ std::optional<AtlasRect> ShelfPacker::Insert(int width, int height) {
   return placed;
 }
 
+void ShelfPacker::WriteTo(ByteWriter& out) const {
+  out.Put(height_);
+  out.Put(nextShelfY_);
+  out.Put(static_cast<std::uint32_t>(shelves_.size()));
+  for (const Shelf& shelf : shelves_) out.Put(shelf);
+}
+
+bool ShelfPacker::ReadFrom(ByteReader& in) {
+  const int height = in.Get<int>();
+  const int nextShelfY = in.Get<int>();
+  const auto count = in.Get<std::uint32_t>();
+  if (!in.ok() || height < height_ || nextShelfY < 0 || count > static_cast<std::uint32_t>(height)) return false;
+  std::vector<Shelf> shelves(count);
+  for (Shelf& shelf : shelves) {
+    shelf = in.Get<Shelf>();
+    if (shelf.y < 0 || shelf.height <= 0 || shelf.y + shelf.height > height || shelf.used < 0 ||
+        shelf.used > width_ + kGap)
+      return false;
+  }
+  if (!in.ok()) return false;
+  height_ = height;
+  nextShelfY_ = nextShelfY;
+  shelves_ = std::move(shelves);
+  return true;
+}
+
 }  // namespace engine

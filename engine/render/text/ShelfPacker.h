@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cache/ByteCodec.h"
 #include "engine/render/text/AtlasRect.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ class ShelfPacker {
 
   int width() const { return width_; }
   int height() const { return height_; }
+
+  // The shelves, for an atlas kept on disk; ReadFrom is false (and the packer unchanged) when
+  // what it reads does not fit this packer's size.
+  void WriteTo(ByteWriter& out) const;
+  bool ReadFrom(ByteReader& in);
 
  private:
   struct Shelf {
