@@ -223,6 +223,22 @@ Texture MakeCloud() {
   });
 }
 
+Texture MakeTaiChi() {
+  return Sprite("TaiChi", kSpriteSize, kSpriteSize, [](float u, float v, int, int) -> Rgba {
+    const float x = (u - 0.5f) * 2.15f, y = (v - 0.5f) * 2.15f;
+    const float r = std::sqrt(x * x + y * y);
+    const auto within = [&](float cy, float radius) { return x * x + (y - cy) * (y - cy) < radius * radius; };
+    bool dark = x > 0;
+    if (within(0.5f, 0.5f)) dark = false;
+    if (within(-0.5f, 0.5f)) dark = true;
+    if (within(0.5f, 0.14f)) dark = true;
+    if (within(-0.5f, 0.14f)) dark = false;
+    if (r > 0.93f) dark = true;  // the rim
+    const float value = dark ? 0.06f : 0.96f;
+    return {value, value, value, std::clamp((1.0f - r) * 30, 0.0f, 1.0f)};
+  });
+}
+
 Texture Make(Surface surface) {
   switch (surface) {
     case Surface::Wood: return Tiling("Wood", [](float u, float v, int, int) -> Rgba { return Grey(Grain(u, v, 1)); });
@@ -235,11 +251,21 @@ Texture Make(Surface surface) {
     case Surface::Smoke: return MakeSmoke();
     case Surface::Chip: return MakeChip();
     case Surface::Cloud: return MakeCloud();
+    case Surface::TaiChi: return MakeTaiChi();
   }
   return Texture::SolidColor(platform::Color::White());
 }
 
 }  // namespace
+
+// The cache is indexed by the surface, so the list must hold every one in order.
+constexpr bool ListedInOrder() {
+  for (std::size_t i = 0; i < std::size(kAllSurfaces); ++i) {
+    if (static_cast<std::size_t>(kAllSurfaces[i]) != i) return false;
+  }
+  return static_cast<std::size_t>(Surface::TaiChi) + 1 == std::size(kAllSurfaces);
+}
+static_assert(ListedInOrder(), "kAllSurfaces lists every surface in order, the last one last");
 
 std::shared_ptr<const platform::Texture> SurfaceTexture(Surface surface) {
   constexpr std::size_t kCount = std::size(kAllSurfaces);

@@ -21,11 +21,12 @@ enum class Surface {
   Smoke,            // a soft puff, transparent at its rim
   Chip,             // a hard-edged sliver, for splinters and shards
   Cloud,            // a billowing bank, flat underneath
+  TaiChi,           // a round emblem of a light and a dark half curled into each other
 };
 
 inline constexpr Surface kAllSurfaces[] = {
-    Surface::Wood,  Surface::Planks, Surface::Sand,  Surface::BrushedMetal, Surface::CorrugatedSteel,
-    Surface::Cloth, Surface::Grass,  Surface::Smoke, Surface::Chip,         Surface::Cloud};
+    Surface::Wood,  Surface::Planks, Surface::Sand, Surface::BrushedMetal, Surface::CorrugatedSteel, Surface::Cloth,
+    Surface::Grass, Surface::Smoke,  Surface::Chip, Surface::Cloud,        Surface::TaiChi};
 
 // Thread-safe; the same texture every call.
 std::shared_ptr<const platform::Texture> SurfaceTexture(Surface surface);

@@ -32,7 +32,7 @@ float RowStep(const platform::Texture& t, int y) {
 constexpr Surface kTiling[] = {Surface::Wood,         Surface::Planks,          Surface::Sand,
                                Surface::BrushedMetal, Surface::CorrugatedSteel, Surface::Cloth,
                                Surface::Grass};
-constexpr Surface kSprites[] = {Surface::Smoke, Surface::Chip, Surface::Cloud};
+constexpr Surface kSprites[] = {Surface::Smoke, Surface::Chip, Surface::Cloud, Surface::TaiChi};
 
 TEST(SurfaceTextures, SurfacesTileSeamlesslyWithDetailAndLightEnoughToTint) {
   for (Surface surface : kTiling) {
