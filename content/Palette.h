@@ -171,7 +171,7 @@ inline const Color kFence = Color::Hex(0x8b6238);
 inline const Color kScrub = Color::Hex(0x8a8a4a);  // dry tufts on the sand
 inline const Color kCloud = Color::Hex(0xfff4e4, 0.85f);
 inline const Color kSunDisc = Color::Hex(0xfffbe8);
-inline const Color kSunHalo = Color::Hex(0xfff0b0, 0.55f);
+inline const Color kSunHalo = Color::Hex(0xfff0b0, 0.75f);
 }  // namespace desert
 
 namespace interior {
@@ -212,7 +212,7 @@ inline const Color kContainerDoors = Color::Hex(0x202020);
 inline const Color kHoop = Color::Hex(0x3a3a3a);  // barrel hoops
 inline const Color kCloud = Color::Hex(0xf4f8ff, 0.9f);
 inline const Color kSunDisc = Color::Hex(0xffffff);
-inline const Color kSunHalo = Color::Hex(0xe8f0ff, 0.45f);
+inline const Color kSunHalo = Color::Hex(0xfff6d8, 0.7f);
 }  // namespace dockyard
 
 // --- the engine demo ------------------------------------------------------------------------------

@@ -42,7 +42,7 @@ constexpr Vec3 kSandSize{80, 1, 80};
 constexpr platform::Vec2 kSandTiling{16, 16};  // five metres a tile
 constexpr platform::Vec2 kDuneTiling{3, 2};
 constexpr Vec3 kScrub[] = {{-3.5f, 0.15f, 9}, {3, 0.15f, 15}, {-8.5f, 0.15f, 19}, {10, 0.15f, 17}, {1.5f, 0.15f, 6}};
-constexpr Vec3 kScrubSize{0.7f, 0.3f, 0.7f};
+constexpr Vec3 kScrubSize{1.1f, 0.22f, 1.1f};
 constexpr Vec3 kDrifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
 constexpr float kDriftLift = 0.004f;  // each drift above the last, so none fight for the same depth
 constexpr Vec3 kDriftSize{7, 0.002f, 4};
@@ -100,7 +100,7 @@ constexpr float kSideWallX = 10.25f;
 constexpr float kBackWallZ = 26.25f;
 constexpr float kFrontWallZ = -6.25f;
 constexpr platform::Vec2 kFloorTiling{10, 10};  // boards half a metre wide
-constexpr platform::Vec2 kWallTiling{6, 3};
+constexpr platform::Vec2 kWallTiling{14, 6};
 constexpr Vec3 kWainscotCentre{0, 0.6f, 25.95f};
 constexpr Vec3 kWainscotSize{kWidth, 1.2f, 0.1f};
 constexpr float kBayZ[] = {4.0f, 12.0f, 20.0f};  // of the shelf bays on each side wall
@@ -208,8 +208,8 @@ constexpr Cloud kDockyardClouds[] = {{.at = {-20, 12, 60}, .size = {26, 9}},
 // Fog thins what lies far off, so the sky's pieces stand well inside its end.
 constexpr Vec3 kDesertSun{-15, 13, 65};
 constexpr Vec3 kDockyardSun{17, 14, 65};
-constexpr float kSunDiameter = 4;
-constexpr float kHaloDiameter = 16;
+constexpr float kSunDiameter = 5;
+constexpr float kHaloDiameter = 18;
 }  // namespace sky
 
 void DressSky(platform::World& world, platform::Transform& parent, std::span<const sky::Cloud> clouds, const Vec3& sun,
@@ -421,7 +421,7 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
                                            palette::interior::kSun, interior::kSunEuler);
   platform::Transform& at = root.transform();
   const auto floor = Textured(palette::interior::kFloor, Surface::Planks, interior::kFloorTiling, "Floor");
-  const auto wall = Textured(palette::interior::kWall, Surface::Sand, interior::kWallTiling, "Plaster");
+  const auto wall = Textured(palette::interior::kWall, Surface::Cloth, interior::kWallTiling, "WallCloth");
   const auto trim = Textured(palette::interior::kTrim, Surface::Wood, {2, 1}, "Trim");
   const Vec3 floorSize{interior::kWidth, interior::kSlab, interior::kLength};
   const Vec3 sideWallSize{interior::kSlab, interior::kHeight, interior::kLength};
