@@ -26,10 +26,10 @@ void Feathers(platform::World& world, const BowFrame& f) {
     const float side = kSides[limb];
     for (int i = 0; i < 4; ++i) {
       const float along = 0.2f + 0.22f * static_cast<float>(i);
-      const float length = 0.16f - 0.02f * static_cast<float>(i);
+      const float length = 0.26f - 0.03f * static_cast<float>(i);
       Shape(world, *f.segments[limb][1], "Feather", PrimitiveType::Sphere,
             {.position = {0, side * along * f.segment, f.thickness * 0.5f + length * 0.35f},
-             .scale = {0.012f, 0.045f, length},
+             .scale = {0.015f, 0.07f, length},
              .euler = {side * (-30.0f - 8.0f * static_cast<float>(i)), 0, 0}},
             i % 2 ? f.trim : f.accent);
     }
@@ -38,20 +38,20 @@ void Feathers(platform::World& world, const BowFrame& f) {
 
 // Four jointed legs a side, spreading from the riser.
 void Legs(platform::World& world, const BowFrame& f) {
-  constexpr float kFemur = 0.1f;
-  constexpr float kTibia = 0.12f;
+  constexpr float kFemur = 0.17f;
+  constexpr float kTibia = 0.2f;
   for (float across : {1.0f, -1.0f}) {
     for (int i = 0; i < 4; ++i) {
       const float spread = 45.0f + 30.0f * static_cast<float>(i);  // from straight up
       platform::GameObject& hip = world.CreateGameObject("Leg", f.bow);
       hip.transform().SetLocalEulerAngles({0, 0, -across * spread});
       Shape(world, hip.transform(), "Femur", PrimitiveType::Box,
-            {.position = {0, kFemur * 0.5f, 0.01f}, .scale = {0.012f, kFemur, 0.012f}}, f.limb);
+            {.position = {0, kFemur * 0.5f, 0.01f}, .scale = {0.02f, kFemur, 0.02f}}, f.limb);
       platform::GameObject& knee = world.CreateGameObject("Knee", &hip.transform());
       knee.transform().SetLocalPosition({0, kFemur, 0.01f});
       knee.transform().SetLocalEulerAngles({25, 0, across * 55});
       Shape(world, knee.transform(), "Tibia", PrimitiveType::Box,
-            {.position = {0, kTibia * 0.5f, 0}, .scale = {0.009f, kTibia, 0.009f}}, f.limb);
+            {.position = {0, kTibia * 0.5f, 0}, .scale = {0.015f, kTibia, 0.015f}}, f.limb);
     }
   }
 }
@@ -111,11 +111,11 @@ void Scythe(platform::World& world, const BowFrame& f) {
     const float side = kSides[limb];
     for (int i = 0; i < 4; ++i) {
       const float turn = 30.0f + 32.0f * static_cast<float>(i);
-      const float r = 0.11f;
+      const float r = 0.17f;
       const float a = platform::math::kDeg2Rad * turn;
       Shape(world, *f.tips[limb], "ScytheBlade", PrimitiveType::Box,
             {.position = {0, side * r * std::sin(a), r * (1 - std::cos(a))},
-             .scale = {0.008f, 0.07f - 0.01f * static_cast<float>(i), 0.03f - 0.005f * static_cast<float>(i)},
+             .scale = {0.012f, 0.11f - 0.015f * static_cast<float>(i), 0.05f - 0.008f * static_cast<float>(i)},
              .euler = {side * (-turn + 90.0f), 0, 0}},
             f.trim);
     }
@@ -154,8 +154,8 @@ void Rings(platform::World& world, const BowFrame& f) {
   for (int i = 0; i < 3; ++i) {
     const float a = platform::math::kDeg2Rad * (90.0f + 120.0f * static_cast<float>(i));
     Shape(world, *f.bow, "Ring", PrimitiveType::Torus,
-          {.position = {0, 0.035f * std::sin(a), 0.035f * std::cos(a) + 0.05f},
-           .scale = Vec3(0.09f),
+          {.position = {0, 0.055f * std::sin(a), 0.055f * std::cos(a) + 0.07f},
+           .scale = Vec3(0.15f),
            .euler = {0, 0, 90}},
           f.trim);
   }
@@ -172,7 +172,7 @@ void Fangs(platform::World& world, const BowFrame& f) {
   for (int limb = 0; limb < 2; ++limb) {
     const float side = kSides[limb];
     Shape(world, *f.tips[limb], "Fang", PrimitiveType::Cone,
-          {.position = {0, -side * 0.02f, 0.05f}, .scale = {0.03f, 0.11f, 0.03f}, .euler = {side * 120.0f, 0, 0}},
+          {.position = {0, -side * 0.03f, 0.08f}, .scale = {0.05f, 0.18f, 0.05f}, .euler = {side * 120.0f, 0, 0}},
           f.accent);
     Shape(world, *f.segments[limb][1], "FangRoot", PrimitiveType::Sphere,
           {.position = {0, side * f.segment * 0.92f, f.thickness * 0.5f}, .scale = Vec3(f.thickness * 1.3f)}, f.trim);
@@ -188,7 +188,7 @@ void Scales(platform::World& world, const BowFrame& f) {
         Shape(world, *segment, "Scale", PrimitiveType::Sphere,
               {.position = {(i % 2 ? 0.4f : -0.4f) * f.thickness,
                             side * f.segment * (0.12f + 0.19f * static_cast<float>(i)), f.thickness * 0.45f},
-               .scale = {f.thickness * 1.1f, f.segment * 0.16f, f.thickness * 0.3f}},
+               .scale = {f.thickness * 1.3f, f.segment * 0.18f, f.thickness * 0.5f}},
               f.accent);
       }
     }
