@@ -151,7 +151,7 @@ inline const Color kGalleryFrame = Color::Hex(0x4c3a28);
 // Impact sparks by what was hit.
 inline const Color kWoodChips = Color::Hex(0xb07a45);
 inline const Color kSteelSparks = Color::Hex(0xfff0a0);
-inline const Color kConcreteDust = Color::Hex(0xb8b4ac, 0.4f);  // a see-through cloud
+inline const Color kConcreteDust = Color::Hex(0xb8b4ac, 0.5f);  // a see-through cloud
 inline const Color kGlassSplinters = Color{0.8f, 0.93f, 1.0f, 0.8f};
 }  // namespace targets
 

@@ -38,20 +38,20 @@ void Feathers(platform::World& world, const BowFrame& f) {
 
 // Four jointed legs a side, spreading from the riser.
 void Legs(platform::World& world, const BowFrame& f) {
-  constexpr float kFemur = 0.17f;
-  constexpr float kTibia = 0.2f;
+  constexpr float kFemur = 0.12f;
+  constexpr float kTibia = 0.14f;
   for (float across : {1.0f, -1.0f}) {
     for (int i = 0; i < 4; ++i) {
       const float spread = 45.0f + 30.0f * static_cast<float>(i);  // from straight up
       platform::GameObject& hip = world.CreateGameObject("Leg", f.bow);
       hip.transform().SetLocalEulerAngles({0, 0, -across * spread});
       Shape(world, hip.transform(), "Femur", PrimitiveType::Box,
-            {.position = {0, kFemur * 0.5f, 0.01f}, .scale = {0.02f, kFemur, 0.02f}}, f.limb);
+            {.position = {0, kFemur * 0.5f, 0.01f}, .scale = {0.015f, kFemur, 0.015f}}, f.limb);
       platform::GameObject& knee = world.CreateGameObject("Knee", &hip.transform());
       knee.transform().SetLocalPosition({0, kFemur, 0.01f});
       knee.transform().SetLocalEulerAngles({25, 0, across * 55});
       Shape(world, knee.transform(), "Tibia", PrimitiveType::Box,
-            {.position = {0, kTibia * 0.5f, 0}, .scale = {0.015f, kTibia, 0.015f}}, f.limb);
+            {.position = {0, kTibia * 0.5f, 0}, .scale = {0.011f, kTibia, 0.011f}}, f.limb);
     }
   }
 }

@@ -217,10 +217,10 @@ platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transfo
   root.transform().SetLocalPosition(spec.position);
   // The sand's grain, finer, reads as cast concrete.
   Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size},
-        Textured(pal::kConcrete, Surface::Sand, {2, 2}, "Concrete"));
+        Textured(pal::kConcrete, Surface::Sand, {4, 4}, "Concrete"));
   Shape(world, root.transform(), "Cap", PrimitiveType::Box,
         {.position = {0, spec.size.y * 0.5f + 0.03f, 0}, .scale = {spec.size.x + 0.08f, 0.06f, spec.size.z + 0.08f}},
-        Textured(pal::kConcreteCap, Surface::Sand, {2, 1}, "ConcreteCap"));
+        Textured(pal::kConcreteCap, Surface::Sand, {4, 1}, "ConcreteCap"));
   platform::GameObject& face = world.CreateGameObject("Face", &root.transform());
   face.transform().SetLocalPosition({0, 0, -spec.size.z * 0.5f});
   PaintRings(world, face.transform(), std::min(spec.size.x, spec.size.y) * 0.8f);
