@@ -193,7 +193,7 @@ inline const Color kGalleryFrame = Color::Hex(0x4c3a28);
 // Impact sparks by what was hit.
 inline const Color kWoodChips = Color::Hex(0xb07a45);
 inline const Color kSteelSparks = Color::Hex(0xfff0a0);
-inline const Color kConcreteDust = Color::Hex(0xb8b4ac);
+inline const Color kConcreteDust = Color::Hex(0xb8b4ac, 0.5f);  // a see-through cloud
 inline const Color kGlassSplinters = Color{0.8f, 0.93f, 1.0f, 0.8f};
 }  // namespace targets
 
@@ -210,6 +210,10 @@ inline const Color kDarkSand = Color::Hex(0xc49a5e);  // drifts and dunes
 inline const Color kRock = Color::Hex(0x9a7b5c);
 inline const Color kCactus = Color::Hex(0x4f8a3c);
 inline const Color kFence = Color::Hex(0x8b6238);
+inline const Color kScrub = Color::Hex(0x8a8a4a);  // dry tufts on the sand
+inline const Color kCloud = Color::Hex(0xfff4e4, 0.85f);
+inline const Color kSunDisc = Color::Hex(0xfffbe8);
+inline const Color kSunHalo = Color::Hex(0xfff0b0, 0.75f);
 }  // namespace desert
 
 namespace interior {
@@ -227,6 +231,7 @@ inline constexpr unsigned kBannerRgb[] = {0xb02a2a, 0x2a52b0, 0xc8a030};
 inline const Color kLampGlass = Color::Hex(0xfff2c0);
 inline const Color kLampEmission = Color::Hex(0xffd890);
 inline const Color kLampLight = Color::Hex(0xffd8a0);
+inline const Color kBrass = Color::Hex(0xc8a040);  // banner poles and finials, lamp shades
 }  // namespace interior
 
 namespace dockyard {
@@ -246,6 +251,10 @@ inline const Color kCable = Color::Hex(0x303030);
 inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88a20,
                                              0x7a3ab0, 0xb03a2e, 0x2e8a8a, 0xc8c0b0};
 inline const Color kContainerDoors = Color::Hex(0x202020);
+inline const Color kHoop = Color::Hex(0x3a3a3a);  // barrel hoops
+inline const Color kCloud = Color::Hex(0xf4f8ff, 0.9f);
+inline const Color kSunDisc = Color::Hex(0xffffff);
+inline const Color kSunHalo = Color::Hex(0xfff6d8, 0.7f);
 }  // namespace dockyard
 
 // --- the engine demo ------------------------------------------------------------------------------

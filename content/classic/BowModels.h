@@ -1,12 +1,14 @@
 // The twelve bow models, one per BowType, built from primitives: a grip, two angled limbs of two
-// segments each with a tip ornament, and a string drawn as a line through the rig's nock. Colours,
-// span, curve, thickness and tip shape come from content/data/bows.json.
+// segments each with a recurved tip and its ornament, the features that make the bow look like its
+// name (BowOrnaments.h), and a string drawn as a line through the rig's nock. Colours, finish,
+// span, curve, thickness, tip shape and features come from content/data/bows.json.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/classic/BowOrnaments.h"
 #include "core/BowType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -29,7 +31,10 @@ struct BowLook {
   float span = 1.3f;  // tip to tip
   float curve = 20;   // degrees the limbs sweep back
   float thickness = 0.05f;
-  std::string tips;  // "sphere", "cone", "box" or "torus"
+  std::string tips;                 // "sphere", "cone", "box" or "torus"
+  std::string surface = "lacquer";  // the limbs' finish: "wood", "metal" or "lacquer"
+  platform::Color accent;           // of the features
+  std::vector<BowFeature> features;
 };
 
 struct BowData {

@@ -1,15 +1,18 @@
 #include "content/classic/Environments.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "classic/EnvironmentSound.h"
 #include "content/Palette.h"
+#include "content/classic/ClothMesh.h"
 #include "content/classic/Levels.h"
 #include "content/classic/SceneryKit.h"
 #include "core/EnvironmentHandler.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/World.h"
 #include "platform/scene/Scene.h"
@@ -36,6 +39,10 @@ namespace desert {
 constexpr Vec3 kSunEuler{40, -30, 0};
 constexpr Vec3 kSandCentre{0, -0.5f, 10};
 constexpr Vec3 kSandSize{80, 1, 80};
+constexpr platform::Vec2 kSandTiling{16, 16};  // five metres a tile
+constexpr platform::Vec2 kDuneTiling{3, 2};
+constexpr Vec3 kScrub[] = {{-3.5f, 0.15f, 9}, {3, 0.15f, 15}, {-8.5f, 0.15f, 19}, {10, 0.15f, 17}, {1.5f, 0.15f, 6}};
+constexpr Vec3 kScrubSize{1.1f, 0.22f, 1.1f};
 constexpr Vec3 kDrifts[] = {{-6, 0, 8}, {5, 0, 13}, {-2, 0, 19}, {9, 0, 4}, {-11, 0, 14}};
 constexpr float kDriftLift = 0.004f;  // each drift above the last, so none fight for the same depth
 constexpr Vec3 kDriftSize{7, 0.002f, 4};
@@ -92,11 +99,8 @@ constexpr Vec3 kCeilingCentre{0, 8.25f, kCentreZ};
 constexpr float kSideWallX = 10.25f;
 constexpr float kBackWallZ = 26.25f;
 constexpr float kFrontWallZ = -6.25f;
-constexpr int kSeamCount = 10;
-constexpr float kFirstSeamX = -9.0f;
-constexpr float kSeamSpacing = 2.0f;
-constexpr Vec3 kSeamSize{0.04f, 0.01f, kLength};
-constexpr float kSeamLift = 0.005f;
+constexpr platform::Vec2 kFloorTiling{10, 10};  // boards half a metre wide
+constexpr platform::Vec2 kWallTiling{14, 6};
 constexpr Vec3 kWainscotCentre{0, 0.6f, 25.95f};
 constexpr Vec3 kWainscotSize{kWidth, 1.2f, 0.1f};
 constexpr float kBayZ[] = {4.0f, 12.0f, 20.0f};  // of the shelf bays on each side wall
@@ -111,11 +115,17 @@ constexpr float kBannerSpacing = 6.0f;
 constexpr float kBannerY = 5.2f;
 constexpr float kBannerZ = 25.9f;
 constexpr Vec3 kBannerSize{2.2f, 3.4f, 0.05f};
-constexpr float kLampZ[] = {5.0f, 13.0f, 21.0f};
-constexpr float kLampY = 6.6f;
+constexpr float kBannerClothInset = 0.12f;  // in front of the wall, clear of its catcher
+constexpr float kPoleOverhang = 0.2f;       // each side
+constexpr float kPoleDiameter = 0.07f;
+constexpr float kFinialSize = 0.14f;
+// The near lamps hang above the view and the far one below the head-up display, so no cord
+// crosses it: each hangs from the ceiling on a cord down to kLampY.
+constexpr float kLampZ[] = {4.0f, 8.5f, 20.0f};
+constexpr float kLampY = 7.0f;
 constexpr Vec3 kLampSize{0.5f, 0.5f, 0.5f};
-constexpr float kCordY = 7.4f;
-constexpr Vec3 kCordSize{0.03f, 0.6f, 0.03f};
+constexpr Vec3 kShadeSize{0.7f, 0.25f, 0.7f};
+constexpr float kCordDiameter = 0.03f;
 constexpr float kLampRange = 12;
 }  // namespace interior
 
@@ -138,6 +148,10 @@ constexpr Vec3 kCrateSize{1.2f, 1.2f, 1.2f};
 constexpr Vec3 kCrateEuler{0, 8, 0};
 constexpr Vec3 kBarrels[] = {{5.5f, 0.6f, 6}, {6.3f, 0.6f, 6.6f}, {-6.5f, 0.6f, 14}};
 constexpr Vec3 kBarrelSize{0.8f, 0.6f, 0.8f};
+constexpr float kHoopHeights[] = {-0.38f, 0.38f};  // of the barrel's half height
+constexpr Vec3 kHoopSize{0.84f, 0.03f, 0.84f};
+constexpr platform::Vec2 kWaterTiling{14, 14};
+constexpr platform::Vec2 kDeckTiling{8, 8};  // boards half a metre wide, running out to sea
 }  // namespace dockyard
 
 // The two cranes behind the pier; the jib and cable stand at shares of the tower's x.
@@ -147,11 +161,13 @@ constexpr float kZ = 24;
 constexpr float kTowerY = 6;
 constexpr Vec3 kTowerSize{1, 12, 1};
 constexpr float kJibShare = 0.7f;
-constexpr float kJibY = 11.5f;
+// Low enough that the jib and its hook stay below the head-up display.
+constexpr float kJibY = 8.4f;
 constexpr Vec3 kJibSize{10, 0.6f, 0.6f};
 constexpr float kCableShare = 0.45f;
-constexpr float kCableY = 9;
-constexpr Vec3 kCableSize{0.04f, 2.5f, 0.04f};
+constexpr float kCableY = 6.9f;
+constexpr Vec3 kCableSize{0.04f, 1.2f, 0.04f};
+constexpr Vec3 kHookSize{0.3f, 0.3f, 0.3f};
 }  // namespace crane
 
 // Shipping containers in a row, every third from the second stacked two high.
@@ -165,9 +181,50 @@ constexpr float kHeight = 2.6f;
 constexpr float kZ = 27;
 constexpr Vec3 kSize{2.5f, kHeight, 6};
 constexpr int kColourStepPerLevel = 3;
-constexpr Vec3 kDoorsOffset{0, 0, -3.02f};
-constexpr Vec3 kDoorsSize{0.05f, 2.4f, 0.02f};
+constexpr float kDoorZ = -3.0f;  // the door end faces the shooter
+constexpr float kFrame = 0.12f;  // the door frame's bars
+constexpr float kProud = 0.03f;  // how far the frame and bars stand out of the doors
+constexpr Vec3 kSeamSize{0.04f, 2.3f, 0.02f};
+constexpr float kLockBarX[] = {-0.85f, -0.35f, 0.35f, 0.85f};
+constexpr Vec3 kLockBarSize{0.05f, 2.2f, 0.05f};
+constexpr Vec3 kCornerSize{0.18f, 0.16f, 0.18f};
+constexpr platform::Vec2 kSidesTiling{3, 1};
 }  // namespace container
+
+// The sky's dressing, far beyond the play space and below the head-up display: cloud banks and a
+// sun with its halo, drawn without light.
+namespace sky {
+struct Cloud {
+  Vec3 at;
+  platform::Vec2 size;
+};
+constexpr Cloud kDesertClouds[] = {{.at = {-25, 11, 62}, .size = {22, 7}},
+                                   {.at = {20, 12.5f, 70}, .size = {27, 8}},
+                                   {.at = {3, 8, 76}, .size = {17, 4.5f}}};
+constexpr Cloud kDockyardClouds[] = {{.at = {-20, 12, 60}, .size = {26, 9}},
+                                     {.at = {15, 9.5f, 65}, .size = {24, 8}},
+                                     {.at = {-3, 14, 76}, .size = {20, 6}},
+                                     {.at = {29, 14, 74}, .size = {20, 6.5f}}};
+// Fog thins what lies far off, so the sky's pieces stand well inside its end.
+constexpr Vec3 kDesertSun{-15, 13, 65};
+constexpr Vec3 kDockyardSun{17, 14, 65};
+constexpr float kSunDiameter = 5;
+constexpr float kHaloDiameter = 18;
+}  // namespace sky
+
+void DressSky(platform::World& world, platform::Transform& parent, std::span<const sky::Cloud> clouds, const Vec3& sun,
+              const Color& cloudColor, const Color& disc, const Color& halo) {
+  const auto cloud = Sprite(cloudColor, Surface::Cloud, "Cloud");
+  const auto soft = [&](const char* name, const Vec3& at, const platform::Vec2& size,
+                        std::shared_ptr<platform::Material> material) {
+    Shape(world, parent, name, PrimitiveType::Quad, {.position = at, .scale = {size.x, size.y, 1}}, std::move(material))
+        .GetComponent<platform::MeshRenderer>()
+        ->castShadows = false;
+  };
+  soft("SunHalo", sun, {sky::kHaloDiameter, sky::kHaloDiameter}, Sprite(halo, Surface::Smoke, "SunHalo"));
+  soft("Sun", sun, {sky::kSunDiameter, sky::kSunDiameter}, Sprite(disc, Surface::Smoke, "SunDisc"));
+  for (const sky::Cloud& c : clouds) soft("Cloud", c.at, c.size, cloud);
+}
 
 struct Sky {
   Color top;
@@ -225,7 +282,8 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
 }
 
 void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at, float height) {
-  const auto green = Paint(palette::desert::kCactus);
+  // Blades drawn upright read as a cactus's ribs.
+  const auto green = Textured(palette::desert::kCactus, Surface::Grass, {3, 1}, "Cactus");
   Catcher(
       world, parent, "Cactus", PrimitiveType::Capsule,
       {.position = at + Vec3(0, height * 0.5f, 0), .scale = {cactus::kTrunkWidth, height * 0.5f, cactus::kTrunkWidth}},
@@ -240,7 +298,7 @@ void Cactus(platform::World& world, platform::Transform& parent, const Vec3& at,
 }
 
 void Fence(platform::World& world, platform::Transform& parent, float z, float from, float to) {
-  const auto wood = Paint(palette::desert::kFence);
+  const auto wood = Textured(palette::desert::kFence, Surface::Wood, {1, 1}, "FenceWood");
   for (float x = from; x <= to; x += fence::kPostSpacing) {
     Catcher(world, parent, "FencePost", PrimitiveType::Box,
             {.position = {x, fence::kPostSize.y * 0.5f, z}, .scale = fence::kPostSize}, wood);
@@ -249,6 +307,64 @@ void Fence(platform::World& world, platform::Transform& parent, float z, float f
     Catcher(world, parent, "FenceRail", PrimitiveType::Box,
             {.position = {(from + to) * 0.5f, y, z}, .scale = {to - from, fence::kRailHeight, fence::kRailDepth}},
             wood);
+  }
+}
+
+// A container of corrugated steel: a frame round its door end, two doors with locking bars, and
+// corner castings.
+void Container(platform::World& world, platform::Transform& parent, const Vec3& centre, const Color& color) {
+  const Vec3 size = container::kSize;
+  Catcher(world, parent, "Container", PrimitiveType::Box, {.position = centre, .scale = size},
+          Textured(color, Surface::CorrugatedSteel, container::kSidesTiling, "ContainerSteel"));
+  const auto frame = Textured(Lerp(color, Color::Black(), 0.35f), Surface::BrushedMetal, {1, 1}, "ContainerFrame");
+  const auto dark = Paint(palette::dockyard::kContainerDoors);
+  const Vec3 door = centre + Vec3(0, 0, container::kDoorZ - container::kProud * 0.5f);
+  const float f = container::kFrame;
+  for (float side : {-1.0f, 1.0f}) {
+    Shape(world, parent, "ContainerPost", PrimitiveType::Box,
+          {.position = door + Vec3(side * (size.x - f) * 0.5f, 0, 0), .scale = {f, size.y, container::kProud}}, frame);
+    Shape(world, parent, "ContainerRail", PrimitiveType::Box,
+          {.position = door + Vec3(0, side * (size.y - f) * 0.5f, 0), .scale = {size.x, f, container::kProud}}, frame);
+    for (float end : {-1.0f, 1.0f}) {
+      const Vec3 corner = centre + Vec3(side * (size.x - container::kCornerSize.x) * 0.5f,
+                                        end * (size.y - container::kCornerSize.y) * 0.5f, container::kDoorZ);
+      Shape(world, parent, "ContainerCorner", PrimitiveType::Box, {.position = corner, .scale = container::kCornerSize},
+            dark);
+    }
+  }
+  Shape(world, parent, "ContainerDoorSeam", PrimitiveType::Box, {.position = door, .scale = container::kSeamSize},
+        dark);
+  for (float x : container::kLockBarX) {
+    Shape(world, parent, "ContainerLockBar", PrimitiveType::Cylinder,
+          {.position = door + Vec3(x, 0, -container::kProud),
+           .scale = {container::kLockBarSize.x, container::kLockBarSize.y * 0.5f, container::kLockBarSize.z}},
+          frame);
+  }
+}
+
+// A cloth banner on a brass pole; the wall's catcher box stays where the flat banner was, its
+// drawing swapped for the hanging cloth in front of it.
+void Banner(platform::World& world, platform::Transform& parent, const Vec3& centre, const Color& color) {
+  platform::GameObject& catcher = Catcher(world, parent, "Banner", PrimitiveType::Box,
+                                          {.position = centre, .scale = interior::kBannerSize}, Paint(color));
+  catcher.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+  const Vec3 size = interior::kBannerSize;
+  platform::GameObject& cloth =
+      Shape(world, parent, "BannerCloth", PrimitiveType::Quad,
+            {.position = centre - Vec3(0, 0, interior::kBannerClothInset), .scale = {size.x, size.y, 1}},
+            Textured(color, Surface::Cloth, {3, 4}, "BannerCloth"));
+  cloth.GetComponent<platform::MeshRenderer>()->SetMesh(HangingClothMesh());
+  const auto brass = Textured(palette::interior::kBrass, Surface::BrushedMetal, {1, 1}, "Brass");
+  const Vec3 pole = centre + Vec3(0, size.y * 0.5f, -interior::kBannerClothInset);
+  const float poleLength = size.x + 2 * interior::kPoleOverhang;
+  Shape(world, parent, "BannerPole", PrimitiveType::Cylinder,
+        {.position = pole,
+         .scale = {interior::kPoleDiameter, poleLength * 0.5f, interior::kPoleDiameter},
+         .euler = {0, 0, 90}},
+        brass);
+  for (float side : {-1.0f, 1.0f}) {
+    Shape(world, parent, "BannerFinial", PrimitiveType::Sphere,
+          {.position = pole + Vec3(side * poleLength * 0.5f, 0, 0), .scale = Vec3(interior::kFinialSize)}, brass);
   }
 }
 
@@ -263,9 +379,9 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
                                             .fog = palette::desert::kFog},
                                            palette::desert::kSun, desert::kSunEuler);
   platform::Transform& at = root.transform();
-  const auto sand = Paint(palette::desert::kSand);
-  const auto darkSand = Paint(palette::desert::kDarkSand);
-  const auto rock = Paint(palette::desert::kRock);
+  const auto sand = Textured(palette::desert::kSand, Surface::Sand, desert::kSandTiling, "Sand");
+  const auto darkSand = Textured(palette::desert::kDarkSand, Surface::Sand, desert::kDuneTiling, "DarkSand");
+  const auto rock = Textured(palette::desert::kRock, Surface::Sand, {1, 1}, "Rock");
   Ground(Catcher(world, at, "Sand", PrimitiveType::Box, {.position = desert::kSandCentre, .scale = desert::kSandSize},
                  sand));
   // Drifts of darker sand break up the flat ground; each lies a little above the last.
@@ -286,7 +402,13 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
     Catcher(world, at, "Rock", PrimitiveType::Sphere,
             {.position = stone, .scale = desert::kRockSize, .euler = desert::kRockEuler}, rock);
   }
+  DressSky(world, at, sky::kDesertClouds, sky::kDesertSun, palette::desert::kCloud, palette::desert::kSunDisc,
+           palette::desert::kSunHalo);
   for (const desert::CactusSpot& cactus : desert::kCacti) Cactus(world, at, cactus.at, cactus.height);
+  const auto scrub = Textured(palette::desert::kScrub, Surface::Grass, {2, 1}, "Scrub");
+  for (const Vec3& tuft : desert::kScrub) {
+    Shape(world, at, "Scrub", PrimitiveType::Cone, {.position = tuft, .scale = desert::kScrubSize}, scrub);
+  }
   Fence(world, at, desert::kFenceZ, desert::kFenceFrom, desert::kFenceTo);
 }
 
@@ -299,22 +421,15 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
                                             .fog = palette::interior::kFog},
                                            palette::interior::kSun, interior::kSunEuler);
   platform::Transform& at = root.transform();
-  const auto floor = Paint(palette::interior::kFloor);
-  const auto wall = Paint(palette::interior::kWall);
-  const auto trim = Paint(palette::interior::kTrim);
+  const auto floor = Textured(palette::interior::kFloor, Surface::Planks, interior::kFloorTiling, "Floor");
+  const auto wall = Textured(palette::interior::kWall, Surface::Cloth, interior::kWallTiling, "WallCloth");
+  const auto trim = Textured(palette::interior::kTrim, Surface::Wood, {2, 1}, "Trim");
   const Vec3 floorSize{interior::kWidth, interior::kSlab, interior::kLength};
   const Vec3 sideWallSize{interior::kSlab, interior::kHeight, interior::kLength};
   const Vec3 endWallSize{interior::kWidth, interior::kHeight, interior::kSlab};
   const float wallY = interior::kHeight * 0.5f;
   Ground(
       Catcher(world, at, "Floor", PrimitiveType::Box, {.position = interior::kFloorCentre, .scale = floorSize}, floor));
-  for (int i = 0; i < interior::kSeamCount; ++i) {
-    Ground(Shape(
-        world, at, "FloorBoardSeam", PrimitiveType::Box,
-        {.position = {interior::kFirstSeamX + interior::kSeamSpacing * i, interior::kSeamLift, interior::kCentreZ},
-         .scale = interior::kSeamSize},
-        trim));
-  }
   Catcher(world, at, "Ceiling", PrimitiveType::Box, {.position = interior::kCeilingCentre, .scale = floorSize}, wall);
   Catcher(world, at, "WallLeft", PrimitiveType::Box,
           {.position = {-interior::kSideWallX, wallY, interior::kCentreZ}, .scale = sideWallSize}, wall);
@@ -338,18 +453,22 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
     }
   }
   for (int i = 0; i < interior::kBannerCount; ++i) {
-    Catcher(
-        world, at, "Banner", PrimitiveType::Box,
-        {.position = {interior::kFirstBannerX + interior::kBannerSpacing * i, interior::kBannerY, interior::kBannerZ},
-         .scale = interior::kBannerSize},
-        Paint(Color::Hex(palette::interior::kBannerRgb[i])));
+    const Vec3 centre{interior::kFirstBannerX + interior::kBannerSpacing * i, interior::kBannerY, interior::kBannerZ};
+    Banner(world, at, centre, Color::Hex(palette::interior::kBannerRgb[i]));
   }
+  const auto brass = Textured(palette::interior::kBrass, Surface::BrushedMetal, {1, 1}, "Brass");
+  const float ceiling = interior::kHeight;
+  const float cordLength = ceiling - interior::kLampY;
   for (float z : interior::kLampZ) {
     platform::GameObject& lamp = Shape(world, at, "Lamp", PrimitiveType::Sphere,
                                        {.position = {0, interior::kLampY, z}, .scale = interior::kLampSize},
                                        Glow(palette::interior::kLampGlass, palette::interior::kLampEmission));
+    Shape(world, at, "LampShade", PrimitiveType::Cone,
+          {.position = {0, interior::kLampY + interior::kLampSize.y * 0.35f, z}, .scale = interior::kShadeSize}, brass);
     Shape(world, at, "LampCord", PrimitiveType::Cylinder,
-          {.position = {0, interior::kCordY, z}, .scale = interior::kCordSize}, trim);
+          {.position = {0, interior::kLampY + cordLength * 0.5f, z},
+           .scale = {interior::kCordDiameter, cordLength * 0.5f, interior::kCordDiameter}},
+          trim);
     auto& light = lamp.AddComponent<platform::Light>();
     light.type = platform::LightType::Point;
     light.color = palette::interior::kLampLight;
@@ -366,9 +485,12 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
                                             .fog = palette::dockyard::kFog},
                                            palette::dockyard::kSun, dockyard::kSunEuler);
   platform::Transform& at = root.transform();
-  const auto water = Paint(palette::dockyard::kWater);
-  const auto deck = Paint(palette::dockyard::kDeck);
-  const auto pylon = Paint(palette::dockyard::kPylon);
+  // Ripples of the sand pattern read as wavelets at this scale.
+  const auto water = Textured(palette::dockyard::kWater, Surface::Sand, dockyard::kWaterTiling, "Water");
+  const auto deck = Textured(palette::dockyard::kDeck, Surface::Planks, dockyard::kDeckTiling, "Deck");
+  const auto pylon = Textured(palette::dockyard::kPylon, Surface::Wood, {2, 1}, "Pylon");
+  DressSky(world, at, sky::kDockyardClouds, sky::kDockyardSun, palette::dockyard::kCloud, palette::dockyard::kSunDisc,
+           palette::dockyard::kSunHalo);
   Ground(Catcher(world, at, "Water", PrimitiveType::Box,
                  {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize}, water));
   Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize},
@@ -381,37 +503,43 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   }
   Catcher(world, at, "SidePier", PrimitiveType::Box,
           {.position = dockyard::kSidePierCentre, .scale = dockyard::kSidePierSize}, deck);
+  const auto crateWood = Textured(palette::dockyard::kCrate, Surface::Planks, {1, 1}, "Crate");
   for (const Vec3& crate : dockyard::kCrates) {
     Catcher(world, at, "Crate", PrimitiveType::Box,
-            {.position = crate, .scale = dockyard::kCrateSize, .euler = dockyard::kCrateEuler},
-            Paint(palette::dockyard::kCrate));
+            {.position = crate, .scale = dockyard::kCrateSize, .euler = dockyard::kCrateEuler}, crateWood);
   }
+  const auto barrelSteel = Textured(palette::dockyard::kBarrel, Surface::BrushedMetal, {2, 1}, "Barrel");
+  const auto hoop = Textured(palette::dockyard::kHoop, Surface::BrushedMetal, {2, 1}, "Hoop");
   for (const Vec3& barrel : dockyard::kBarrels) {
     Catcher(world, at, "Barrel", PrimitiveType::Cylinder, {.position = barrel, .scale = dockyard::kBarrelSize},
-            Paint(palette::dockyard::kBarrel));
+            barrelSteel);
+    for (float share : dockyard::kHoopHeights) {
+      Shape(world, at, "BarrelHoop", PrimitiveType::Cylinder,
+            {.position = barrel + Vec3(0, share * dockyard::kBarrelSize.y * 2, 0), .scale = dockyard::kHoopSize}, hoop);
+    }
   }
-  const auto craneSteel = Paint(palette::dockyard::kCrane);
+  const auto craneSteel = Textured(palette::dockyard::kCrane, Surface::BrushedMetal, {4, 1}, "CraneSteel");
   for (float x : crane::kTowerX) {
     Catcher(world, at, "CraneTower", PrimitiveType::Box,
             {.position = {x, crane::kTowerY, crane::kZ}, .scale = crane::kTowerSize}, craneSteel);
     Catcher(world, at, "CraneJib", PrimitiveType::Box,
             {.position = {x * crane::kJibShare, crane::kJibY, crane::kZ}, .scale = crane::kJibSize}, craneSteel);
-    Shape(world, at, "CraneCable", PrimitiveType::Cylinder,
-          {.position = {x * crane::kCableShare, crane::kCableY, crane::kZ}, .scale = crane::kCableSize},
+    const Vec3 cable{x * crane::kCableShare, crane::kCableY, crane::kZ};
+    Shape(world, at, "CraneCable", PrimitiveType::Cylinder, {.position = cable, .scale = crane::kCableSize},
+          Paint(palette::dockyard::kCable));
+    Shape(world, at, "CraneHook", PrimitiveType::Torus,
+          {.position = cable - Vec3(0, crane::kCableSize.y, 0), .scale = crane::kHookSize, .euler = {90, 0, 0}},
           Paint(palette::dockyard::kCable));
   }
   // A row of shipping containers, some stacked, closes the pier; the sea shows beside and above.
-  const auto doorLine = Paint(palette::dockyard::kContainerDoors);
   for (int i = 0; i < static_cast<int>(std::size(palette::dockyard::kContainerRgb)); ++i) {
     const float x = container::kFirstX + container::kSpacing * static_cast<float>(i);
     const int height = i % container::kStackEvery == container::kStackedAt ? container::kStackedHeight : 1;
     for (int level = 0; level < height; ++level) {
       const Vec3 centre{x, container::kHeight * 0.5f + container::kHeight * static_cast<float>(level), container::kZ};
-      Catcher(world, at, "Container", PrimitiveType::Box, {.position = centre, .scale = container::kSize},
-              Paint(Color::Hex(palette::dockyard::kContainerRgb[(i + level * container::kColourStepPerLevel) %
-                                                                std::size(palette::dockyard::kContainerRgb)])));
-      Shape(world, at, "ContainerDoors", PrimitiveType::Box,
-            {.position = centre + container::kDoorsOffset, .scale = container::kDoorsSize}, doorLine);
+      Container(world, at, centre,
+                Color::Hex(palette::dockyard::kContainerRgb[(i + level * container::kColourStepPerLevel) %
+                                                            std::size(palette::dockyard::kContainerRgb)]));
     }
   }
 }

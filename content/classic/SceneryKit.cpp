@@ -35,6 +35,22 @@ std::shared_ptr<platform::Material> Glass(const platform::Color& color) {
   return material;
 }
 
+std::shared_ptr<platform::Material> Textured(const platform::Color& color, Surface surface,
+                                             const platform::Vec2& tiling, std::string name) {
+  auto material = Paint(color, std::move(name));
+  material->SetMainTexture(SurfaceTexture(surface));
+  material->SetMainTextureScale(tiling);
+  return material;
+}
+
+std::shared_ptr<platform::Material> Sprite(const platform::Color& color, Surface surface, std::string name) {
+  auto material = std::make_shared<platform::Material>(std::move(name), platform::MaterialShading::Unlit);
+  material->SetColor(color);
+  material->SetMainTexture(SurfaceTexture(surface));
+  material->SetTransparent(true);
+  return material;
+}
+
 platform::GameObject& Shape(platform::World& world, platform::Transform& parent, std::string name,
                             platform::PrimitiveType type, const Placement& placement,
                             std::shared_ptr<platform::Material> material) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/textures/SurfaceTextures.h"
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Material.h"
@@ -24,6 +25,11 @@ std::shared_ptr<platform::Material> Glow(const platform::Color& color, const pla
 std::shared_ptr<platform::Material> PaintOrGlow(const platform::Color& color, const platform::Color& emission,
                                                 std::string name);
 std::shared_ptr<platform::Material> Glass(const platform::Color& color);
+// Paint over a surface's detail, repeated `tiling` times across each face of the shape.
+std::shared_ptr<platform::Material> Textured(const platform::Color& color, Surface surface,
+                                             const platform::Vec2& tiling = {1, 1}, std::string name = "Textured");
+// A see-through sprite drawn without light (clouds, the sun's halo); `color` holds its alpha.
+std::shared_ptr<platform::Material> Sprite(const platform::Color& color, Surface surface, std::string name);
 
 struct Placement {
   platform::Vec3 position{0, 0, 0};

@@ -117,20 +117,38 @@ void BuildStand(platform::World& world, platform::Transform& root, ImpactItemTyp
   const float legHeight = centreHeight - radius * 0.3f;
   if (legHeight <= 0) return;
   if (material == ImpactItemType::STEEL) {
+    const auto steel = Textured(pal::kSteelPost, Surface::BrushedMetal, {1, 2}, "SteelPost");
     Catcher(world, root, "Post", PrimitiveType::Cylinder,
             {.position = {0, -centreHeight + legHeight * 0.5f, 0.12f}, .scale = {0.12f, legHeight * 0.5f, 0.12f}},
-            Paint(pal::kSteelPost));
+            steel);
     Catcher(world, root, "Foot", PrimitiveType::Box,
-            {.position = {0, -centreHeight + 0.05f, 0.12f}, .scale = {0.8f, 0.1f, 0.6f}}, Paint(pal::kSteelFoot));
+            {.position = {0, -centreHeight + 0.05f, 0.12f}, .scale = {0.8f, 0.1f, 0.6f}},
+            Textured(pal::kSteelFoot, Surface::BrushedMetal, {1, 1}, "SteelFoot"));
+    // A collar where the post meets the board.
+    Shape(world, root, "Collar", PrimitiveType::Cylinder,
+          {.position = {0, -radius * 0.3f - 0.04f, 0.12f}, .scale = {0.18f, 0.04f, 0.18f}}, steel);
     return;
   }
+  const auto wood = Textured(pal::kLegWood, Surface::Wood, {1, 2}, "LegWood");
   for (float side : {-1.0f, 1.0f}) {
     Catcher(world, root, side < 0 ? "LegLeft" : "LegRight", PrimitiveType::Box,
             {.position = {side * radius * 0.6f, -centreHeight + legHeight * 0.5f, 0.25f},
              .scale = {0.1f, legHeight + 0.2f, 0.1f},
              .euler = {-8, 0, side * 6}},
-            Paint(pal::kLegWood));
+            wood);
   }
+  // An easel: a back leg props the front two, a cross bar ties them below the board. Drawn only,
+  // so shots meet the front legs as before.
+  const float backLength = legHeight + 0.1f;
+  Shape(world, root, "LegBack", PrimitiveType::Box,
+        {.position = {0, -centreHeight + backLength * 0.45f, 0.25f + backLength * 0.25f},
+         .scale = {0.08f, backLength, 0.08f},
+         .euler = {-28, 0, 0}},
+        wood);
+  Shape(world, root, "CrossBar", PrimitiveType::Box,
+        {.position = {0, -centreHeight + legHeight * 0.45f, 0.25f + legHeight * 0.07f},
+         .scale = {radius * 1.35f, 0.07f, 0.05f}},
+        wood);
 }
 
 }  // namespace
@@ -151,7 +169,8 @@ platform::GameObject& BuildRingTarget(platform::World& world, platform::Transfor
   face.transform().SetLocalPosition({0, radius, 0});
   Shape(world, face.transform(), "Backing", PrimitiveType::Cylinder,
         {.scale = {spec.diameter * 1.08f, kBackingHalf, spec.diameter * 1.08f}, .euler = {90, 0, 0}},
-        Paint(steel ? pal::kSteelBacking : pal::kWoodBacking));
+        steel ? Textured(pal::kSteelBacking, Surface::BrushedMetal, {1, 1}, "SteelBacking")
+              : Textured(pal::kWoodBacking, Surface::Planks, {1, 1}, "WoodBacking"));
   platform::MeshRenderer& outerRing = PaintRings(world, face.transform(), spec.diameter);
   auto& collider = root.AddComponent<platform::BoxCollider>();
   collider.SetSize({spec.diameter, spec.diameter, 0.2f});
@@ -196,10 +215,12 @@ platform::GameObject& BuildBlockTarget(platform::World& world, platform::Transfo
                                        const BlockTargetSpec& spec) {
   platform::GameObject& root = world.CreateGameObject("ConcreteBlock", &parent);
   root.transform().SetLocalPosition(spec.position);
-  Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size}, Paint(pal::kConcrete));
+  // The sand's grain, finer, reads as cast concrete.
+  Shape(world, root.transform(), "Block", PrimitiveType::Box, {.scale = spec.size},
+        Textured(pal::kConcrete, Surface::Sand, {4, 4}, "Concrete"));
   Shape(world, root.transform(), "Cap", PrimitiveType::Box,
         {.position = {0, spec.size.y * 0.5f + 0.03f, 0}, .scale = {spec.size.x + 0.08f, 0.06f, spec.size.z + 0.08f}},
-        Paint(pal::kConcreteCap));
+        Textured(pal::kConcreteCap, Surface::Sand, {4, 1}, "ConcreteCap"));
   platform::GameObject& face = world.CreateGameObject("Face", &root.transform());
   face.transform().SetLocalPosition({0, 0, -spec.size.z * 0.5f});
   PaintRings(world, face.transform(), std::min(spec.size.x, spec.size.y) * 0.8f);
@@ -303,7 +324,7 @@ Breakables& MakeBreakable(platform::World& world, platform::GameObject& object, 
 }
 
 void MountFruit(platform::World& world, platform::Transform& parent, const FruitSpec& spec, const Vec3& size) {
-  const auto wood = Paint(pal::kLegWood);
+  const auto wood = Textured(pal::kLegWood, Surface::Wood, {1, 2}, "MountWood");
   const Vec3& p = spec.position;
   if (spec.mount == FruitSpec::Mount::Post) {
     const float top = p.y - size.y * 0.5f;
@@ -364,7 +385,7 @@ platform::GameObject& BuildFruit(platform::World& world, platform::Transform& pa
 }
 
 platform::GameObject& BuildGlassPane(platform::World& world, platform::Transform& parent, const GlassPaneSpec& spec) {
-  const auto frameWood = Paint(pal::kPaneFrame);
+  const auto frameWood = Textured(pal::kPaneFrame, Surface::Wood, {1, 2}, "PaneFrame");
   const float w = spec.size.x;
   const float h = spec.size.y;
   // The frame stands on the ground and catches shots; the pane in it bursts.
@@ -421,10 +442,10 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
   gallery.transform().SetLocalPosition(spec.position);
   Catcher(world, parent, "GalleryCover", PrimitiveType::Box,
           {.position = spec.position + Vec3(0, kCoverHeight * 0.5f, 0), .scale = {width, kCoverHeight, 0.3f}},
-          Paint(pal::kGalleryCover));
+          Textured(pal::kGalleryCover, Surface::Planks, {2, 1}, "GalleryCover"));
   // An open booth: end posts and a lintel just above the raised boards, so that what stands
   // behind the gallery stays in sight over the cover.
-  const auto frame = Paint(pal::kGalleryFrame);
+  const auto frame = Textured(pal::kGalleryFrame, Surface::Wood, {1, 2}, "GalleryFrame");
   for (float side : {-1.0f, 1.0f}) {
     Catcher(world, parent, "GalleryPost", PrimitiveType::Box,
             {.position = spec.position + Vec3(side * (width * 0.5f - 0.06f), kLintelHeight * 0.5f, 0.5f),
@@ -477,22 +498,36 @@ platform::GameObject& BuildPopUpGallery(platform::World& world, platform::Transf
 
 namespace {
 
-platform::GameObject& Effect(platform::World& world, platform::Transform& parent, const char* name, const Color& color,
-                             float speed, float size, float gravity, int count) {
-  platform::GameObject& effect = world.CreateGameObject(name, &parent);
+// A burst of particles from the point of impact, back towards the shooter.
+struct EffectLook {
+  const char* name;
+  Color color;
+  float speed;
+  float size;
+  float gravity;
+  int count;
+  Surface sprite = Surface::Chip;
+  float endSizeScale = 1;  // dust spreads as it fades, chips shrink
+  float lifetime = 0.8f;
+};
+
+platform::GameObject& Effect(platform::World& world, platform::Transform& parent, const EffectLook& look) {
+  platform::GameObject& effect = world.CreateGameObject(look.name, &parent);
   auto& particles = effect.AddComponent<platform::ParticleSystem>();
   particles.looping = false;
   particles.duration = 0.6f;
-  particles.startColor = color;
-  particles.startSpeed = {speed * 0.4f, speed};
-  particles.startSize = {size * 0.5f, size};
-  particles.startLifetime = {0.35f, 0.8f};
-  particles.gravityModifier = gravity;
+  particles.startColor = look.color;
+  particles.startSpeed = {look.speed * 0.4f, look.speed};
+  particles.startSize = {look.size * 0.5f, look.size};
+  particles.startLifetime = {look.lifetime * 0.45f, look.lifetime};
+  particles.gravityModifier = look.gravity;
+  particles.endSizeScale = look.endSizeScale;
   particles.simulationSpace = platform::ParticleSimulationSpace::World;
   particles.shape = {.type = platform::ParticleShapeType::Cone, .radius = 0.05f, .angle = 60};
   particles.emission.rateOverTime = 0;
-  particles.emission.bursts = {{0, count}};
-  particles.SetMaxParticles(count * 2);
+  particles.emission.bursts = {{0, look.count}};
+  particles.SetMaxParticles(look.count * 2);
+  particles.material = Sprite(Color::White(), look.sprite, std::string(look.name) + "Sprite");
   effect.SetActive(false);
   return effect;
 }
@@ -501,11 +536,51 @@ platform::GameObject& Effect(platform::World& world, platform::Transform& parent
 
 ImpactEffects BuildImpactEffects(platform::World& world, platform::Transform& parent) {
   ImpactEffects effects;
-  effects.woodImpact = Effect(world, parent, "WoodImpact", pal::kWoodChips, 4, 0.08f, 1, 24);
-  effects.steelImpact = Effect(world, parent, "SteelImpact", pal::kSteelSparks, 9, 0.04f, 0.6f, 40);
-  effects.concreteImpact = Effect(world, parent, "ConcreteImpact", pal::kConcreteDust, 2.5f, 0.18f, 0.3f, 30);
-  effects.glassImpact = Effect(world, parent, "GlassImpact", pal::kGlassSplinters, 5, 0.07f, 1.2f, 36);
-  platform::GameObject& fruit = Effect(world, parent, "FruitImpact", Color::White(), 4, 0.12f, 1.5f, 40);
+  effects.woodImpact = Effect(world, parent,
+                              {.name = "WoodImpact",
+                               .color = pal::kWoodChips,
+                               .speed = 4,
+                               .size = 0.1f,
+                               .gravity = 1,
+                               .count = 24,
+                               .endSizeScale = 0.6f});
+  effects.steelImpact = Effect(world, parent,
+                               {.name = "SteelImpact",
+                                .color = pal::kSteelSparks,
+                                .speed = 9,
+                                .size = 0.05f,
+                                .gravity = 0.6f,
+                                .count = 40,
+                                .endSizeScale = 0.3f});
+  // A see-through cloud that swells and thins out: the target stays in sight through it.
+  effects.concreteImpact = Effect(world, parent,
+                                  {.name = "ConcreteImpact",
+                                   .color = pal::kConcreteDust,
+                                   .speed = 1.2f,
+                                   .size = 0.3f,
+                                   .gravity = -0.02f,
+                                   .count = 30,
+                                   .sprite = Surface::Smoke,
+                                   .endSizeScale = 3.5f,
+                                   .lifetime = 1.4f});
+  effects.glassImpact = Effect(world, parent,
+                               {.name = "GlassImpact",
+                                .color = pal::kGlassSplinters,
+                                .speed = 5,
+                                .size = 0.09f,
+                                .gravity = 1.2f,
+                                .count = 36,
+                                .endSizeScale = 0.7f});
+  // Juice in the fruit's colour (set at the hit) in soft drops, and seeds.
+  platform::GameObject& fruit = Effect(world, parent,
+                                       {.name = "FruitImpact",
+                                        .color = Color::White(),
+                                        .speed = 4,
+                                        .size = 0.12f,
+                                        .gravity = 1.5f,
+                                        .count = 40,
+                                        .sprite = Surface::Smoke,
+                                        .endSizeScale = 1.6f});
   platform::GameObject& seeds = world.CreateGameObject("Seeds", &fruit.transform());
   auto& seedParticles = seeds.AddComponent<platform::ParticleSystem>();
   const auto& juice = *fruit.GetComponent<platform::ParticleSystem>();
@@ -519,6 +594,7 @@ ImpactEffects BuildImpactEffects(platform::World& world, platform::Transform& pa
   seedParticles.emission.rateOverTime = 0;
   seedParticles.emission.bursts = {{0, 16}};
   seedParticles.SetMaxParticles(32);
+  seedParticles.material = Sprite(Color::White(), Surface::Chip, "SeedSprite");
   auto& handler = fruit.AddComponent<ParticlesColorHandler>();
   handler._particleSystem = {fruit.GetComponent<platform::ParticleSystem>(), &seedParticles};
   effects.fruitImpact = handler;

@@ -99,6 +99,9 @@ class ParticleSystem : public Component {
   ParticleRange startLifetime{5.0f};
   ParticleRange startSpeed{5.0f};
   ParticleRange startSize{1.0f};
+  // A particle's size at the end of its life as a share of its start size, reached steadily:
+  // above 1 smoke and dust spread as they fade.
+  float endSizeScale = 1.0f;
   Color startColor = Color::White();
   float gravityModifier = 0;
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "classic/Breakables.h"
@@ -23,6 +24,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/classic_levels/LevelWorld.h"
 
@@ -222,6 +224,73 @@ TEST_F(Levels, EveryTargetAndFruitStaysInTheOpeningViewAndInSightThroughoutItsMo
         fault(!moves || hidden > kSamples / 4,
               "hidden behind " + (met ? met->gameObject().name() : std::string("nothing")));
       }
+    }
+  }
+}
+
+// The head-up display's bands of the opening view, as heights from the view's centre line in
+// halves of its height: the score panel across the top fifth, the draw-power bar and the banner
+// across the bottom tenth.
+constexpr float kHudTopFrom = 0.6f;
+constexpr float kHudBottomFrom = -0.8f;
+
+// Where a drawn mesh lands in the opening view, in halves of the view (-1..1 across and up), or
+// nothing when it lies wholly behind the eye. Its box's edges are clipped at the near plane.
+std::optional<platform::Rect> ViewRect(const platform::MeshRenderer& renderer) {
+  constexpr float kNear = 0.3f;
+  const float tanUp = std::tan(30.0f * platform::math::kDeg2Rad);
+  const float tanAcross = tanUp * 9.0f / 16.0f;
+  const platform::Mesh& mesh = *renderer.mesh();
+  const platform::Mat4 model = renderer.transform().localToWorldMatrix();
+  std::array<platform::Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const platform::Vec3 local{i & 1 ? mesh.boundsMax.x : mesh.boundsMin.x, i & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                               i & 4 ? mesh.boundsMax.z : mesh.boundsMin.z};
+    corners[i] = platform::Vec3(model * platform::Vec4(local, 1)) - content::kShootingPosition;
+  }
+  std::vector<platform::Vec3> seen;
+  for (int i = 0; i < 8; ++i) {
+    if (corners[i].z >= kNear) seen.push_back(corners[i]);
+    for (int bit : {1, 2, 4}) {
+      const int j = i | bit;
+      if (j == i) continue;
+      const platform::Vec3 &a = corners[i], &b = corners[j];
+      if ((a.z < kNear) != (b.z < kNear)) seen.push_back(glm::mix(a, b, (kNear - a.z) / (b.z - a.z)));
+    }
+  }
+  if (seen.empty()) return std::nullopt;
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (const platform::Vec3& p : seen) {
+    left = std::min(left, p.x / (p.z * tanAcross));
+    right = std::max(right, p.x / (p.z * tanAcross));
+    bottom = std::min(bottom, p.y / (p.z * tanUp));
+    top = std::max(top, p.y / (p.z * tanUp));
+  }
+  return platform::Rect{left, bottom, right - left, top - bottom};
+}
+
+// No prop of a level's scenery or layout reaches into the head-up display's bands, where it would
+// cross the score panel or the power bar. Backdrops that span the whole view (walls, floor,
+// ceiling, water) may lie behind the bands.
+TEST_F(Levels, NoPropOfTheOpeningViewCrossesTheHeadUpDisplay) {
+  for (int level = -1; level < levels.GetTotalLevelCounts(); ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    Play(std::max(level, 0), level < 0);
+    std::set<std::string> reported;
+    const auto renderers = w.world.FindObjectsOfType<platform::MeshRenderer>();
+    ASSERT_GT(renderers.size(), 20u) << "the scenery is drawn";
+    for (const platform::MeshRenderer* renderer : renderers) {
+      if (!renderer->enabled() || !renderer->mesh()) continue;
+      const std::optional<platform::Rect> rect = ViewRect(*renderer);
+      if (!rect) continue;
+      const bool inView = rect->xMin() < 1 && rect->xMax() > -1 && rect->yMin() < 1 && rect->yMax() > -1;
+      const bool backdrop = rect->xMin() <= -1 && rect->xMax() >= 1;
+      if (!inView || backdrop) continue;
+      const std::string& name = renderer->gameObject().name();
+      if (rect->yMax() > kHudTopFrom && reported.insert(name + " top").second)
+        ADD_FAILURE() << name << " reaches " << rect->yMax() << " into the top band";
+      if (rect->yMin() < kHudBottomFrom && reported.insert(name + " bottom").second)
+        ADD_FAILURE() << name << " reaches " << rect->yMin() << " into the bottom band";
     }
   }
 }

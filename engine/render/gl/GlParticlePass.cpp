@@ -54,8 +54,9 @@ void GlParticlePass::Append(const platform::ParticleSystem& system) {
   for (const platform::Particle& p : system.particles()) {
     const Vec3 world = local ? Vec3(model * Vec4(p.position, 1)) : p.position;
     const float fade = std::clamp((1.0f - p.normalizedAge()) / kFadeOut, 0.0f, 1.0f);
-    instances_.push_back(Instance{Vec4(world, p.size), Vec4(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b,
-                                                            p.color.a * tint.a * fade)});
+    const float size = p.size * (1.0f + (system.endSizeScale - 1.0f) * p.normalizedAge());
+    instances_.push_back(Instance{Vec4(world, size), Vec4(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b,
+                                                          p.color.a * tint.a * fade)});
   }
 }
 
