@@ -56,8 +56,8 @@ void DrawNode(const GameObject& object, DrawState state, UiDrawList& out) {
   if (node.graphic && node.rect) {
     const Graphic& g = *node.graphic;
     UiDrawItem item;
-    item.image = dynamic_cast<const Image*>(&g);
-    item.text = item.image ? nullptr : dynamic_cast<const Text*>(&g);
+    item.image = g.As<const Image>();
+    item.text = item.image ? nullptr : g.As<const Text>();
     item.corners = node.rect->GetWorldCorners();
     item.color = {g.color().r * g.tint().r, g.color().g * g.tint().g, g.color().b * g.tint().b,
                   g.color().a * g.tint().a * state.alpha};

@@ -134,6 +134,7 @@ class World {
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
+  ComponentKinds kinds_;
   Time time_;
   Random random_;
   Log log_;
