@@ -81,6 +81,7 @@ class Component : public Object {
   ComponentKind kind_ = 0;
   long long createdFrame_ = 0;
   std::size_t registryIndex_ = 0;
+  std::size_t pendingIndex_ = 0;  // its slot among the components waiting for Start
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
