@@ -39,8 +39,13 @@ int ValueOf(const platform::GameObject& object) {
 
 }  // namespace
 
+BowArrowControllerHandler* ClassicBot::FindAim(platform::World& world) {
+  if (!aim_ || !aim_->gameObject().activeInHierarchy()) aim_ = world.FindObjectOfType<BowArrowControllerHandler>();
+  return aim_.get();
+}
+
 void ClassicBot::BeforeFrame(platform::World& world) {
-  auto* aim = world.FindObjectOfType<BowArrowControllerHandler>();
+  auto* aim = FindAim(world);
   if (!aim || StringsScript::classicModeState() != ClassicModeState::Play) return;
   switch (phase_) {
     case Phase::Idle:
@@ -144,7 +149,8 @@ bool ClassicBot::PickTarget(platform::World& world, const BowArrowControllerHand
   if (!originObject) return false;
   const Vec3 origin = originObject->transform().position();
   int best = -1;
-  for (platform::Collider* collider : world.FindObjectsOfType<platform::Collider>()) {
+  world.FindObjectsOfType(colliders_);
+  for (platform::Collider* collider : colliders_) {
     const platform::GameObject& object = collider->gameObject();
     const int value = ValueOf(object);
     if (value <= best) continue;

@@ -4,6 +4,8 @@
 // pick (following it while it moves), and lifts the finger. Call BeforeFrame before every frame.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
@@ -43,7 +45,11 @@ class ClassicBot {
   bool InSight(const BowArrowControllerHandler& aim, const platform::Collider* collider) const;
   bool PickTarget(platform::World& world, const BowArrowControllerHandler& aim);
 
+  BowArrowControllerHandler* FindAim(platform::World& world);
+
   engine::ScriptedInput& input_;
+  platform::Ref<BowArrowControllerHandler> aim_;  // the level's, looked up again once it is gone
+  std::vector<platform::Collider*> colliders_;    // the candidates of a pick, storage kept
   Phase phase_ = Phase::Idle;
   platform::Ref<platform::Collider> picked_;
   bool pickMoves_ = false;

@@ -52,7 +52,8 @@ void MenuBot::BeforeFrame(platform::World& world) {
 // A dialog (settings, profile, "not enough gold" ...) lies over the menu: a player closes it
 // before going on.
 bool MenuBot::CloseDialog(platform::World& world) {
-  for (Popup* popup : world.FindObjectsOfType<Popup>()) {
+  world.FindObjectsOfType(popups_);
+  for (Popup* popup : popups_) {
     platform::Button* close = popup->closeButton.get();
     if (close && TryTap(world, close->gameObject())) return true;
   }

@@ -19,6 +19,7 @@ namespace platform {
 class GameObject;
 class World;
 }  // namespace platform
+class Popup;
 
 namespace app {
 
@@ -56,6 +57,7 @@ class MenuBot {
   bool TryTap(platform::World& world, platform::GameObject& control);
 
   engine::ScriptedInput& input_;
+  std::vector<Popup*> popups_;  // storage kept from frame to frame
   Errand errand_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;

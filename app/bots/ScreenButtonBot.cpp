@@ -6,20 +6,18 @@
 #include "platform/ui/RectTransform.h"
 
 namespace app {
-namespace {
 
-platform::Button* Shown(platform::World& world, const std::string& name) {
-  for (platform::Button* button : world.FindObjectsOfType<platform::Button>()) {
+platform::Button* ScreenButtonBot::Shown(const std::string& name) const {
+  for (platform::Button* button : buttons_) {
     if (button->gameObject().name() == name && button->isActiveAndEnabled() && button->interactable()) return button;
   }
   return nullptr;
 }
 
-}  // namespace
-
 bool ScreenButtonBot::BeforeFrame(platform::World& world) {
+  world.FindObjectsOfType(buttons_);
   for (const std::string& name : names_) {
-    platform::Button* button = Shown(world, name);
+    platform::Button* button = Shown(name);
     if (!button) continue;
     const double now = world.time().unscaledTime;
     if (seen_ != name) {

@@ -9,8 +9,9 @@ namespace engine {
 class ScriptedInput;
 }
 namespace platform {
+class Button;
 class World;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -27,8 +28,11 @@ class ScreenButtonBot {
   int taps() const { return taps_; }
 
  private:
+  platform::Button* Shown(const std::string& name) const;
+
   engine::ScriptedInput& input_;
   std::vector<std::string> names_;
+  std::vector<platform::Button*> buttons_;  // this frame's, gathered once for every name
   std::string seen_;
   double seenSince_ = 0;
   int taps_ = 0;

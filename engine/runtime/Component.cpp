@@ -25,7 +25,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
+  // The object's flag first: inactive objects are common, and the life token is one more memory
+  // read in a loop over every component.
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroyed();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

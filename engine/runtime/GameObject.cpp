@@ -6,7 +6,8 @@
 
 namespace platform {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), kinds_(&world.kinds_), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
   ExpireReferences();

@@ -74,6 +74,7 @@ void World::Register(Component& component) {
   component.createdFrame_ = time_.frameCount;
   component.registryIndex_ = components_.size();
   components_.push_back(&component);
+  component.pendingIndex_ = pendingStart_.size();
   pendingStart_.push_back(&component);
 }
 
@@ -82,8 +83,11 @@ void World::Unregister(Component& component) {
     components_[component.registryIndex_] = nullptr;
     componentsDirty_ = true;
   }
-  if (!component.started_)
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
+  // A scene's unload destroys many components that never started: each finds its slot at once.
+  if (!component.started_ && component.pendingIndex_ < pendingStart_.size() &&
+      pendingStart_[component.pendingIndex_] == &component) {
+    pendingStart_[component.pendingIndex_] = nullptr;
+  }
 }
 
 void World::MoveToScene(GameObject& object, Scene& scene) {
@@ -274,7 +278,13 @@ void World::RunPendingStarts() {
       ComponentLifecycle::Start(*c);
     }
   }
-  std::erase(pendingStart_, nullptr);
+  std::size_t kept = 0;
+  for (Component* c : pendingStart_) {
+    if (!c) continue;
+    c->pendingIndex_ = kept;
+    pendingStart_[kept++] = c;
+  }
+  pendingStart_.resize(kept);
 }
 
 void World::RunPhysicsSteps() {

@@ -14,13 +14,25 @@ namespace {
 
 using engine::UiNode;
 
-void LayoutNode(const GameObject& object) {
+// `parentArea` is the parent element's rectangle, laid out already; null when the parent object
+// has no RectTransform. Handing it down keeps each element's placement free of a climb to the root.
+void LayoutNode(const GameObject& object, const Rect* parentArea) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   const UiNode node(object);
   if (node.fitter) node.fitter->Fit();
-  if (node.rect) node.rect->SyncTransform();
+  if (node.rect && parentArea) node.rect->SyncTransform(*parentArea);
   if (node.layout) node.layout->SetLayout();
-  for (std::size_t i = 0; i < object.children().size(); ++i) LayoutNode(*object.children()[i]);
+  Rect area;
+  if (node.rect) area = parentArea ? node.rect->RectIn(*parentArea) : node.rect->rect();
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    LayoutNode(*object.children()[i], node.rect ? &area : nullptr);
+  }
+}
+
+void LayoutTree(const RectTransform& root) {
+  const RectTransform* parent = root.parentRect();
+  const Rect area = parent ? parent->rect() : Rect{};
+  LayoutNode(root.gameObject(), parent ? &area : nullptr);
 }
 
 // Children are visited last to first and before their parent: the first hit is the topmost.
@@ -56,8 +68,8 @@ void DrawNode(const GameObject& object, DrawState state, UiDrawList& out) {
   if (node.graphic && node.rect) {
     const Graphic& g = *node.graphic;
     UiDrawItem item;
-    item.image = dynamic_cast<const Image*>(&g);
-    item.text = item.image ? nullptr : dynamic_cast<const Text*>(&g);
+    item.image = g.As<const Image>();
+    item.text = item.image ? nullptr : g.As<const Text>();
     item.corners = node.rect->GetWorldCorners();
     item.color = {g.color().r * g.tint().r, g.color().g * g.tint().g, g.color().b * g.tint().b,
                   g.color().a * g.tint().a * state.alpha};
@@ -101,7 +113,7 @@ void CanvasSystem::UpdateLayout() {
   SortCanvases();
   for (Canvas* canvas : canvases_) {
     canvas->FitToScreen(screen_);
-    LayoutNode(canvas->gameObject());
+    LayoutTree(canvas->rectTransform());
   }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 template <typename Handler>
 Handler* ActiveHandler(const platform::Component& c) {
-  auto* handler = dynamic_cast<Handler*>(const_cast<platform::Component*>(&c));
+  auto* handler = c.As<Handler>();
   return handler && c.isActiveAndEnabled() ? handler : nullptr;
 }
 

@@ -47,7 +47,9 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const int i = static_cast<int>(axis);
   const RectTransform* parent = parentRect();
   const float parentSize = parent ? parent->rect().size()[i] : 0.0f;
-  sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  const float sizeDelta = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  if (sizeDelta_[i] == sizeDelta) return;  // a fitter asks every frame; most frames change nothing
+  sizeDelta_[i] = sizeDelta;
   SyncHierarchy();
 }
 
@@ -60,8 +62,12 @@ void RectTransform::Stretch(Vec2 offsetMin, Vec2 offsetMax) {
 }
 
 Rect RectTransform::rect() const {
-  Vec2 size = sizeDelta_;
-  if (const RectTransform* parent = parentRect()) size += parent->rect().size() * (anchorMax_ - anchorMin_);
+  if (const RectTransform* parent = parentRect()) return RectIn(parent->rect());
+  return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
+}
+
+Rect RectTransform::RectIn(const Rect& parentArea) const {
+  const Vec2 size = sizeDelta_ + parentArea.size() * (anchorMax_ - anchorMin_);
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -96,9 +102,11 @@ Vec2 RectTransform::PivotInParent(const Rect& parent) const {
 }
 
 void RectTransform::SyncTransform() {
-  const RectTransform* parent = parentRect();
-  if (!parent) return;  // a root is placed by its canvas
-  const Vec2 p = PivotInParent(parent->rect());
+  if (const RectTransform* parent = parentRect()) SyncTransform(parent->rect());  // a root is placed by its canvas
+}
+
+void RectTransform::SyncTransform(const Rect& parentArea) {
+  const Vec2 p = PivotInParent(parentArea);
   Transform& t = transform();
   t.SetLocalPosition({p.x, p.y, t.localPosition().z});
 }

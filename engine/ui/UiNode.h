@@ -23,21 +23,21 @@ struct UiNode {
   explicit UiNode(const platform::GameObject& object) {
     for (const auto& c : object.components()) {
       if (c->IsDestroyed()) continue;
-      platform::Component* component = c.get();
-      if (auto* r = dynamic_cast<platform::RectTransform*>(component)) {
+      const platform::Component* component = c.get();
+      if (auto* r = component->As<platform::RectTransform>()) {
         rect = r;
         continue;
       }
       if (!component->enabled()) continue;
-      if (auto* g = dynamic_cast<platform::Graphic*>(component)) {
+      if (auto* g = component->As<platform::Graphic>()) {
         graphic = g;
-      } else if (auto* m = dynamic_cast<const platform::RectMask2D*>(component)) {
+      } else if (auto* m = component->As<const platform::RectMask2D>()) {
         mask = m;
-      } else if (auto* cg = dynamic_cast<const platform::CanvasGroup*>(component)) {
+      } else if (auto* cg = component->As<const platform::CanvasGroup>()) {
         group = cg;
-      } else if (auto* l = dynamic_cast<platform::LayoutGroup*>(component)) {
+      } else if (auto* l = component->As<platform::LayoutGroup>()) {
         layout = l;
-      } else if (auto* f = dynamic_cast<platform::ContentSizeFitter*>(component)) {
+      } else if (auto* f = component->As<platform::ContentSizeFitter>()) {
         fitter = f;
       }
     }

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/core/Ref.h"
+#include "platform/object/ComponentKinds.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
@@ -49,6 +50,10 @@ class Component : public Object {
 
   template <typename T>
   T* GetComponent() const;
+  // This component as a T (its class, a base, or an interface it implements), or null; null too
+  // once it is destroyed. Costs a compare or two, not a dynamic_cast.
+  template <typename T>
+  T* As() const;
 
  protected:
   Component() = default;
@@ -73,8 +78,10 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   World* world_ = nullptr;
+  ComponentKind kind_ = 0;
   long long createdFrame_ = 0;
   std::size_t registryIndex_ = 0;
+  std::size_t pendingIndex_ = 0;  // its slot among the components waiting for Start
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -91,5 +98,11 @@ namespace platform {
 template <typename T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
+}
+
+template <typename T>
+T* Component::As() const {
+  if (IsDestroyed()) return nullptr;
+  return gameObject_->kinds_->Cast<T>(const_cast<Component&>(*this), kind_);
 }
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/object/ComponentKinds.h"
 #include "platform/object/Transform.h"
 
 namespace platform {
@@ -46,24 +47,15 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref).kind_ = KindOf<T>();
     Attach(std::move(component));
     return ref;
   }
 
   template <typename T>
-  T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) return typed;
-    }
-    return nullptr;
-  }
-
+  T* GetComponent() const;
   template <typename T>
-  void GetComponents(std::vector<T*>& out) const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !typed->IsDestroyed()) out.push_back(typed);
-    }
-  }
+  void GetComponents(std::vector<T*>& out) const;
 
   // This object first, then its descendants depth first. Inactive objects count only with
   // includeInactive.
@@ -98,6 +90,7 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  friend class Component;
   friend class Transform;
   friend class World;
   friend class Scene;
@@ -116,6 +109,7 @@ class GameObject : public Object {
   void ApplyActivation(bool wasActive);
 
   World* world_;
+  ComponentKinds* kinds_;
   std::string name_;
   std::string tag_ = "Untagged";
   Transform transform_;
@@ -128,5 +122,27 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
 };
+
+}  // namespace platform
+
+// The look-ups read the components' kinds, so they follow the definition of Component.
+#include "platform/object/Component.h"
+
+namespace platform {
+
+template <typename T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (T* typed = c->template As<T>()) return typed;
+  }
+  return nullptr;
+}
+
+template <typename T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+  for (const auto& c : components_) {
+    if (T* typed = c->template As<T>()) out.push_back(typed);
+  }
+}
 
 }  // namespace platform

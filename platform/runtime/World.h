@@ -52,6 +52,9 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so that a caller asking every frame keeps its storage.
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
 
   // --- scenes ----------------------------------------------------------------------------
   SceneRegistry& sceneRegistry() { return registry_; }
@@ -134,6 +137,7 @@ class World {
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
+  ComponentKinds kinds_;
   Time time_;
   Random random_;
   Log log_;
@@ -208,13 +212,19 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> result;
+  FindObjectsOfType(result, includeInactive);
+  return result;
+}
+
+template <typename T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   VisitObjects(
       [&](const GameObject& o) {
-        o.GetComponents(result);
+        o.GetComponents(out);
         return true;
       },
       includeInactive);
-  return result;
 }
 
 }  // namespace platform

@@ -41,6 +41,8 @@ class RectTransform final : public Component {
 
   // The rectangle in this element's local space: its lower-left corner relative to the pivot.
   Rect rect() const;
+  // The same inside `parentArea`, the parent element's rect() (see SyncTransform).
+  Rect RectIn(const Rect& parentArea) const;
   // The parent element, or null at the top of a UI tree.
   RectTransform* parentRect() const;
   // Corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
@@ -50,6 +52,9 @@ class RectTransform final : public Component {
 
   // Moves the Transform to the pivot, and the children to theirs when this rectangle changed.
   void SyncTransform();
+  // The same inside `parentArea`, the parent element's rect(), for a caller that knows it
+  // already (the layout pass walks down the tree) and so spares the climb to the root.
+  void SyncTransform(const Rect& parentArea);
   void SyncHierarchy();
 
  private:
