@@ -156,6 +156,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   data->bows = LoadBowData(folder / "bows.json", library);
   data->arrows = LoadArrowData(folder / "arrows.json", library);
   data->inventoryCatalogue = InventoryCatalogue::Load(folder / "catalogue.json");
+  data->clashWeapons = LoadClashWeaponData(folder / "clashweapons.json");
   return world.Provide(std::move(data));
 }
 
