@@ -126,6 +126,61 @@ inline const Color kDark = Color::Hex(0x1B1B1B);  // belt, boots, eyes
 inline const Color kArrowHead = Color::Hex(0xB0BEC5);
 }  // namespace preview
 
+// --- the clash fighters: skins, clothes and the dedicated characters' features ------------------
+namespace fighters {
+inline const Color kSkinLight = Color::Hex(0xF6C9A0);
+inline const Color kSkinTan = Color::Hex(0xD9A273);
+inline const Color kSkinDeep = Color::Hex(0x9C6644);
+inline const Color kInk = Color::Hex(0x1E1A24);  // eyes, brows
+inline const Color kMouth = Color::Hex(0x8A3A3A);
+inline const Color kEyeGlint = Color::Hex(0xFFFFFF);
+inline const Color kJeans = Color::Hex(0x34507A);
+inline const Color kShorts = Color::Hex(0x4B4B58);
+inline const Color kShoe = Color::Hex(0x2A2A33);
+inline const Color kSole = Color::Hex(0xF0EEE8);
+inline const Color kBelt = Color::Hex(0x3B2A1E);
+// The base model's shirts (its body textures) and hair.
+inline const Color kShirtBlue = Color::Hex(0x2F80ED);
+inline const Color kShirtRed = Color::Hex(0xE0403A);
+inline const Color kShirtGreen = Color::Hex(0x2E9E5B);
+inline const Color kShirtGreenDark = Color::Hex(0x1C6B3C);
+inline const Color kShirtYellow = Color::Hex(0xF7C531);
+inline const Color kShirtOrange = Color::Hex(0xF2822E);
+inline const Color kShirtPurple = Color::Hex(0x7A4FD6);
+inline const Color kShirtPattern = Color::Hex(0xF7F4EC);  // stripes, dots and bands
+inline const Color kHairBrown = Color::Hex(0x5A3A22);
+inline const Color kHairRed = Color::Hex(0xE8562A);
+inline const Color kHairBlack = Color::Hex(0x221C1C);
+inline const Color kHairBlonde = Color::Hex(0xF2C65A);
+inline const Color kBeanie = Color::Hex(0x19B5A5);
+inline const Color kBeanieCuff = Color::Hex(0x12867A);
+// YoGirl: pink top, denim skirt, lilac twin buns.
+inline const Color kGirlTop = Color::Hex(0xFF5FA2);
+inline const Color kGirlSkirt = Color::Hex(0x3D6FD1);
+inline const Color kGirlHair = Color::Hex(0xB48CF2);
+inline const Color kGirlBand = Color::Hex(0xFFE14D);
+inline const Color kGirlSocks = Color::Hex(0xFFFFFF);
+// Rabbit: a white fur suit, pink inner ears and nose, a carrot-orange scarf.
+inline const Color kFur = Color::Hex(0xF4F1EE);
+inline const Color kFurShade = Color::Hex(0xD9D2CC);
+inline const Color kRabbitPink = Color::Hex(0xFF9DB8);
+inline const Color kRabbitScarf = Color::Hex(0xFF8A1F);
+inline const Color kTooth = Color::Hex(0xFFFFFF);
+// Deamon: red skin, black horns and clothes, ember eyes.
+inline const Color kDemonSkin = Color::Hex(0xD23A34);
+inline const Color kDemonDark = Color::Hex(0x241A26);
+inline const Color kDemonHorn = Color::Hex(0x2B2326);
+inline const Color kDemonEyes = Color::Hex(0xFFD23F);
+inline const Color kDemonWing = Color::Hex(0x5B1F2E);
+// Premium: a knight in gold-trimmed silver with a royal cape and plume.
+inline const Color kArmour = Color::Hex(0xC9D2DC);
+inline const Color kArmourDark = Color::Hex(0x7D8896);
+inline const Color kArmourGold = Color::Hex(0xF2B632);
+inline const Color kCape = Color::Hex(0x8E1F3A);
+inline const Color kPlume = Color::Hex(0xE23B4F);
+inline const Color kVisorSlit = Color::Hex(0x15131A);
+}  // namespace fighters
+
 // --- the level's targets ------------------------------------------------------------------------
 namespace targets {
 // Archery face colours from the rim inwards: white, black, blue, red, gold.

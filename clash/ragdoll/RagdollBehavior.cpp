@@ -1,0 +1,190 @@
+#include "clash/ragdoll/RagdollBehavior.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/animation/Animator.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
+
+using platform::Quat;
+using platform::Transform;
+using platform::Vec3;
+
+namespace {
+
+// Every transform under `bone`, `bone` first, depth first.
+void CollectBones(Transform& bone, std::vector<Transform*>& out) {
+  out.push_back(&bone);
+  for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
+}
+
+// A normalised linear blend that takes the short way round.
+Quat Nlerp(const Quat& from, Quat to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(from * (1 - t) + to * t);
+}
+
+}  // namespace
+
+RagdollBehavior::RagdollBehavior(StandUp standUp) : _standUp(std::move(standUp)) {}
+
+void RagdollBehavior::Awake() {
+  GetRequiredReferences();
+  _faceUpStandUpBoneTransforms.resize(_bones.size());
+  _faceDownStandUpBoneTransforms.resize(_bones.size());
+  _ragdollBoneTransforms.resize(_bones.size());
+  // Sampling the clips moves the bones; the pose they were built in comes back afterwards.
+  PopulateBoneTransforms(_ragdollBoneTransforms);
+  PopulateAnimationStartBoneTransforms(_standUp.faceUpClipName, _faceUpStandUpBoneTransforms);
+  PopulateAnimationStartBoneTransforms(_standUp.faceDownClipName, _faceDownStandUpBoneTransforms);
+  for (std::size_t i = 0; i < _bones.size(); ++i) {
+    _bones[i]->SetLocalPosition(_ragdollBoneTransforms[i].Position);
+    _bones[i]->SetLocalRotation(_ragdollBoneTransforms[i].Rotation);
+  }
+  DisableRagdoll();
+}
+
+void RagdollBehavior::GetRequiredReferences() {
+  _ragdollRigidbodies = gameObject().GetComponentsInChildren<platform::Rigidbody>(true);
+  _animator = gameObject().GetComponent<platform::Animator>();
+  _bones.clear();
+  _hipsBone = _ragdollRigidbodies.empty() ? nullptr : &_ragdollRigidbodies.front()->transform();
+  if (_hipsBone) CollectBones(*_hipsBone, _bones);
+}
+
+void RagdollBehavior::EnableRagdoll() {
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(false);
+  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(false);
+}
+
+void RagdollBehavior::DisableRagdoll() {
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
+  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(true);
+}
+
+void RagdollBehavior::SetRigidbodyColliders(bool status) {
+  for (platform::Rigidbody* body : _ragdollRigidbodies) {
+    if (platform::Collider* collider = body->GetComponent<platform::Collider>()) collider->SetEnabled(status);
+  }
+}
+
+void RagdollBehavior::TriggerRagdoll(const Vec3& /*force*/, platform::Rigidbody& hitBody, bool shouldGetUp) {
+  EnableRagdoll();
+  hitBody.AddForce(-hitBody.transform().forward() * forceMagnitude * hitBody.mass(), platform::ForceMode::Impulse);
+  if (!shouldGetUp) return;
+  _currentState = RagdollState::Ragdoll;
+  _timeToWakeUp = kTimeToWakeUp;
+}
+
+const std::string& RagdollBehavior::GetStandUpStateName() const {
+  return _isFacingUp ? _standUp.faceUpStateName : _standUp.faceDownStateName;
+}
+
+const std::vector<RagdollBehavior::BoneTransform>& RagdollBehavior::GetStandUpBoneTransforms() const {
+  return StandUpPoses();
+}
+
+const std::vector<RagdollBehavior::BoneTransform>& RagdollBehavior::StandUpPoses() const {
+  return _isFacingUp ? _faceUpStandUpBoneTransforms : _faceDownStandUpBoneTransforms;
+}
+
+void RagdollBehavior::PopulateBoneTransforms(std::vector<BoneTransform>& boneTransforms) const {
+  for (std::size_t i = 0; i < _bones.size() && i < boneTransforms.size(); ++i) {
+    boneTransforms[i].Position = _bones[i]->localPosition();
+    boneTransforms[i].Rotation = _bones[i]->localRotation();
+  }
+}
+
+void RagdollBehavior::PopulateAnimationStartBoneTransforms(std::string_view clipName,
+                                                           std::vector<BoneTransform>& boneTransforms) {
+  const platform::Animator* animator = _animator.get();
+  if (!animator || !animator->controller()) return;
+  const auto& clips = animator->controller()->animationClips();
+  const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->name() == clipName; });
+  if (clip == clips.end()) return;
+  const Vec3 position = transform().position();
+  const Quat rotation = transform().rotation();
+  (*clip)->SampleAnimation(gameObject(), 0);
+  PopulateBoneTransforms(boneTransforms);
+  transform().SetPositionAndRotation(position, rotation);
+}
+
+void RagdollBehavior::AlignRotationToHips() {
+  const Vec3 hipsPosition = _hipsBone->position();
+  const Quat hipsRotation = _hipsBone->rotation();
+  Vec3 direction = _hipsBone->up();
+  if (_isFacingUp) direction = -direction;
+  direction.y = 0;
+  const float length = glm::length(direction);
+  direction = length > 1e-5f ? direction / length : Vec3(0, 0, 0);
+  transform().SetRotation(transform().rotation() * platform::math::FromToRotation(transform().forward(), direction));
+  _hipsBone->SetPositionAndRotation(hipsPosition, hipsRotation);
+}
+
+void RagdollBehavior::AlignPositionToHips() {
+  const Vec3 hipsPosition = _hipsBone->position();
+  transform().SetPosition(hipsPosition);
+  Vec3 standingHips = StandUpPoses().front().Position;
+  standingHips.y = 0;
+  transform().SetPosition(transform().position() - transform().rotation() * standingHips);
+  platform::RaycastHit hit;
+  if (world().Get<platform::Physics>().Raycast(transform().position(), -platform::math::Up(), hit,
+                                               platform::Physics::kInfinity, groundMask,
+                                               platform::QueryTriggerInteraction::Ignore)) {
+    Vec3 grounded = transform().position();
+    grounded.y = hit.point.y;
+    transform().SetPosition(grounded);
+  }
+  _hipsBone->SetPosition(hipsPosition);
+}
+
+void RagdollBehavior::Update() {
+  const float deltaTime = world().time().deltaTime;
+  switch (_currentState) {
+    case RagdollState::Ragdoll:
+      _timeToWakeUp -= deltaTime;
+      if (_timeToWakeUp <= 0) WakeUp();
+      break;
+    case RagdollState::ResettingBones:
+      _elapsedResetBonesTime += deltaTime;
+      BlendBones();
+      break;
+    case RagdollState::StandingUp:
+      if (!_animator->GetCurrentAnimatorStateInfo(0).IsName(GetStandUpStateName())) {
+        _currentState = RagdollState::Idle;
+      }
+      break;
+    case RagdollState::Idle: break;
+  }
+}
+
+void RagdollBehavior::WakeUp() {
+  _isFacingUp = _hipsBone->forward().y > 0;
+  // The bones are posed by hand from here on: held bodies neither sag between frames nor fight
+  // the root moving under them.
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
+  AlignRotationToHips();
+  AlignPositionToHips();
+  PopulateBoneTransforms(_ragdollBoneTransforms);
+  _currentState = RagdollState::ResettingBones;
+  _elapsedResetBonesTime = 0;
+}
+
+void RagdollBehavior::BlendBones() {
+  const float t = std::clamp(_elapsedResetBonesTime / _standUp.timeToResetBones, 0.0f, 1.0f);
+  const std::vector<BoneTransform>& target = StandUpPoses();
+  for (std::size_t i = 0; i < _bones.size(); ++i) {
+    _bones[i]->SetLocalPosition(glm::mix(_ragdollBoneTransforms[i].Position, target[i].Position, t));
+    _bones[i]->SetLocalRotation(Nlerp(_ragdollBoneTransforms[i].Rotation, target[i].Rotation, t));
+  }
+  if (t < 1) return;
+  _currentState = RagdollState::StandingUp;
+  DisableRagdoll();
+  _animator->Play(GetStandUpStateName(), 0, 0);
+}
