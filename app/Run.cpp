@@ -14,6 +14,7 @@
 #include "content/ContentError.h"
 #include "content/GameData.h"
 #include "content/demo/DemoScene.h"
+#include "content/demo/DuelScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
@@ -96,6 +97,13 @@ void InstallDemo(platform::World& world) {
   world.LoadScene(kDemoSceneIndex);
 }
 
+void InstallDuelDemo(platform::World& world) {
+  content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
+  world.sceneRegistry().Register(content::kDuelSceneIndex, std::string(content::kDuelSceneName),
+                                 content::BuildDuelScene);
+  world.LoadScene(content::kDuelSceneIndex);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -116,6 +124,8 @@ int Run(const Options& options) {
   frontend->Install(world);
   if (options.demo) {
     InstallDemo(world);
+  } else if (options.duelDemo) {
+    InstallDuelDemo(world);
   } else if (!InstallGame(world, options, headless, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
