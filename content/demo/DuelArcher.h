@@ -15,7 +15,7 @@ class DuelArcher final : public BaseArcher {
   static constexpr float kDrawSeconds = 1;
   static constexpr float kAimSeconds = 1.5f;
   static constexpr float kLowerSeconds = 1;
-  static constexpr float kAimHeight = 1.1f;    // above the target's feet: the chest
+  static constexpr float kAimHeight = 1.35f;   // above the target's feet: the chest
   static constexpr float kExactShare = 0.45f;  // shots aimed without spread
   static constexpr float kMinSpread = 2;       // degrees
   static constexpr float kMaxSpread = 7;
