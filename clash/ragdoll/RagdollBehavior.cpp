@@ -87,10 +87,6 @@ const std::string& RagdollBehavior::GetStandUpStateName() const {
 }
 
 const std::vector<RagdollBehavior::BoneTransform>& RagdollBehavior::GetStandUpBoneTransforms() const {
-  return StandUpPoses();
-}
-
-const std::vector<RagdollBehavior::BoneTransform>& RagdollBehavior::StandUpPoses() const {
   return _isFacingUp ? _faceUpStandUpBoneTransforms : _faceDownStandUpBoneTransforms;
 }
 
@@ -130,7 +126,7 @@ void RagdollBehavior::AlignRotationToHips() {
 void RagdollBehavior::AlignPositionToHips() {
   const Vec3 hipsPosition = _hipsBone->position();
   transform().SetPosition(hipsPosition);
-  Vec3 standingHips = StandUpPoses().front().Position;
+  Vec3 standingHips = GetStandUpBoneTransforms().front().Position;
   standingHips.y = 0;
   transform().SetPosition(transform().position() - transform().rotation() * standingHips);
   platform::RaycastHit hit;
@@ -178,7 +174,7 @@ void RagdollBehavior::WakeUp() {
 
 void RagdollBehavior::BlendBones() {
   const float t = std::clamp(_elapsedResetBonesTime / _standUp.timeToResetBones, 0.0f, 1.0f);
-  const std::vector<BoneTransform>& target = StandUpPoses();
+  const std::vector<BoneTransform>& target = GetStandUpBoneTransforms();
   for (std::size_t i = 0; i < _bones.size(); ++i) {
     _bones[i]->SetLocalPosition(glm::mix(_ragdollBoneTransforms[i].Position, target[i].Position, t));
     _bones[i]->SetLocalRotation(Nlerp(_ragdollBoneTransforms[i].Rotation, target[i].Rotation, t));

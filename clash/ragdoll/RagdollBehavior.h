@@ -78,7 +78,6 @@ class RagdollBehavior final : public platform::Component {
   void GetRequiredReferences();
   void WakeUp();
   void BlendBones();
-  const std::vector<BoneTransform>& StandUpPoses() const;
 
   StandUp _standUp;
   std::vector<platform::Rigidbody*> _ragdollRigidbodies;

@@ -93,7 +93,7 @@ platform::GameObject& Mohawk(platform::World& world, platform::Transform& head) 
     const float angle = -50.0f + 28.0f * i;  // from the brow over to the nape
     const float radians = angle * platform::math::kDeg2Rad;
     const Vec3 at(0, 0.2f + 0.2f * std::cos(radians), 0.2f * std::sin(radians) * 1.05f - 0.02f);
-    AddShape(world, hair.transform(), {PrimitiveType::Cone, at, {0.08f, 0.26f - 0.02f * i, 0.16f}, {angle, 0, 0}}, red);
+    AddShape(world, hair.transform(), {PrimitiveType::Cone, at, {0.1f, 0.36f - 0.04f * i, 0.2f}, {angle, 0, 0}}, red);
   }
   return hair;
 }

@@ -12,6 +12,7 @@
 #include "content/clash/characters/DedicatedLooks.h"
 #include "content/clash/characters/HumanoidRig.h"
 #include "content/clash/characters/LookKit.h"
+#include "content/clash/characters/WeaponLayerGate.h"
 #include "content/clash/clips/HumanoidClips.h"
 #include "content/clash/clips/HumanoidController.h"
 #include "core/EnumNames.h"
@@ -162,6 +163,7 @@ CharacterInGameData& BuildModel(platform::World& world, CharacterType type, Tran
   data.weaponHolders = BuildHolders(bones, root);
   auto& animator = root.AddComponent<platform::Animator>();
   animator.SetController(controller);
+  root.AddComponent<WeaponLayerGate>().animator = animator;
   auto& receiver = root.AddComponent<AnimationEventReceiver>();
   animator.SetEventHandler(animation::kReadyEvent, [&data, &receiver] {
     data.OnReadyToShoot();

@@ -42,8 +42,14 @@ void DressYoGirl(const ModelBones& bones) {
   Transform& head = bones[bones::kHead];
   AddShape(world, head, {PrimitiveType::Sphere, {0, 0.26f, -0.03f}, {0.44f, 0.37f, 0.43f}}, hair);
   AddShape(world, head, {PrimitiveType::Sphere, {0.0f, 0.33f, 0.1f}, {0.36f, 0.13f, 0.2f}, {-25, 0, 0}}, hair);
-  AddShape(world, head, {PrimitiveType::Torus, {0, 0.3f, -0.01f}, {0.44f, 0.3f, 0.44f}, {-15, 0, 0}},
-           LookMaterial("GirlBand", colours::kGirlBand));
+  // A big bow on one side of the crown.
+  const auto band = LookMaterial("GirlBand", colours::kGirlBand);
+  for (float loop : {-1.0f, 1.0f}) {
+    AddShape(world, head,
+             {PrimitiveType::Sphere, {-0.1f + loop * 0.07f, 0.43f, 0.1f}, {0.12f, 0.08f, 0.05f}, {0, 0, loop * 25}},
+             band);
+  }
+  AddShape(world, head, {PrimitiveType::Sphere, {-0.1f, 0.43f, 0.11f}, Vec3(0.05f)}, band);
   for (float side : {-1.0f, 1.0f}) {
     AddShape(world, head, {PrimitiveType::Sphere, {side * 0.19f, 0.42f, -0.05f}, Vec3(0.2f)}, hair);
     AddShape(world, head,
@@ -124,14 +130,16 @@ void DressDeamon(const ModelBones& bones) {
     // Pointed ears.
     AddShape(world, head,
              {PrimitiveType::Cone, {side * 0.21f, 0.22f, -0.01f}, {0.07f, 0.14f, 0.05f}, {0, 0, -side * 70}}, skin);
-    // Wings folded behind the shoulders, two vanes each.
+    // Bat wings spread behind the shoulders, their tips showing past the arms.
     platform::GameObject& wingRoot =
-        AddGroup(world, bones[bones::kSpine1], "Wing", {side * 0.1f, 0.28f, -0.16f}, {-20, side * 35, side * 20});
-    AddShape(world, wingRoot.transform(), {PrimitiveType::Box, {side * 0.16f, 0.02f, 0}, {0.32f, 0.05f, 0.02f}}, horn);
+        AddGroup(world, bones[bones::kSpine1], "Wing", {side * 0.1f, 0.26f, -0.16f}, {0, -side * 25, side * 25});
+    AddShape(world, wingRoot.transform(), {PrimitiveType::Box, {side * 0.24f, 0.03f, 0}, {0.48f, 0.05f, 0.03f}}, horn);
     AddShape(world, wingRoot.transform(),
-             {PrimitiveType::Box, {side * 0.18f, -0.1f, 0}, {0.3f, 0.2f, 0.012f}, {0, 0, side * 10}}, wing);
+             {PrimitiveType::Box, {side * 0.27f, -0.13f, 0}, {0.42f, 0.26f, 0.015f}, {0, 0, side * 8}}, wing);
     AddShape(world, wingRoot.transform(),
-             {PrimitiveType::Box, {side * 0.1f, -0.16f, 0}, {0.18f, 0.22f, 0.012f}, {0, 0, -side * 15}}, wing);
+             {PrimitiveType::Box, {side * 0.12f, -0.2f, 0}, {0.22f, 0.3f, 0.015f}, {0, 0, -side * 18}}, wing);
+    AddShape(world, wingRoot.transform(),
+             {PrimitiveType::Cone, {side * 0.5f, 0.05f, 0}, {0.05f, 0.1f, 0.05f}, {0, 0, -side * 60}}, horn);
   }
   // The tail: three links from the small of the back, curling up to a spade.
   Transform* link = &AddGroup(world, bones[bones::kHips], "Tail", {0, -0.02f, -0.14f}, {-120, 0, 0}).transform();
@@ -178,10 +186,9 @@ void DressPremium(const ModelBones& bones) {
   Transform& head = bones[bones::kHead];
   AddShape(world, head, {PrimitiveType::Sphere, {0, 0.25f, -0.02f}, {0.46f, 0.4f, 0.46f}}, armour);
   AddShape(world, head, {PrimitiveType::Cylinder, {0, 0.29f, -0.02f}, {0.47f, 0.03f, 0.47f}, {-6, 0, 0}}, gold);
-  AddShape(world, head, {PrimitiveType::Box, {0, 0.24f, 0.22f}, {0.04f, 0.12f, 0.03f}}, armour);
+  // Cheek plates low on either side leave the face open.
   for (float side : {-1.0f, 1.0f}) {
-    AddShape(world, head, {PrimitiveType::Box, {side * 0.17f, 0.12f, 0.07f}, {0.05f, 0.17f, 0.16f}, {0, side * 20, 0}},
-             armour);
+    AddShape(world, head, {PrimitiveType::Sphere, {side * 0.16f, 0.12f, 0.02f}, {0.1f, 0.2f, 0.2f}}, armour);
   }
   // The plume arcs from the crown to the nape.
   for (int i = 0; i < 4; ++i) {

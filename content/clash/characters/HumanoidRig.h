@@ -105,7 +105,8 @@ extern const std::array<WeaponHolder, 4> kWeaponHolders;
 // later use, weight 0. Per weapon type a drawing layer at 2 x type + 2 ("Draw" while "IsDraw",
 // "Shot" on the trigger "Shoot"; its draw clip raises "OnReadyToShoot" at the ready frame) and a
 // holding layer at 2 x type + 3 (the weapon held at rest): Bow 2 and 3, Spear 4 and 5, Axe 6 and
-// 7. All weapon layers start at weight 0.
+// 7. All weapon layers start at weight 0. Only the drawing layer that weighs something follows
+// "IsDraw" and "Shoot" (see WeaponLayerGate): give it its weight before setting "IsDraw".
 namespace animation {
 inline constexpr int kBaseLayer = 0;
 inline constexpr int kUpperBodyLayer = 1;
@@ -116,6 +117,8 @@ inline constexpr std::string_view kIsDraw = "IsDraw";
 inline constexpr std::string_view kShoot = "Shoot";
 inline constexpr std::string_view kAction = "Action";
 inline constexpr std::string_view kIsWalking = "IsWalking";
+// Written by the model's WeaponLayerGate from the drawing layers' weights: not for the archers.
+inline constexpr std::string_view kDrawnWeapon = "DrawnWeapon";
 inline constexpr std::string_view kIdleState = "Idle";
 inline constexpr std::string_view kActionState = "Action";
 inline constexpr std::string_view kWalkState = "Walk";

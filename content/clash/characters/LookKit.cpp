@@ -65,7 +65,7 @@ void AddFace(platform::World& world, platform::Transform& head, float headCentre
     return Vec3(across * headRadius, headCentre + up * headRadius, (depth + out) * headRadius);
   };
   for (float side : {-1.0f, 1.0f}) {
-    const float eye = 0.055f * headRadius / 0.17f;
+    const float eye = 0.075f * headRadius / 0.2f;
     AddShape(world, head,
              {PrimitiveType::Sphere, onFace(0.36f * side, 0.08f, -0.12f), Vec3(eye, eye * 1.25f, eye * 0.7f)},
              style.eyes);
@@ -104,22 +104,22 @@ void AddFigure(const ModelBones& bones, const FigureStyle& style) {
   AddFace(world, bones[bones::kHead], kHeadCentre, kHeadRadius, style.face);
   // Arms: shoulder balls and sleeves in the top, bare forearms and round hands.
   for (std::string_view upper : {bones::kUpperArmL, bones::kUpperArmR}) {
-    AddShape(world, bones[upper], {PrimitiveType::Sphere, {0, -0.01f, 0}, Vec3(0.16f)}, style.top);
-    AddShape(world, bones[upper], {PrimitiveType::Capsule, {0, -0.13f, 0}, {0.13f, 0.14f, 0.13f}}, style.sleeves);
+    AddShape(world, bones[upper], {PrimitiveType::Sphere, {0, -0.01f, 0}, Vec3(0.18f)}, style.top);
+    AddShape(world, bones[upper], {PrimitiveType::Capsule, {0, -0.13f, 0}, {0.15f, 0.14f, 0.15f}}, style.sleeves);
   }
   for (std::string_view lower : {bones::kLowerArmL, bones::kLowerArmR}) {
-    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.14f, 0}, {0.1f, 0.14f, 0.1f}}, style.forearms);
-    AddShape(world, bones[lower], {PrimitiveType::Sphere, {0, -0.3f, 0.01f}, {0.12f, 0.13f, 0.12f}}, skin);
+    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.14f, 0}, {0.125f, 0.14f, 0.125f}}, style.forearms);
+    AddShape(world, bones[lower], {PrimitiveType::Sphere, {0, -0.3f, 0.01f}, {0.15f, 0.16f, 0.15f}}, skin);
   }
   // Legs in the bottoms, chunky shoes.
   for (std::string_view upper : {bones::kUpperLegL, bones::kUpperLegR}) {
-    AddShape(world, bones[upper], {PrimitiveType::Capsule, {0, -0.2f, 0}, {0.18f, 0.23f, 0.18f}}, style.bottoms);
+    AddShape(world, bones[upper], {PrimitiveType::Capsule, {0, -0.2f, 0}, {0.21f, 0.23f, 0.21f}}, style.bottoms);
   }
   for (std::string_view lower : {bones::kLowerLegL, bones::kLowerLegR}) {
-    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.19f, 0}, {0.145f, 0.22f, 0.145f}}, style.shins);
-    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.41f, 0.05f}, {0.16f, 0.14f, 0.13f}, {90, 0, 0}},
+    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.19f, 0}, {0.175f, 0.22f, 0.175f}}, style.shins);
+    AddShape(world, bones[lower], {PrimitiveType::Capsule, {0, -0.41f, 0.05f}, {0.18f, 0.15f, 0.14f}, {90, 0, 0}},
              style.shoes);
-    AddShape(world, bones[lower], {PrimitiveType::Box, {0, -0.465f, 0.05f}, {0.16f, 0.03f, 0.27f}}, style.soles);
+    AddShape(world, bones[lower], {PrimitiveType::Box, {0, -0.465f, 0.05f}, {0.18f, 0.03f, 0.29f}}, style.soles);
   }
 }
 

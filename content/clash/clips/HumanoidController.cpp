@@ -42,7 +42,10 @@ void AddWeaponLayers(AnimatorController& controller, DaderedOdidaWeaponType type
   controller.AddState(drawing, std::string(kEmptyState), nullptr);
   controller.AddState(drawing, std::string(kDrawState), DrawClip(type));
   controller.AddState(drawing, std::string(kShotState), ShotClip(type));
-  controller.AddTransition(drawing, kEmptyState, kDrawState).When(kIsDraw, AnimatorConditionMode::If).Duration(kFade);
+  controller.AddTransition(drawing, kEmptyState, kDrawState)
+      .When(kIsDraw, AnimatorConditionMode::If)
+      .When(kDrawnWeapon, AnimatorConditionMode::Equals, static_cast<float>(type))
+      .Duration(kFade);
   controller.AddTransition(drawing, kDrawState, kShotState).When(kShoot, AnimatorConditionMode::If).Duration(0.05f);
   controller.AddTransition(drawing, kDrawState, kEmptyState)
       .When(kIsDraw, AnimatorConditionMode::IfNot)
@@ -60,6 +63,7 @@ std::shared_ptr<const AnimatorController> BuildHumanoidController() {
   controller->AddParameter(std::string(animation::kShoot), AnimatorParameterType::Trigger);
   controller->AddParameter(std::string(animation::kAction), AnimatorParameterType::Trigger);
   controller->AddParameter(std::string(animation::kIsWalking), AnimatorParameterType::Bool);
+  controller->AddParameter(std::string(animation::kDrawnWeapon), AnimatorParameterType::Int, -1);
   AddBaseLayer(*controller);
   const int upperBody = controller->AddLayer("UpperBody", 0);
   controller->AddState(upperBody, std::string(kEmptyState), nullptr);
