@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "clash/archer/BodyPartHit.h"
 #include "clash/character/CharacterInGameData.h"
 #include "clash/match/ClashMatch.h"
 #include "clash/weapons/ArcheryWeapon.h"
 #include "content/clash/characters/HumanoidRig.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/runtime/World.h"
 
@@ -110,6 +113,16 @@ platform::Routine DuelArcher::LowerWeapon() {
   currentRotation.y = 0;
   SetDrawing(false);
   if (CharacterInGameData* model = characterInGameCurr.get()) model->OnTryToShoot(false);
+}
+
+void DuelArcher::OnBodyPartHit(BodyPartHit& hitPart, const Vec3& hitDirection, float damageValue) {
+  const bool accepted = currentState != ArcherState::Hit && currentState != ArcherState::Dead;
+  BaseArcher::OnBodyPartHit(hitPart, hitDirection, damageValue);
+  if (!accepted) return;
+  const std::string weapon = opponent ? opponent->currentWeaponInfo.displayName : std::string("?");
+  world().log().Write("duel: " + gameObject().name() + " hit on " + hitPart.gameObject().name() + " by " + weapon +
+                      " at " + std::to_string(world().time().unscaledTime) + " s, health " +
+                      std::to_string(static_cast<int>(currentHealth)));
 }
 
 void DuelArcher::ArcherDead() {

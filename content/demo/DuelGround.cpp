@@ -60,8 +60,8 @@ void Lighting(platform::World& world) {
   settings.fog = true;
   settings.fogMode = platform::FogMode::Linear;
   settings.fogColor = pal::kFog;
-  settings.fogStartDistance = 25;
-  settings.fogEndDistance = 80;
+  settings.fogStartDistance = 35;
+  settings.fogEndDistance = 120;
   GameObject& sun = world.CreateGameObject("Sun");
   sun.transform().SetRotation(platform::math::LookRotation({0.5f, -1.0f, 0.35f}));
   auto& light = sun.AddComponent<platform::Light>();
