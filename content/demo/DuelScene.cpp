@@ -32,9 +32,9 @@ namespace {
 constexpr Vec3 kPlayerSpawn{0, 0, -7};
 constexpr Vec3 kOpponentSpawn{0, 0, 7};
 // Behind and above the player's side, so that a portrait screen holds both archers in depth.
-constexpr Vec3 kArenaViewPosition{4.2f, 4.4f, -14.5f};
-constexpr Vec3 kArenaViewLook{0, 0.6f, 1.5f};
-constexpr float kArenaFieldOfView = 55;
+constexpr Vec3 kArenaViewPosition{4.2f, 4.6f, -15.5f};
+constexpr Vec3 kArenaViewLook{1.0f, 0.3f, -1.0f};
+constexpr float kArenaFieldOfView = 58;
 constexpr float kBlendSeconds = 0.6f;
 constexpr platform::Vec2 kReferenceResolution{1080, 1920};
 constexpr int kResultTextSize = 130;

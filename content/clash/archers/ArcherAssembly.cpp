@@ -36,8 +36,8 @@ constexpr Vec3 kAimViewPosition{1.1f, 2.3f, -3.4f};  // over the right shoulder,
 constexpr Vec3 kAimViewLook{-0.15f, -0.22f, 1.0f};
 constexpr float kAimFieldOfView = 52;
 constexpr int kAimPriority = 20;
-constexpr Vec3 kDownViewOffset{3.4f, 1.9f, 0.6f};  // beside the fallen hips, in world space
-constexpr float kDownFieldOfView = 45;
+constexpr Vec3 kDownViewOffset{4.3f, 2.3f, 0.8f};  // beside the fallen hips, in world space
+constexpr float kDownFieldOfView = 50;
 constexpr int kDownPriority = 25;
 
 constexpr float kShootPower = 12;
