@@ -1,7 +1,9 @@
 // A character model knocked over by a hit: it falls under real physics, lies on game time, and
 // stands up with the clip that matches how it lies; a lethal hit leaves it down; its colliders
 // switch off without touching its physics or animation state.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "CharacterFixture.h"
@@ -82,6 +84,28 @@ TEST_F(RagdollTest, LethalHitStaysARagdoll) {
   EXPECT_TRUE(AllKinematic(*ragdoll, false));
   EXPECT_FALSE(animator().enabled());
   EXPECT_LT(ragdoll->hipsBone()->position().y, 0.45f);
+}
+
+// Knees fold the foot back and elbows the hand forward, never the other way by much (the joints
+// give a little under the blow).
+TEST_F(RagdollTest, LimbsFoldOnlyTheWayTheirJointsBend) {
+  ragdoll->TriggerRagdoll({0, 0, -1}, Body(bones::kHead), false);
+  float footAhead = -1;  // how far ahead of the thigh a foot got, as a share of the shin
+  float handBehind = 1;  // how far behind the upper arm a hand got, negative behind
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    for (std::string_view side : {".L", ".R"}) {
+      const auto along = [&](std::string_view upper, std::string_view lower) {
+        const Transform& top = Body(std::string(upper) + std::string(side)).transform();
+        const Transform& end = Body(std::string(lower) + std::string(side)).transform();
+        return top.InverseTransformDirection(end.TransformDirection({0, -1, 0})).z;
+      };
+      footAhead = std::max(footAhead, along("UpperLeg", "LowerLeg"));
+      handBehind = std::min(handBehind, along("UpperArm", "LowerArm"));
+    }
+  }
+  EXPECT_LT(footAhead, 0.5f);
+  EXPECT_GT(handBehind, -0.7f);
 }
 
 // Off while standing (held by animation) and while fallen (free bodies).

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/clash/characters/HumanoidRig.h"
 #include "core/EnumNames.h"
@@ -39,10 +40,11 @@ struct Turn {
   Vec3 euler;  // degrees, about the bone's (and so the character's) axes
 };
 
-// A whole-body pose: the hips' place and every bone's turn; bones not listed rest.
+// A whole-body pose: the hips' place and every bone's turn; bones not listed rest. It owns its
+// turns, as poses are returned from the helpers that shape them.
 struct BodyPose {
   Vec3 hips = kStandingHips;
-  std::initializer_list<Turn> turns;
+  std::vector<Turn> turns;
 };
 
 Vec3 TurnOf(const BodyPose& pose, Bone bone) {
