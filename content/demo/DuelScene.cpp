@@ -88,8 +88,9 @@ platform::Text& Hud(platform::World& world, DuelArcher& player, DuelArcher& oppo
   opponent.healthBarFill = theirs.healthBarFill;
   opponent.toastAnimation = theirs.toastAnimation;
 
-  platform::RectTransform& result = ui::At(world, "Result", canvas, ui::kCentre, {0, 260}, {1000, 200});
-  platform::Text& label = ui::Label(result, "", kResultTextSize, pal::kToast, 6);
+  platform::RectTransform& result = ui::At(world, "Result", canvas, ui::kCentre, {0, 260}, {820, 220});
+  ui::Panel(result, pal::kToast, 60);
+  platform::Text& label = ui::Label(ui::Fill(world, "ResultText", result), "", kResultTextSize, pal::kToastInk, 0);
   result.gameObject().SetActive(false);
   return label;
 }
