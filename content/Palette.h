@@ -295,10 +295,8 @@ inline const Color kRagdollHead = Color::Hex(0xffd6a5);
 namespace fight {
 inline const Color kSandDust = Color::Hex(0xe3c48a);
 inline const Color kBlood = Color::Hex(0xb3122e);
-inline const Color kSplash = Color::Hex(0xd8f1ff, 0.85f);
 inline const Color kString = Color::Hex(0xf4ecd8);
 inline const Color kSteel = Color::Hex(0xc9d1d9);
-inline const Color kFletching = Color::Hex(0xf2f2f2);
 inline const Color kSand = Color::Hex(0xe0b36e);
 inline const Color kSandDark = Color::Hex(0xd09a55);
 inline const Color kWater = Color::Hex(0x2fa3d6, 0.85f);

@@ -28,10 +28,8 @@ platform::Routine DuelDriver::GiveTurn(float realSeconds) {
 void DuelDriver::GameOver(bool winStatus) {
   if (over_) return;
   over_ = true;
-  if (platform::Text* label = resultLabel.get()) {
-    label->SetText(winStatus ? "VICTORY!" : "DEFEAT");
-    label->gameObject().SetActive(true);
-  }
+  if (platform::Text* label = resultLabel.get()) label->SetText(winStatus ? "VICTORY!" : "DEFEAT");
+  if (platform::GameObject* banner = resultBanner.get()) banner->SetActive(true);
   StartCoroutine(Rematch());
 }
 

@@ -23,6 +23,7 @@ class DuelDriver final : public platform::Component, public ClashMatch {
   static constexpr float kRematchSeconds = 6;
 
   std::array<platform::Ref<DuelArcher>, 2> archers;  // [0] the player's side, who starts
+  platform::Ref<platform::GameObject> resultBanner;  // shown with the result
   platform::Ref<platform::Text> resultLabel;
   int sceneIndex = -1;  // reloaded for the rematch
 

@@ -124,6 +124,7 @@ void BuildDuelScene(platform::World& world, platform::Scene&) {
   auto& driver = world.CreateGameObject("DuelDriver").AddComponent<DuelDriver>();
   driver.archers = {player, opponent};
   driver.resultLabel = result;
+  driver.resultBanner = result.transform().parent()->gameObject();
   driver.sceneIndex = kDuelSceneIndex;
 }
 
