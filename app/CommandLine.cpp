@@ -44,7 +44,7 @@ const char* SystemGetenv(const char* name) { return std::getenv(name); }
 std::string UsageText() {
   return "usage: archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]\n"
          "               [--autoplay] [--screenshot FILE [--screenshot-at S]] [--remote-config FILE]\n"
-         "               [--services FILE] [--log FILE] [--demo] [--help]\n"
+         "               [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]\n"
          "  --headless        run without a window or audio device\n"
          "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery)\n"
          "  --seed N          seed of the game's random source, 0 to 18446744073709551615\n"
@@ -58,7 +58,8 @@ std::string UsageText() {
          "  --remote-config FILE  remote configuration to fetch (default remote-config.json in the save folder)\n"
          "  --services FILE   services settings (ad units, keys, stand-in behaviour)\n"
          "  --log FILE        also write the engine log to FILE\n"
-         "  --demo            open the engine demo scene instead of the game\n";
+         "  --demo            open the engine demo scene instead of the game\n"
+         "  --duel-demo       open the clash duel demo instead of the game\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (*getenv)(const char*)) {
@@ -99,6 +100,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
       o.autoplay = true;
     } else if (flag == "--demo") {
       o.demo = true;
+    } else if (flag == "--duel-demo") {
+      o.duelDemo = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--save-dir") {

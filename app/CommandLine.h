@@ -1,7 +1,7 @@
 // The command line of the archery executable, the contract that tools and tests rely on:
 //   archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]
 //           [--autoplay] [--screenshot FILE [--screenshot-at S]] [--remote-config FILE]
-//           [--services FILE] [--log FILE] [--demo] [--help]
+//           [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ struct Options {
   std::string services;
   std::string logFile;
   bool demo = false;
+  bool duelDemo = false;
   bool help = false;
 };
 

@@ -16,6 +16,7 @@
 #include "content/ContentError.h"
 #include "content/GameData.h"
 #include "content/demo/DemoScene.h"
+#include "content/demo/DuelScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
@@ -108,6 +109,13 @@ void InstallDemo(platform::World& world, const std::vector<platform::AudioClipPt
   world.LoadScene(kDemoSceneIndex);
 }
 
+void InstallDuelDemo(platform::World& world, const std::vector<platform::AudioClipPtr>& sounds) {
+  AddSounds(world, sounds);
+  world.sceneRegistry().Register(content::kDuelSceneIndex, std::string(content::kDuelSceneName),
+                                 content::BuildDuelScene);
+  world.LoadScene(content::kDuelSceneIndex);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -139,6 +147,8 @@ int Run(const Options& options) {
   frontend->Install(world);
   if (options.demo) {
     InstallDemo(world, sounds);
+  } else if (options.duelDemo) {
+    InstallDuelDemo(world, sounds);
   } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;

@@ -159,6 +159,7 @@ GameData& ProvideGameData(platform::World& world, const std::filesystem::path& f
   data->arrows = LoadArrowData(folder / "arrows.json", library);
   data->inventoryCatalogue = InventoryCatalogue::Load(folder / "catalogue.json");
   if (auto* sprites = world.TryGet<platform::SpriteLibrary>()) icons::AddIconAtlas(*sprites, data->sprites);
+  data->clashWeapons = LoadClashWeaponData(folder / "clashweapons.json");
   return world.Provide(std::move(data));
 }
 

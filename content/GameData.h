@@ -10,6 +10,7 @@
 
 #include "classic/ClassicTuning.h"
 #include "content/SpriteCatalogue.h"
+#include "content/clash/weapons/ClashWeaponData.h"
 #include "content/classic/ArrowModels.h"
 #include "content/classic/BowModels.h"
 #include "content/menu/InventoryCatalogue.h"
@@ -57,6 +58,7 @@ class GameData {
   ArrowData arrows;
   InventoryCatalogue inventoryCatalogue;  // the armory's cards, read with the rest so a bad one stops the start
   ClassicTuning classicTuning;
+  ClashWeaponData clashWeapons;  // the clash weapons' data assets and looks
   int arenasUnlockingLevel = 0;  // the level from which the menu opens the 1-vs-1 arenas
 };
 

@@ -287,4 +287,31 @@ inline const Color kRagdollSkin = Color::Hex(0xf2b880);
 inline const Color kRagdollHead = Color::Hex(0xffd6a5);
 }  // namespace demo
 
+// --- clash fighters: impacts, projectiles, the duel's test ground and head-up display ----------
+namespace fight {
+inline const Color kSandDust = Color::Hex(0xe3c48a);
+inline const Color kBlood = Color::Hex(0xb3122e);
+inline const Color kString = Color::Hex(0xf4ecd8);
+inline const Color kSteel = Color::Hex(0xc9d1d9);
+inline const Color kSand = Color::Hex(0xe0b36e);
+inline const Color kSandDark = Color::Hex(0xd09a55);
+inline const Color kWater = Color::Hex(0x2fa3d6, 0.85f);
+inline const Color kWaterRim = Color::Hex(0xa98b5a);
+inline const Color kRock = Color::Hex(0x9c8f80);
+inline const Color kCactus = Color::Hex(0x4f9a4a);
+inline const Color kPalmTrunk = Color::Hex(0x8b6a45);
+inline const Color kPalmLeaf = Color::Hex(0x3f8f3a);
+inline const Color kCrate = Color::Hex(0xa8743f);
+inline const Color kSky = Color::Hex(0x3f9be8);
+inline const Color kSkyHorizon = Color::Hex(0xbfe3ff);
+inline const Color kFog = Color::Hex(0xf3d9b1);
+inline const Color kSun = Color::Hex(0xfff1d6);
+inline const Color kBarBack = Color::Hex(0x1b1b2f, 0.8f);
+inline const Color kBarPlayer = Color::Hex(0x3ddc84);
+inline const Color kBarOpponent = Color::Hex(0xff5a5f);
+inline const Color kToast = Color::Hex(0xffd166);
+inline const Color kToastInk = Color::Hex(0x2b1d0e);
+inline const Color kLabel = Color::Hex(0xffffff);
+}  // namespace fight
+
 }  // namespace content::palette

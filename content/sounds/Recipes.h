@@ -1,5 +1,5 @@
 // The recipe of every synthesised clip, one function each, grouped by family in the files
-// BowSounds, ImpactSounds, InterfaceSounds, ResultSounds, MusicLoops and Ambience. A recipe
+// BowSounds, ImpactSounds, FighterSounds, InterfaceSounds, ResultSounds, MusicLoops and Ambience. A recipe
 // returns the raw sound; the sound bank masters it (DC, edges, level). Loop recipes return a
 // sound already closed on itself.
 #pragma once
@@ -24,6 +24,13 @@ Sound HitConcrete();
 Sound Miss();
 Sound BodyHit();
 Sound HeavyImpact();
+
+Sound HitWater();
+Sound HitGrunt1();
+Sound HitGrunt2();
+Sound HitGrunt3();
+Sound DeathGroan();
+Sound SloMoWhoosh();
 
 Sound ButtonClick();
 Sound UiPop();

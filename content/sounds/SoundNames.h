@@ -23,6 +23,14 @@ inline constexpr std::string_view kHitConcrete = "hit_concrete";  // dull crack
 inline constexpr std::string_view kMiss = "miss";                 // soft thud into sand or ground
 inline constexpr std::string_view kBodyHit = "body_hit";          // punchy impact on an archer
 inline constexpr std::string_view kHeavyImpact = "heavy_impact";  // deep thud
+inline constexpr std::string_view kHitWater = "hit_water";        // plop and splash
+
+// Clash fighters
+inline constexpr std::string_view kHitGrunt1 = "hit_grunt_1";  // three struck archers' grunts
+inline constexpr std::string_view kHitGrunt2 = "hit_grunt_2";
+inline constexpr std::string_view kHitGrunt3 = "hit_grunt_3";
+inline constexpr std::string_view kDeathGroan = "death_groan";     // ~1.3 s falling groan
+inline constexpr std::string_view kSloMoWhoosh = "slowmo_whoosh";  // deep rush as time slows
 
 // Interface
 inline constexpr std::string_view kButtonClick = "button_click";

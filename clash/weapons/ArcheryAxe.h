@@ -1,0 +1,6 @@
+// A throwing axe, thrown spinning.
+#pragma once
+
+#include "clash/weapons/ArcheryWeapon.h"
+
+class ArcheryAxe final : public ArcheryWeapon {};
