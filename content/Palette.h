@@ -46,8 +46,8 @@ inline const Color kBushDark = Color::Hex(0x2F7D32);
 inline const Color kBush = Color::Hex(0x3E8E41);
 inline const Color kBushLight = Color::Hex(0x55A84F);
 inline const Color kMeadow = Color::Hex(0x8BC34A);  // the scrolling map itself
-inline const Color kWater = Color::Hex(0x4FA3D9);
-inline const Color kGrass = Color::Hex(0x6FA83A);  // behind the map
+inline const Color kTrail = Color::Hex(0xE3C98E);   // the path between the levels
+inline const Color kGrass = Color::Hex(0x6FA83A);   // behind the map
 }  // namespace levelmap
 
 // --- the kit's padlock ----------------------------------------------------------------------------
