@@ -87,12 +87,10 @@ inline const Color kHitGlow = Color::Hex(0xfff0a0);
 
 // --- splash and loading screens -----------------------------------------------------------------
 namespace splash {
-inline const Color kBackground = Color::Hex(0x1B2A3A);
-inline const Color kLoadingBackground = Color::Hex(0x101820);
+inline const Color kPlate = Color::Hex(0x1B2A3A);  // behind the title, over the key art
 inline const Color kSubtitle = Color::Hex(0xE8EEF4);
 inline const Color kBarFrame = Color::Hex(0x0D1620);
 inline const Color kBar = Color::Hex(0x4CAF50);
-inline const Color kHint = Color::Hex(0x9FB3C8);
 }  // namespace splash
 
 // --- scenery behind the menu --------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // --screenshot writes the frame on screen at the moment --screenshot-at names: two runs of the
-// first launch, pictured one and three seconds in, both show the splash (its background over
-// every corner, its title above), the same but for the progress bar below. A folder run pictures
-// several moments at once.
+// first launch, pictured one and three seconds in, both show the splash (its sky over the top
+// corners, its ground under the bottom ones, its title above), the same but for the progress bar
+// below. A folder run pictures several moments at once.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -88,11 +88,12 @@ TEST(ScreenshotOption, PicturesTheSplashAtTheAskedMoment) {
   const int w = early.width();
   const int h = early.height();
   for (const Png* png : {&early, &later}) {
-    const Rgb background = png->At(0, 0);
-    EXPECT_FALSE(Png::Differs(png->At(w - 1, 0), background));
-    EXPECT_FALSE(Png::Differs(png->At(0, h - 1), background));
-    EXPECT_FALSE(Png::Differs(png->At(w - 1, h - 1), background));
-    EXPECT_GT(png->CountUnlike(background, 0, h / 2), w * h / 200) << "the title";
+    const Rgb sky = png->At(0, 0);
+    const Rgb ground = png->At(0, h - 1);
+    EXPECT_FALSE(Png::Differs(png->At(w - 1, 0), sky));
+    EXPECT_FALSE(Png::Differs(png->At(w - 1, h - 1), ground));
+    EXPECT_TRUE(Png::Differs(sky, ground)) << "the key art's sky over its ground";
+    EXPECT_GT(png->CountUnlike(sky, 0, h / 2), w * h / 200) << "the title";
   }
   // Two moments of one screen: the title stands still while the progress bar below moves on.
   EXPECT_EQ(later.CountChanged(early, 0, h / 2), 0);
