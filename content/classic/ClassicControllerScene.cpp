@@ -82,12 +82,12 @@ constexpr float kTimerInset = 4;
 constexpr Vec2 kCloseAimPosition{110, -230};  // under the wind
 constexpr Vec2 kCloseAimSize{160, 160};
 constexpr int kCloseAimFont = 90;
-constexpr Vec2 kArrowsPosition{-120, -80};
+constexpr Vec2 kArrowsPosition{-90, -190};  // under the pause button
 constexpr Vec2 kArrowsSize{180, 100};
 constexpr int kArrowsFont = 64;
 constexpr float kPulseScale = 1.3f;  // the count's pulse when an arrow is spent
 constexpr float kPulseSeconds = 0.25f;
-constexpr Vec2 kRewardPosition{-120, -220};
+constexpr Vec2 kRewardPosition{-120, -320};
 constexpr Vec2 kRewardSize{200, 110};
 constexpr int kRewardFont = 34;
 constexpr Vec2 kWindPosition{120, -70};
