@@ -39,14 +39,32 @@ std::string FormatLimit(float limit) {
 
 const char* SystemGetenv(const char* name) { return std::getenv(name); }
 
+// One picture goes to a file, several into a folder; empty when the screenshot flags agree.
+std::string ScreenshotConflict(const Options& o) {
+  if (!o.screenshot.empty() && !o.screenshotDir.empty()) return "--screenshot and --screenshot-dir exclude each other";
+  if (!o.screenshotDir.empty()) {
+    if (o.screenshotAt.empty() && !o.screenshotEvery)
+      return "--screenshot-dir needs --screenshot-at or --screenshot-every";
+    return {};
+  }
+  if (o.screenshotEvery) return "--screenshot-every needs --screenshot-dir DIR";
+  if (!o.screenshotAt.empty() && o.screenshot.empty())
+    return "--screenshot-at needs --screenshot FILE or --screenshot-dir DIR";
+  if (o.screenshotAt.size() > 1) return "several --screenshot-at need --screenshot-dir DIR";
+  return {};
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "usage: archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]\n"
-         "               [--autoplay] [--screenshot FILE [--screenshot-at S]] [--remote-config FILE]\n"
-         "               [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]\n"
+         "               [--autoplay] [--screenshot FILE [--screenshot-at S]]\n"
+         "               [--screenshot-dir DIR (--screenshot-at S)... [--screenshot-every S]]\n"
+         "               [--remote-config FILE] [--services FILE] [--log FILE] [--demo] [--duel-demo]\n"
+         "               [--help]\n"
          "  --headless        run without a window or audio device\n"
-         "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery)\n"
+         "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery,\n"
+         "                    headless runs too: give a folder of their own to keep the player's save)\n"
          "  --seed N          seed of the game's random source, 0 to 18446744073709551615\n"
          "  --fixed-dt S      seconds of every frame, from 0.001 to 0.25\n"
          "                    (default: real time in a window, 1/60 headless)\n"
@@ -55,6 +73,9 @@ std::string UsageText() {
          "  --autoplay        let the bots play\n"
          "  --screenshot FILE write a PNG of the screen (at the end, or at --screenshot-at S seconds,\n"
          "                    more than 0 and at most 86400)\n"
+         "  --screenshot-dir DIR  write a PNG into DIR at each --screenshot-at S (the flag repeats) and\n"
+         "                    every --screenshot-every S seconds, named for the moment: shot-00012.50s.png\n"
+         "                    (headless runs draw only the frames they picture)\n"
          "  --remote-config FILE  remote configuration to fetch (default remote-config.json in the save folder)\n"
          "  --services FILE   services settings (ad units, keys, stand-in behaviour)\n"
          "  --log FILE        also write the engine log to FILE\n"
@@ -122,7 +143,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
     } else if (flag == "--seconds") {
       if (!secondsIn(0, kMaxRunSeconds, o.seconds)) return result;
     } else if (flag == "--screenshot-at") {
-      if (!secondsIn(0, kMaxRunSeconds, o.screenshotAt)) return result;
+      if (!secondsIn(0, kMaxRunSeconds, o.screenshotAt.emplace_back())) return result;
+    } else if (flag == "--screenshot-every") {
+      if (!secondsIn(0, kMaxRunSeconds, o.screenshotEvery)) return result;
     } else if (flag == "--frames") {
       std::string text;
       long long frames = 0;
@@ -134,6 +157,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
       o.frames = frames;
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return result;
+    } else if (flag == "--screenshot-dir") {
+      if (!value(o.screenshotDir)) return result;
     } else if (flag == "--remote-config") {
       if (!value(o.remoteConfig)) return result;
     } else if (flag == "--services") {
@@ -150,8 +175,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
     result.error = "--frames and --seconds exclude each other";
     return result;
   }
-  if (o.screenshotAt && o.screenshot.empty()) {
-    result.error = "--screenshot-at needs --screenshot FILE";
+  if (const std::string why = ScreenshotConflict(o); !why.empty()) {
+    result.error = why;
     return result;
   }
   o.saveDir = saveDir.empty() ? DefaultSaveDir(getenv) : saveDir;

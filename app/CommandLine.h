@@ -1,7 +1,8 @@
 // The command line of the archery executable, the contract that tools and tests rely on:
 //   archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]
-//           [--autoplay] [--screenshot FILE [--screenshot-at S]] [--remote-config FILE]
-//           [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]
+//           [--autoplay] [--screenshot FILE [--screenshot-at S]]
+//           [--screenshot-dir DIR (--screenshot-at S)... [--screenshot-every S]]
+//           [--remote-config FILE] [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,18 @@ struct Options {
   std::optional<long long> frames;
   std::optional<float> seconds;
   bool autoplay = false;
-  std::string screenshot;
-  std::optional<float> screenshotAt;
+  std::string screenshot;           // one picture: at the end, or at the one moment of screenshotAt
+  std::string screenshotDir;        // a picture at every moment of screenshotAt and screenshotEvery
+  std::vector<float> screenshotAt;  // moments in seconds of the run
+  std::optional<float> screenshotEvery;
   std::string remoteConfig;
   std::string services;
   std::string logFile;
   bool demo = false;
   bool duelDemo = false;
   bool help = false;
+
+  bool screenshots() const { return !screenshot.empty() || !screenshotDir.empty(); }
 };
 
 struct ParseResult {

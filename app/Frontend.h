@@ -19,6 +19,8 @@ class Frontend {
   virtual float BeginFrame(platform::World& world) = 0;
   // Shows the frame just drawn and waits as the target frame rate asks.
   virtual void EndFrame(platform::World& world) = 0;
+  // Whether the coming frame is drawn; a host that shows every frame ignores it.
+  virtual void SetDrawing(bool) {}
   // Writes what the last frame drew (call between the frame and EndFrame). False with a reason
   // when there is no picture to take.
   virtual bool WriteScreenshot(const std::string& path, std::string& error) = 0;

@@ -31,11 +31,15 @@ void HeadlessFrontend::Install(platform::World& world) {
   engine::InstallHeadlessHaptics(world);
   if (context_) {
     engine::InstallRenderingCommon(world);
-    engine::InstallGlRenderer(world, *context_);
+    renderer_ = &engine::InstallGlRenderer(world, *context_);
   } else {
     if (render_) world.log().Warning("no OpenGL context for screenshots: " + contextError_);
     engine::InstallRenderingHeadless(world);
   }
+}
+
+void HeadlessFrontend::SetDrawing(bool draw) {
+  if (renderer_) renderer_->drawing = draw;
 }
 
 bool HeadlessFrontend::WriteScreenshot(const std::string& path, std::string& error) {

@@ -1,6 +1,7 @@
 // The host without a window or sound card: fixed frame times, scripted input for the bots, a
 // silent mixer, recorded haptics. Asked for a screenshot, it renders with OpenGL into a hidden
-// window on SDL's offscreen driver (no display needed); otherwise it draws nothing.
+// window on SDL's offscreen driver (no display needed); otherwise it draws nothing. Frames that
+// are not pictured are not drawn either.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/Frontend.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace app {
 
@@ -19,6 +21,7 @@ class HeadlessFrontend final : public Frontend {
   void Install(platform::World& world) override;
   float BeginFrame(platform::World&) override { return frameSeconds_; }
   void EndFrame(platform::World&) override {}
+  void SetDrawing(bool draw) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 
   engine::ScriptedInput* scriptedInput() const override { return input_; }
@@ -30,6 +33,7 @@ class HeadlessFrontend final : public Frontend {
   std::unique_ptr<engine::GlContext> context_;
   std::string contextError_;
   engine::ScriptedInput* input_ = nullptr;
+  engine::GlRenderer* renderer_ = nullptr;
 };
 
 }  // namespace app

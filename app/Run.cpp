@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "SoundSourcesFingerprint.h"
 #include "app/HeadlessFrontend.h"
 #include "app/RunReport.h"
+#include "app/ScreenshotPlan.h"
 #include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
 #include "app/bots/Autoplay.h"
@@ -70,8 +72,8 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, bool& headless, s
     std::fprintf(stderr, "archery: no window (%s); running headless\n", error.c_str());
     headless = true;
   }
-  return std::make_unique<HeadlessFrontend>(options.fixedDt.value_or(kHeadlessFrame), !options.screenshot.empty(),
-                                            kWidth, kHeight);
+  return std::make_unique<HeadlessFrontend>(options.fixedDt.value_or(kHeadlessFrame), options.screenshots(), kWidth,
+                                            kHeight);
 }
 
 void AddSounds(platform::World& world, const std::vector<platform::AudioClipPtr>& sounds) {
@@ -124,7 +126,7 @@ int Run(const Options& options) {
   const bool windowed = !options.headless && HasDisplay();
   const engine::BlobCache cache(std::filesystem::path(options.saveDir) / kCacheFolder);
   std::optional<engine::UiFontPreload> fonts;
-  if (windowed || !options.screenshot.empty()) fonts.emplace(cache);
+  if (windowed || options.screenshots()) fonts.emplace(cache);
   const std::vector<platform::AudioClipPtr> sounds =
       engine::CachedOnDemandClips(content::GameSounds(), cache, kSoundSourcesFingerprint);
   std::optional<engine::ClipPrefetch> prefetch;
@@ -160,41 +162,46 @@ int Run(const Options& options) {
     limit = options.autoplay ? kAutoplayDefaultSeconds : kHeadlessDefaultSeconds;
   std::optional<Autoplay> autoplay;
   if (options.autoplay) autoplay.emplace(*frontend->scriptedInput());
-  const double screenshotAt = options.screenshotAt.value_or(-1.0);
-  bool screenshotTaken = options.screenshot.empty();
+  ScreenshotPlan shots(options);
+  std::error_code noFolder;  // a folder that cannot be made shows as failed writes
+  if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir, noFolder);
   long long frames = 0;
   double elapsed = 0;
 
-  auto takeScreenshot = [&] {
+  auto takeScreenshot = [&](const std::string& file) {
     std::string why;
-    if (frontend->WriteScreenshot(options.screenshot, why)) {
-      report.AddNote("screenshot: " + options.screenshot);
+    if (frontend->WriteScreenshot(file, why)) {
+      report.AddNote("screenshot: " + file);
     } else {
       std::fprintf(stderr, "archery: screenshot failed: %s\n", why.c_str());
     }
-    screenshotTaken = true;
+  };
+  auto endsAfter = [&](long long frameCount, double time) {
+    return (options.frames && frameCount >= *options.frames) || (limit && time >= *limit - 1e-6);
   };
 
   while (!world.quitRequested() && engine::StopSignalReceived() == 0) {
-    if (options.frames && frames >= *options.frames) break;
-    if (limit && elapsed >= *limit - 1e-6) break;
+    if (endsAfter(frames, elapsed)) break;
     const float seconds = frontend->BeginFrame(world);
     if (autoplay) autoplay->BeforeFrame(world);
+    const bool lastFrame = endsAfter(frames + 1, elapsed + seconds);
+    frontend->SetDrawing(shots.Wants(elapsed + seconds, lastFrame));
     world.RunFrame(seconds);
     ++frames;
     elapsed += seconds;
-    const bool lastFrame = (options.frames && frames >= *options.frames) || (limit && elapsed >= *limit - 1e-6);
-    if (!screenshotTaken && ((screenshotAt >= 0 && elapsed >= screenshotAt) || (screenshotAt < 0 && lastFrame))) {
-      takeScreenshot();
-    }
+    for (const std::string& file : shots.Take(elapsed, lastFrame)) takeScreenshot(file);
     frontend->EndFrame(world);
   }
   if (const int signal = engine::StopSignalReceived()) {
     report.AddNote("stopped by signal " + std::to_string(signal) + (signal == SIGTERM ? " (SIGTERM)" : " (SIGINT)"));
   }
-  if (!screenshotTaken) {
+  if (shots.owesFinalPicture()) {
+    frontend->SetDrawing(true);
     world.RunFrame(frontend->BeginFrame(world));
-    takeScreenshot();
+    takeScreenshot(shots.TakeFinalPicture());
+  }
+  if (const int missed = shots.missedMoments()) {
+    report.AddNote("screenshots not taken: " + std::to_string(missed) + " moments after the run's end");
   }
   if (autoplay) {
     for (std::string& line : autoplay->Report(world)) report.AddNote(std::move(line));

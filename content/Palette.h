@@ -42,8 +42,8 @@ inline const Color kBushDark = Color::Hex(0x2F7D32);
 inline const Color kBush = Color::Hex(0x3E8E41);
 inline const Color kBushLight = Color::Hex(0x55A84F);
 inline const Color kMeadow = Color::Hex(0x8BC34A);  // the scrolling map itself
-inline const Color kWater = Color::Hex(0x4FA3D9);
-inline const Color kGrass = Color::Hex(0x6FA83A);  // behind the map
+inline const Color kTrail = Color::Hex(0xE3C98E);   // the path between the levels
+inline const Color kGrass = Color::Hex(0x6FA83A);   // behind the map
 }  // namespace levelmap
 
 // --- the level's screens: HUD, toasts, tutorial, pause, revive, results -------------------------
@@ -74,12 +74,10 @@ inline const Color kHitGlow = Color::Hex(0xfff0a0);
 
 // --- splash and loading screens -----------------------------------------------------------------
 namespace splash {
-inline const Color kBackground = Color::Hex(0x1B2A3A);
-inline const Color kLoadingBackground = Color::Hex(0x101820);
+inline const Color kPlate = Color::Hex(0x1B2A3A);  // behind the title, over the key art
 inline const Color kSubtitle = Color::Hex(0xE8EEF4);
 inline const Color kBarFrame = Color::Hex(0x0D1620);
 inline const Color kBar = Color::Hex(0x4CAF50);
-inline const Color kHint = Color::Hex(0x9FB3C8);
 }  // namespace splash
 
 // --- scenery behind the menu --------------------------------------------------------------------

@@ -123,4 +123,12 @@ platform::Animation& Slides(platform::GameObject& object,
   return animation;
 }
 
+RectTransform& BannerFree(platform::World& world, std::string name, RectTransform& parent, BannerSlot slot) {
+  const bool top = slot != BannerSlot::Bottom;
+  const bool bottom = slot != BannerSlot::Top;
+  RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
+  rect.Stretch({0, bottom ? kBannerStrip : 0}, {0, top ? -kBannerStrip : 0});
+  return rect;
+}
+
 }  // namespace content::ui

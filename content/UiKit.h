@@ -63,4 +63,17 @@ std::shared_ptr<platform::AnimationClip> Slide(std::string name, Vec2 from, Vec2
 platform::Animation& Slides(platform::GameObject& object,
                             std::initializer_list<std::shared_ptr<platform::AnimationClip>> clips);
 
+// Where a screen's banner ad goes, as that screen's code asks the ads for it: the menu's at the
+// top; a level's at the bottom while aiming and at the top over its result cards, so a level
+// keeps both; the splash and loading screens, shown over either, keep both too. A screen lays out
+// everything the player must see or tap inside BannerFree, never in its banner's strip.
+enum class BannerSlot { Top, Bottom, TopAndBottom };
+
+// The tallest banner a network places (an adaptive one, 60 dp high) in canvas units, rounded up.
+inline constexpr float kBannerStrip = 160;
+
+// A rectangle over the whole parent but the strip of its banner slot (both strips for
+// TopAndBottom).
+RectTransform& BannerFree(platform::World& world, std::string name, RectTransform& parent, BannerSlot slot);
+
 }  // namespace content::ui

@@ -70,32 +70,34 @@ constexpr float kAimConvergence = 12;
 constexpr Vec3 kBowCant{0, 0, -10};
 
 // --- the controls over the scene, in canvas units -------------------------------------------------
+// Inside the level's banner-free area (a level keeps both banner strips free), but for the aiming
+// area, which spans the screen.
 namespace hud {
 using platform::Vec2;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr float kAimAreaTopMargin = 180;  // the pause button's strip stays out of the aiming area
-constexpr Vec2 kTimerPosition{0, 140};
+constexpr Vec2 kTimerPosition{0, 40};
 constexpr Vec2 kTimerSize{600, 36};
 constexpr float kTimerInset = 4;
-constexpr Vec2 kCloseAimPosition{110, -300};
+constexpr Vec2 kCloseAimPosition{110, -230};  // under the wind
 constexpr Vec2 kCloseAimSize{160, 160};
 constexpr float kCloseAimIconSize = 96;
-// The arrows left: a pill holding the arrows icon and the count, clear of the stage card.
-constexpr Vec2 kArrowsBackPosition{-107, -240};
+// The arrows left: a pill holding the arrows icon and the count, under the pause button.
+constexpr Vec2 kArrowsBackPosition{-107, -190};
 constexpr Vec2 kArrowsBackSize{196, 104};
-constexpr Vec2 kArrowsIconPosition{-155, -240};
+constexpr Vec2 kArrowsIconPosition{-155, -190};
 constexpr float kArrowsIconSize = 84;
-constexpr Vec2 kArrowsPosition{-70, -240};
+constexpr Vec2 kArrowsPosition{-70, -190};
 constexpr Vec2 kArrowsSize{110, 100};
 constexpr int kArrowsFont = 64;
 constexpr float kPulseScale = 1.3f;  // the count's pulse when an arrow is spent
 constexpr float kPulseSeconds = 0.25f;
-constexpr Vec2 kRewardPosition{-120, -380};
+constexpr Vec2 kRewardPosition{-120, -320};
 constexpr Vec2 kRewardSize{200, 110};
 constexpr int kRewardFont = 34;
 // The wind: a pill holding the wind icon, turned to blow the wind's way, and its speed.
-constexpr Vec2 kWindPosition{113, -120};
+constexpr Vec2 kWindPosition{113, -70};
 constexpr Vec2 kWindSize{186, 100};
 constexpr Vec2 kWindArrowPosition{-45, 0};
 constexpr float kWindIconSize = 80;
@@ -290,7 +292,9 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   area.Stretch({0, 0}, {0, -hud::kAimAreaTopMargin});
   aim.TouchInputArea = area;
 
-  platform::RectTransform& timer = ui::At(world, "DrawTimer", canvas, {0.5f, 0}, hud::kTimerPosition, hud::kTimerSize);
+  platform::RectTransform& controls = ui::BannerFree(world, "BannerFree", canvas, ui::BannerSlot::TopAndBottom);
+  platform::RectTransform& timer =
+      ui::At(world, "DrawTimer", controls, {0.5f, 0}, hud::kTimerPosition, hud::kTimerSize);
   ui::Panel(timer, palette::level::kTimerBack).SetRaycastTarget(false);
   platform::Image& bar = ui::Panel(ui::Fill(world, "DrawTimerFill", timer, hud::kTimerInset), platform::Color::White());
   bar.SetRaycastTarget(false);
@@ -302,7 +306,7 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   timer.gameObject().SetActive(false);
 
   platform::RectTransform& closeAim =
-      ui::At(world, "CloseAim", canvas, hud::kTopLeft, hud::kCloseAimPosition, hud::kCloseAimSize);
+      ui::At(world, "CloseAim", controls, hud::kTopLeft, hud::kCloseAimPosition, hud::kCloseAimSize);
   ui::Panel(closeAim, palette::level::kCloseAim, hud::kCloseAimSize.x * 0.5f);
   ui::Icon(world, "Icon", closeAim, ui::kCentre, {0, 0}, hud::kCloseAimIconSize, icons::kClose);
   auto& trigger = closeAim.gameObject().AddComponent<platform::EventTrigger>();
@@ -314,12 +318,13 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   aim.closeAimButton = closeAim.gameObject();
   shots.closeAimButton = closeAim.gameObject();
 
-  ui::Panel(ui::At(world, "ArrowsBack", canvas, hud::kTopRight, hud::kArrowsBackPosition, hud::kArrowsBackSize),
+  ui::Panel(ui::At(world, "ArrowsBack", controls, hud::kTopRight, hud::kArrowsBackPosition, hud::kArrowsBackSize),
             palette::level::kTrack, hud::kArrowsBackSize.y * 0.5f)
       .SetRaycastTarget(false);
-  ui::Icon(world, "ArrowsIcon", canvas, hud::kTopRight, hud::kArrowsIconPosition, hud::kArrowsIconSize, icons::kArrows);
+  ui::Icon(world, "ArrowsIcon", controls, hud::kTopRight, hud::kArrowsIconPosition, hud::kArrowsIconSize,
+           icons::kArrows);
   platform::RectTransform& counter =
-      ui::At(world, "ArrowsRemaining", canvas, hud::kTopRight, hud::kArrowsPosition, hud::kArrowsSize);
+      ui::At(world, "ArrowsRemaining", controls, hud::kTopRight, hud::kArrowsPosition, hud::kArrowsSize);
   shots.totalArrowsRemaining = UiText(counter, hud::kArrowsFont);
   auto pulse = std::make_shared<platform::AnimationClip>("ArrowCountPulse");
   pulse->Scale("", 0, {hud::kPulseScale, hud::kPulseScale, 1}).Scale("", hud::kPulseSeconds, {1, 1, 1});
@@ -329,13 +334,13 @@ void BuildHud(platform::World& world, GameObject& root, Rig& rig) {
   shots.ArrowCountSubAnim = pulser;
 
   platform::RectTransform& reward =
-      ui::At(world, "FreeArrows", canvas, hud::kTopRight, hud::kRewardPosition, hud::kRewardSize);
+      ui::At(world, "FreeArrows", controls, hud::kTopRight, hud::kRewardPosition, hud::kRewardSize);
   ui::Panel(reward, palette::level::kRewardBadge);
   UiText(ui::At(world, "Label", reward, ui::kCentre, {0, 0}, hud::kRewardSize), hud::kRewardFont).SetText("+ARROWS");
   shots.rewardButton = reward.gameObject().AddComponent<platform::Button>();
 
   platform::RectTransform& wind =
-      ui::At(world, "WindEffect", canvas, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
+      ui::At(world, "WindEffect", controls, hud::kTopLeft, hud::kWindPosition, hud::kWindSize);
   ui::Panel(wind, palette::level::kTrack, hud::kWindSize.y * 0.5f).SetRaycastTarget(false);
   shots.arrowImage =
       ui::Icon(world, "WindArrow", wind, ui::kCentre, hud::kWindArrowPosition, hud::kWindIconSize, icons::kWind)

@@ -83,9 +83,10 @@ namespace coin {
 constexpr float kSize = 96;
 }  // namespace coin
 
+// From the top of the level's banner-free area (a level keeps both banner strips free).
 namespace hud {
 using ui::kTopCentre;
-constexpr Vec2 kPosition{0, -160};
+constexpr Vec2 kPosition{0, -145};
 constexpr Vec2 kSize{660, 270};
 constexpr float kRadius = 48;
 constexpr Vec2 kStagePosition{0, 82};
@@ -107,7 +108,7 @@ constexpr Vec2 kMarkSize{90, 40};
 constexpr int kMarkFont = 30;
 constexpr float kMarkOutline = 3;
 // The pill under the bar with the points still to score.
-constexpr Vec2 kTargetPosition{0, -335};
+constexpr Vec2 kTargetPosition{0, -320};
 constexpr Vec2 kTargetSize{330, 72};
 constexpr Vec2 kTargetLabelPosition{-58, kTextLift};
 constexpr Vec2 kTargetLabelSize{170, 56};
@@ -116,7 +117,7 @@ constexpr float kTargetLabelOutline = 3;
 constexpr Vec2 kTargetValuePosition{92, kTextLift};
 constexpr Vec2 kTargetValueSize{110, 56};
 constexpr int kTargetValueFont = 44;
-constexpr Vec2 kPausePosition{-90, -100};  // from the top-right corner
+constexpr Vec2 kPausePosition{-90, -80};  // from the top-right corner
 constexpr Vec2 kPauseSize{124, 124};
 constexpr float kPauseIconSize = 80;
 }  // namespace hud
@@ -203,9 +204,9 @@ constexpr Vec2 kNextPosition{0, -340};
 constexpr Vec2 kHomePosition{0, -510};
 constexpr Vec2 kHomeSize{340, 110};
 constexpr int kHomeFont = 48;
-// The purse in the top-left corner that the reward's coins fly to.
+// The purse in the top-left corner, under the banner's strip, that the reward's coins fly to.
 constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kPursePosition{180, -110};
+constexpr Vec2 kPursePosition{180, -80};
 constexpr Vec2 kPurseSize{290, 110};
 constexpr Vec2 kPurseLabelPosition{45, kTextLift};
 constexpr Vec2 kPurseLabelSize{170, 70};
@@ -282,10 +283,12 @@ GameObject& Hidden(GameObject& object) {
   return object;
 }
 
-// A card over a dimmed screen, with a ribbon carrying its title.
+// A card over a dimmed screen, with a ribbon carrying its title; the dim covers the whole screen,
+// the card stays out of the banner strips.
 RectTransform& Card(World& world, RectTransform& screen, Vec2 size, std::string_view title, Color ribbon) {
   Paint(ui::Fill(world, "Dim", screen), pal::kScreenDim, 0, true);
-  RectTransform& card = Node(world, "Card", screen, {0, 0}, size);
+  RectTransform& free = ui::BannerFree(world, "BannerFree", screen, ui::BannerSlot::TopAndBottom);
+  RectTransform& card = Node(world, "Card", free, {0, 0}, size);
   Paint(card, pal::kCard, card::kRadius);
   RectTransform& band =
       Node(world, "Ribbon", card, {0, size.y * 0.5f}, {size.x - card::kRibbonInset, card::kRibbonHeight});
@@ -559,7 +562,8 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
                              result::kBigFont);
   ui.HomeButtonWinScreen =
       MakeButton(world, "HomeButton", card, win::kHomePosition, win::kHomeSize, "HOME", pal::kCalm, win::kHomeFont);
-  RectTransform& pill = Node(world, "CoinPurse", screen, win::kPursePosition, win::kPurseSize, win::kTopLeft);
+  RectTransform& purseArea = ui::BannerFree(world, "PurseArea", screen, ui::BannerSlot::TopAndBottom);
+  RectTransform& pill = Node(world, "CoinPurse", purseArea, win::kPursePosition, win::kPurseSize, win::kTopLeft);
   Paint(pill, pal::kTrack, win::kPurseSize.y * 0.5f);
   Caption(world, "Label", pill, win::kPurseLabelPosition, win::kPurseLabelSize, "COINS", win::kPurseLabelFont,
           palette::kGold, win::kPurseLabelOutline);
@@ -634,7 +638,7 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   ui.toastScriptable = &data.toastScriptable;
   ui.delay = data.classicTuning.reveal.resultScreenDelay;
   ui.tutorialEndDelay = data.classicTuning.reveal.tutorialEndDelay;
-  BuildHud(world, root, ui, helper);
+  BuildHud(world, ui::BannerFree(world, "HudArea", root, ui::BannerSlot::TopAndBottom), ui, helper);
   BuildToasts(world, root, ui);
   BuildTutorial(world, root, ui);
   BuildPause(world, root, ui);

@@ -40,16 +40,11 @@ platform::RectTransform& BuildCanvas(platform::World& world) {
   return canvas.rectTransform();
 }
 
-// Canvas units (at the 1080-wide reference) kept free at the top for the banner ad that the
-// loading screen asks for, so that no control of the menu lies under it.
-constexpr float kTopBannerReserve = 130;
-
+// The menu's banner goes at the top; every menu screen is laid out under its strip.
 platform::RectTransform& BuildSafeArea(platform::World& world, platform::RectTransform& canvas) {
   platform::RectTransform& safe = ui::Fill(world, "SafeArea", canvas);
   safe.gameObject().AddComponent<SafeAreaScript>();
-  platform::RectTransform& clear = ui::Fill(world, "BannerClearance", safe);
-  clear.Stretch({0, 0}, {0, -kTopBannerReserve});
-  return clear;
+  return ui::BannerFree(world, "BannerClearance", safe, ui::BannerSlot::Top);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The level screen: the classic map, a vertical path of numbered level buttons from level 1 at
 // the bottom, each with three stars and a padlock, the player's marker, the play button and the
 // back button. The clash mode's part of the screen joins with clash mode.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -25,18 +26,20 @@ namespace map = palette::levelmap;
 using ui::kBottomCentre;
 using ui::kTopCentre;
 
-// The path winds up the map: each level a step higher, swinging from side to side.
-constexpr float kStep = 260;         // between two levels along the path
+// The path winds up the map: each level a step higher, swinging from side to side. The trail is
+// drawn along the same curve as the levels, with dots in the open stretch between two buttons.
+constexpr float kStep = 300;         // between two levels along the path
 constexpr float kSwing = 250;        // sideways swing of the path
 constexpr float kSwingPhase = 1.1f;  // radians of the swing per level
-constexpr float kFirstLevelY = 260;
+constexpr float kFirstLevelY = 220;
 constexpr float kTopMargin = 200;  // above the last level
 constexpr float kMapWidth = 1080;
-constexpr float kRiverWidth = 140;
-constexpr float kRiverAlpha = 0.35f;
-constexpr int kDotsBetweenLevels = 3;
-constexpr float kDotSize = 30;
-constexpr float kDotAlpha = 0.85f;
+constexpr int kTrailStepsPerLevel = 12;
+constexpr float kTrailWidth = 70;
+constexpr float kTrailAlpha = 0.55f;
+constexpr std::array<float, 3> kDotPlaces{0.37f, 0.5f, 0.63f};  // of the way to the next level
+constexpr float kDotSize = 26;
+constexpr float kDotAlpha = 0.9f;
 // Bushes beside each level, on the side away from the path's swing; three sizes and distances.
 constexpr float kBushX = 330;
 constexpr float kBushXStep = 40;
@@ -62,25 +65,29 @@ constexpr float kHaloSize = 230;
 constexpr float kHaloAlpha = 0.35f;
 }  // namespace level
 
-// The player's marker over the current level: a pin with the avatar and the name under a tip.
+// The player's marker beside the current level (left of it, where no other level sits at that
+// height): a pin with the avatar pointing at the button, the name over the pin.
 namespace marker {
-constexpr Vec2 kPinPosition{0, 175};
-constexpr float kPinSize = 130;
-constexpr Vec2 kTipPosition{0, -6};
+constexpr Vec2 kPinPosition{-190, 20};
+constexpr float kPinSize = 120;
+constexpr Vec2 kTipAnchor{1, 0.5f};
+constexpr Vec2 kTipPosition{-6, 0};
 constexpr float kTipSize = 40;
 constexpr float kTipRadius = 4;
 constexpr float kTipTurn = 45;
-constexpr float kAvatarSize = 112;
-constexpr int kFaceFont = 84;
+constexpr float kAvatarSize = 104;
+constexpr int kFaceFont = 78;
 constexpr Vec2 kNamePosition{0, 36};
-constexpr Vec2 kNameSize{260, 52};
+constexpr Vec2 kNameSize{190, 52};
 constexpr float kNameAlpha = 0.85f;
 constexpr float kNameMargin = 4;
 constexpr int kNameFont = 34;
 }  // namespace marker
 
-// The fixed controls over the map.
-constexpr float kHeaderHeight = 200;  // the map's view stops under the header
+// The fixed controls over the map; the map's view lies between the title and the play button, so
+// no level ever sits under either.
+constexpr float kViewTop = 350;     // under the header and the title
+constexpr float kViewBottom = 260;  // over the play button
 constexpr Vec2 kBannerPosition{0, -280};
 constexpr Vec2 kBannerSize{640, 110};
 constexpr float kBannerAlpha = 0.92f;
@@ -93,7 +100,9 @@ constexpr Vec2 kStartPosition{0, 140};
 constexpr Vec2 kStartSize{560, 160};
 constexpr int kStartFont = 88;
 
-Vec2 LevelPosition(int index) { return {kSwing * std::sin(index * kSwingPhase), kFirstLevelY + index * kStep}; }
+// A point of the path, `level` levels up from the first (fractions lie between two levels).
+Vec2 PathPoint(float level) { return {kSwing * std::sin(level * kSwingPhase), kFirstLevelY + level * kStep}; }
+Vec2 LevelPosition(int index) { return PathPoint(static_cast<float>(index)); }
 
 LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int index) {
   platform::World& world = scene.world;
@@ -130,12 +139,15 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
 }
 
 void BuildPath(platform::World& world, RectTransform& content, int levels) {
+  for (int step = 0; step <= (levels - 1) * kTrailStepsPerLevel; ++step) {
+    const Vec2 p = PathPoint(static_cast<float>(step) / kTrailStepsPerLevel);
+    ui::Disc(world, "Trail", content, kBottomCentre, p, kTrailWidth, map::kTrail.WithAlpha(kTrailAlpha))
+        .SetRaycastTarget(false);
+  }
   for (int i = 0; i + 1 < levels; ++i) {
-    const Vec2 a = LevelPosition(i);
-    const Vec2 b = LevelPosition(i + 1);
-    for (int dot = 1; dot <= kDotsBetweenLevels; ++dot) {
-      const Vec2 p = a + (b - a) * (static_cast<float>(dot) / (kDotsBetweenLevels + 1));
-      ui::Disc(world, "PathDot", content, kBottomCentre, p, kDotSize, pal::kPaper.WithAlpha(kDotAlpha))
+    for (float place : kDotPlaces) {
+      ui::Disc(world, "PathDot", content, kBottomCentre, PathPoint(static_cast<float>(i) + place), kDotSize,
+               pal::kPaper.WithAlpha(kDotAlpha))
           .SetRaycastTarget(false);
     }
   }
@@ -160,7 +172,7 @@ LevelSelectionIndicator& BuildMarker(MenuScene& scene, RectTransform& content) {
       ui::At(world, "Pin", marker, kCentre, marker::kPinPosition, {marker::kPinSize, marker::kPinSize});
   ui::Panel(pin, Color::White(), marker::kPinSize * 0.5f).SetRaycastTarget(false);
   RectTransform& tip =
-      ui::At(world, "Tip", pin, kBottomCentre, marker::kTipPosition, {marker::kTipSize, marker::kTipSize});
+      ui::At(world, "Tip", pin, marker::kTipAnchor, marker::kTipPosition, {marker::kTipSize, marker::kTipSize});
   ui::Panel(tip, Color::White(), marker::kTipRadius).SetRaycastTarget(false);
   tip.transform().SetLocalEulerAngles({0, 0, marker::kTipTurn});
   auto& indicator = marker.gameObject().AddComponent<LevelSelectionIndicator>();
@@ -183,10 +195,6 @@ void BuildMap(MenuScene& scene, RectTransform& content, LevelMenuHandler& handle
   content.SetSizeDelta({kMapWidth, kFirstLevelY + levels * kStep + kTopMargin});
   content.SetAnchoredPosition({0, 0});
   ui::Panel(content, map::kMeadow);
-  ui::Panel(ui::At(world, "River", content, kBottomCentre, {0, content.sizeDelta().y * 0.5f},
-                   {kRiverWidth, content.sizeDelta().y}),
-            map::kWater.WithAlpha(kRiverAlpha))
-      .SetRaycastTarget(false);
   BuildScenery(world, content, levels);
   BuildPath(world, content, levels);
   for (int i = 0; i < levels; ++i) handler.levelButtons.push_back(BuildLevelButton(scene, content, i));
@@ -208,7 +216,7 @@ void BuildLevelScreen(MenuScene& scene) {
   scene.levels = &handler;
 
   RectTransform& viewport = ui::Fill(world, "MapView", classic);
-  viewport.Stretch({0, 0}, {0, -kHeaderHeight});
+  viewport.Stretch({0, kViewBottom}, {0, -kViewTop});
   viewport.gameObject().AddComponent<platform::RectMask2D>();
   auto& scroll = viewport.gameObject().AddComponent<platform::ScrollRect>();
   scroll.viewport = viewport;

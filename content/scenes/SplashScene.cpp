@@ -1,5 +1,5 @@
-// The start-up scene: the splash screen (title, version, a progress bar that the scene's tween
-// fills, the loading text) with its music, the GameStarter that runs the launch, and the objects
+// The start-up scene: the splash screen (the key art, the title, version, a progress bar that the
+// scene's tween fills, the loading text) with its music, the GameStarter that runs the launch, and the objects
 // that live for the whole run: the scene manager with the level manager and haptics, the loading
 // screen, and the services package's persistent object.
 #include <string>
@@ -8,6 +8,7 @@
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/KeyArt.h"
 #include "content/scenes/ServicesObject.h"
 #include "core/DontDestroyHelper.h"
 #include "core/GameStarter.h"
@@ -38,40 +39,42 @@ constexpr float kSplashFillSeconds = 10;  // the launch delay plus the services'
 constexpr int kLoadingScreenOrder = 100;  // over every scene's own canvases
 
 // --- layout, in canvas units --------------------------------------------------------------------
+// Both screens share one look: the key art, the title on a plate near the top and a bar near the
+// bottom, all inside the banner-free area (a banner may show over either screen, top or bottom).
 
-// The bars of both screens: a dark frame with the fill inset in it.
+namespace title {
+constexpr Vec2 kPlatePosition{0, -250};  // from the top of the banner-free area
+constexpr Vec2 kPlateSize{900, 330};
+constexpr float kPlateRadius = 60;
+constexpr float kPlateAlpha = 0.55f;
+constexpr Vec2 kTitlePosition{0, 50};
+constexpr Vec2 kTitleSize{860, 200};
+constexpr int kTitleFont = 160;
+constexpr float kTitleOutline = 8;
+constexpr Vec2 kSubtitlePosition{0, -95};
+constexpr Vec2 kSubtitleSize{800, 80};
+constexpr int kSubtitleFont = 52;
+constexpr float kSubtitleOutline = 3;
+}  // namespace title
+
+// The bar: a dark frame with the fill inset in it, its words above it.
 namespace bar {
-constexpr Vec2 kSize{800, 48};
-constexpr float kFrameRadius = 14;
-constexpr float kInset = 4;
-constexpr float kFillRadius = 12;
-}  // namespace bar
-
-namespace splash {
-constexpr Vec2 kTitleAnchor{0.5f, 0.62f};
-constexpr Vec2 kTitleSize{960, 220};
-constexpr int kTitleFont = 150;
-constexpr float kTitleOutline = 6;
-constexpr Vec2 kSubtitlePosition{0, -170};
-constexpr Vec2 kSubtitleSize{960, 90};
-constexpr int kSubtitleFont = 56;
-constexpr Vec2 kBarAnchor{0.5f, 0.18f};
-constexpr Vec2 kProgressPosition{0, 80};
-constexpr Vec2 kProgressSize{800, 70};
-constexpr int kProgressFont = 46;
-constexpr Vec2 kVersionAnchor{0.5f, 0.04f};
-constexpr Vec2 kVersionSize{600, 60};
-constexpr int kVersionFont = 36;
-}  // namespace splash
-
-namespace loadingScreen {
-constexpr Vec2 kCaptionPosition{0, 120};
+constexpr Vec2 kPosition{0, 150};  // from the bottom of the banner-free area
+constexpr Vec2 kSize{800, 52};
+constexpr float kFrameRadius = 26;
+constexpr float kInset = 6;
+constexpr float kFillRadius = 20;
+constexpr Vec2 kLabelPosition{0, 85};
+constexpr Vec2 kLabelSize{800, 70};
+constexpr int kLabelFont = 46;
+constexpr float kLabelOutline = 3;
+constexpr Vec2 kCaptionPosition{0, 160};  // the loading screen's word over the bar's
 constexpr Vec2 kCaptionSize{800, 90};
-constexpr int kCaptionFont = 70;
-constexpr Vec2 kAmountPosition{0, -80};
-constexpr Vec2 kAmountSize{400, 70};
-constexpr int kAmountFont = 46;
-}  // namespace loadingScreen
+constexpr int kCaptionFont = 72;
+constexpr Vec2 kVersionPosition{0, 40};
+constexpr Vec2 kVersionSize{600, 56};
+constexpr int kVersionFont = 34;
+}  // namespace bar
 
 RectTransform& CanvasRoot(platform::World& world, std::string name, int sortingOrder) {
   platform::GameObject& object = world.CreateGameObject(std::move(name));
@@ -80,37 +83,10 @@ RectTransform& CanvasRoot(platform::World& world, std::string name, int sortingO
   return *object.GetComponent<RectTransform>();
 }
 
-// An element anchored at one point of its parent, `size` canvas units large.
-RectTransform& Element(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position,
-                       Vec2 size) {
-  RectTransform& rect = platform::CreateUiObject(world, std::move(name), &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return rect;
-}
-
-Image& Panel(RectTransform& rect, Color color) {
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.SetColor(color);
-  return image;
-}
-
-Image& FillBar(RectTransform& rect, Color color) {
-  Image& bar = Panel(rect, color);
-  bar.type = Image::Type::Filled;
-  bar.fillMethod = Image::FillMethod::Horizontal;
-  bar.fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
-  bar.cornerRadius = bar::kFillRadius;
-  bar.SetFillAmount(0);
-  return bar;
-}
-
-Text& Label(RectTransform& rect, std::string text, int fontSize, Color color) {
-  Text& label = rect.gameObject().AddComponent<Text>();
-  label.SetText(std::move(text));
-  label.fontSize = fontSize;
-  label.SetColor(color);
+Text& Words(platform::World& world, std::string name, RectTransform& parent, Vec2 anchor, Vec2 position, Vec2 size,
+            std::string text, int fontSize, Color color, float outline) {
+  Text& label = ui::Label(ui::At(world, std::move(name), parent, anchor, position, size), std::move(text), fontSize,
+                          color, outline);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -123,14 +99,36 @@ platform::AudioSource& SoundPlayer(platform::World& world, std::string name, pla
   return source;
 }
 
-// A bar's frame at `anchor`; returns the rectangle its fill goes in.
-RectTransform& BarFrame(platform::World& world, const char* frameName, const char* fillName, RectTransform& parent,
-                        Vec2 anchor) {
-  RectTransform& frame = Element(world, frameName, parent, anchor, {0, 0}, bar::kSize);
-  Panel(frame, palette::splash::kBarFrame).cornerRadius = bar::kFrameRadius;
-  RectTransform& fill = platform::CreateUiObject(world, fillName, &frame);
-  fill.Stretch({bar::kInset, bar::kInset}, {-bar::kInset, -bar::kInset});
-  return fill;
+// The parts both screens show: the key art over all of `screen`, the title on its plate, and the
+// bar with its words, returned with the area they lie in.
+struct ScreenParts {
+  RectTransform& area;
+  Image& fill;
+  Text& label;
+};
+
+ScreenParts BuildScreenParts(platform::World& world, RectTransform& screen, Color fillColour) {
+  BuildKeyArt(world, screen);
+  RectTransform& area = ui::BannerFree(world, "BannerFree", screen, ui::BannerSlot::TopAndBottom);
+  RectTransform& plate = ui::At(world, "TitlePlate", area, ui::kTopCentre, title::kPlatePosition, title::kPlateSize);
+  ui::Panel(plate, palette::splash::kPlate.WithAlpha(title::kPlateAlpha), title::kPlateRadius).SetRaycastTarget(false);
+  Words(world, "Title", plate, ui::kCentre, title::kTitlePosition, title::kTitleSize, "ARCHERY", title::kTitleFont,
+        palette::kGold, title::kTitleOutline);
+  Words(world, "Subtitle", plate, ui::kCentre, title::kSubtitlePosition, title::kSubtitleSize, "CLASSIC  &  CLASH",
+        title::kSubtitleFont, palette::splash::kSubtitle, title::kSubtitleOutline);
+
+  RectTransform& frame = ui::At(world, "BarFrame", area, ui::kBottomCentre, bar::kPosition, bar::kSize);
+  ui::Panel(frame, palette::splash::kBarFrame, bar::kFrameRadius).SetRaycastTarget(false);
+  RectTransform& fillRect = ui::Fill(world, "Fill", frame, bar::kInset);
+  Image& fill = ui::Panel(fillRect, fillColour, bar::kFillRadius);
+  fill.SetRaycastTarget(false);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Horizontal;
+  fill.fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
+  fill.SetFillAmount(0);
+  Text& label = Words(world, "BarText", area, ui::kBottomCentre, bar::kPosition + bar::kLabelPosition, bar::kLabelSize,
+                      "", bar::kLabelFont, Color::White(), bar::kLabelOutline);
+  return {area, fill, label};
 }
 
 struct SplashScreen {
@@ -141,26 +139,15 @@ struct SplashScreen {
 
 SplashScreen BuildSplashScreen(platform::World& world) {
   RectTransform& canvas = CanvasRoot(world, "SplashCanvas", 0);
-  RectTransform& background = platform::CreateUiObject(world, "Background", &canvas);
-  background.Stretch();
-  Panel(background, palette::splash::kBackground);
-  Label(Element(world, "Title", canvas, splash::kTitleAnchor, {0, 0}, splash::kTitleSize), "ARCHERY",
-        splash::kTitleFont, palette::kGold)
-      .outlineWidth = splash::kTitleOutline;
-  Label(Element(world, "Subtitle", canvas, splash::kTitleAnchor, splash::kSubtitlePosition, splash::kSubtitleSize),
-        "CLASSIC  &  CLASH", splash::kSubtitleFont, palette::splash::kSubtitle);
-  RectTransform& fill = BarFrame(world, "ProgressFrame", "ProgressFill", canvas, splash::kBarAnchor);
-  Image& bar = FillBar(fill, palette::splash::kBar);
-  Text& progress = Label(
-      Element(world, "ProgressText", canvas, splash::kBarAnchor, splash::kProgressPosition, splash::kProgressSize), "",
-      splash::kProgressFont, Color::White());
-  Text& version = Label(Element(world, "Version", canvas, splash::kVersionAnchor, {0, 0}, splash::kVersionSize), "",
-                        splash::kVersionFont, palette::splash::kHint);
+  const ScreenParts parts = BuildScreenParts(world, canvas, palette::splash::kBar);
+  Text& version = Words(world, "Version", parts.area, ui::kBottomCentre, bar::kVersionPosition, bar::kVersionSize, "",
+                        bar::kVersionFont, Color::White(), bar::kLabelOutline);
+  Image& fill = parts.fill;
   if (auto* tweens = world.TryGet<platform::Tweens>()) {
-    tweens->Value(&bar, 0.0f, 1.0f, kSplashFillSeconds, [&bar](float amount) { bar.SetFillAmount(amount); })
+    tweens->Value(&fill, 0.0f, 1.0f, kSplashFillSeconds, [&fill](float amount) { fill.SetFillAmount(amount); })
         .SetEase(platform::Ease::OutQuad);
   }
-  return {version, bar, progress};
+  return {version, fill, parts.label};
 }
 
 // The loading screen's root stays active (an empty canvas draws nothing); the screen below it is
@@ -171,15 +158,15 @@ platform::GameObject& BuildLoadingScreen(platform::World& world) {
   RectTransform& screen = platform::CreateUiObject(world, "LoadingScreen", &canvas);
   screen.gameObject().SetActive(false);
   screen.Stretch();
-  Panel(screen, palette::splash::kLoadingBackground);
-  Label(Element(world, "Caption", screen, ui::kCentre, loadingScreen::kCaptionPosition, loadingScreen::kCaptionSize),
-        "LOADING", loadingScreen::kCaptionFont, palette::kGold);
-  RectTransform& fill = BarFrame(world, "BarFrame", "Fill", screen, ui::kCentre);
+  // Catches the pointer, as the flat background did, so nothing under the screen takes a tap.
+  ui::Panel(screen, Color::Clear());
+  const ScreenParts parts = BuildScreenParts(world, screen, palette::kGold);
+  Words(world, "Caption", parts.area, ui::kBottomCentre, bar::kPosition + bar::kCaptionPosition, bar::kCaptionSize,
+        "LOADING", bar::kCaptionFont, palette::kGold, title::kTitleOutline * 0.5f);
   Loading& loading = screen.gameObject().AddComponent<Loading>();
-  loading.fillImage = FillBar(fill, palette::kGold);
-  loading.loadingAmountText =
-      Label(Element(world, "Amount", screen, ui::kCentre, loadingScreen::kAmountPosition, loadingScreen::kAmountSize),
-            "0%", loadingScreen::kAmountFont, Color::White());
+  loading.fillImage = parts.fill;
+  parts.label.SetText("0%");
+  loading.loadingAmountText = parts.label;
   return screen.gameObject();
 }
 

@@ -32,11 +32,22 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
   EXPECT_FLOAT_EQ(*o.seconds, 12.5f);
   EXPECT_EQ(o.screenshot, "out.png");
-  EXPECT_FLOAT_EQ(*o.screenshotAt, 3.0f);
+  EXPECT_EQ(o.screenshotAt, std::vector<float>{3.0f});
   EXPECT_EQ(o.remoteConfig, "rc.json");
   EXPECT_EQ(o.services, "svc.json");
   EXPECT_EQ(o.logFile, "run.log");
   EXPECT_FALSE(o.frames.has_value());
+}
+
+TEST(CommandLine, SeveralMomentsGoIntoAFolder) {
+  const auto r =
+      Parse({"--screenshot-dir", "shots", "--screenshot-at", "30", "--screenshot-at", "5", "--screenshot-every", "60"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.screenshotDir, "shots");
+  EXPECT_EQ(r.options.screenshotAt, (std::vector<float>{30.0f, 5.0f}));
+  EXPECT_FLOAT_EQ(*r.options.screenshotEvery, 60.0f);
+  EXPECT_TRUE(r.options.screenshots());
+  EXPECT_FALSE(Parse({}).options.screenshots());
 }
 
 TEST(CommandLine, SaveDirFollowsXdgThenHome) {
@@ -56,6 +67,11 @@ TEST(CommandLine, RejectsBadInputWithOneLineReason) {
       {"--frames", "5", "--seconds", "1"},
       {"--screenshot-at", "2"},
       {"--log", "--headless"},
+      {"--screenshot-every", "2"},
+      {"--screenshot-dir", "shots"},
+      {"--screenshot-dir", "shots", "--screenshot", "a.png", "--screenshot-at", "1"},
+      {"--screenshot", "a.png", "--screenshot-at", "1", "--screenshot-at", "2"},
+      {"--screenshot", "a.png", "--screenshot-every", "1"},
   };
   for (const auto& args : bad) {
     const auto r = Parse(args);
@@ -84,6 +100,7 @@ TEST(CommandLine, NamesTheRangeOfEachNumericFlag) {
       {{"--seconds", "1e39"}, "more than 0 and at most 86400"},
       {{"--seconds", "-5"}, "more than 0 and at most 86400"},
       {{"--screenshot", "a.png", "--screenshot-at", "1e30"}, "more than 0 and at most 86400"},
+      {{"--screenshot-dir", "d", "--screenshot-every", "0"}, "more than 0 and at most 86400"},
       {{"--frames", "10000001"}, "from 1 to 10000000"},
       {{"--frames", "99999999999999999999"}, "from 1 to 10000000"},
       {{"--frames", "-1"}, "from 1 to 10000000"},

@@ -1,6 +1,7 @@
 // --screenshot writes the frame on screen at the moment --screenshot-at names: two runs of the
-// first launch, pictured one and three seconds in, both show the splash (its background over
-// every corner, its title above), the same but for the progress bar below.
+// first launch, pictured one and three seconds in, both show the splash (its sky over the top
+// corners, its ground under the bottom ones, its title above), the same but for the progress bar
+// below. A folder run pictures several moments at once.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -14,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Run.h"
+#include "app/ScreenshotPlan.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ fs::path PictureAt(float at) {
   options.saveDir = (folder / "save").string();
   options.seconds = 4;
   options.screenshot = (folder / "shot.png").string();
-  options.screenshotAt = at;
+  options.screenshotAt = {at};
   EXPECT_EQ(app::Run(options), 0);
   return options.screenshot;
 }
@@ -86,15 +88,37 @@ TEST(ScreenshotOption, PicturesTheSplashAtTheAskedMoment) {
   const int w = early.width();
   const int h = early.height();
   for (const Png* png : {&early, &later}) {
-    const Rgb background = png->At(0, 0);
-    EXPECT_FALSE(Png::Differs(png->At(w - 1, 0), background));
-    EXPECT_FALSE(Png::Differs(png->At(0, h - 1), background));
-    EXPECT_FALSE(Png::Differs(png->At(w - 1, h - 1), background));
-    EXPECT_GT(png->CountUnlike(background, 0, h / 2), w * h / 200) << "the title";
+    const Rgb sky = png->At(0, 0);
+    const Rgb ground = png->At(0, h - 1);
+    EXPECT_FALSE(Png::Differs(png->At(w - 1, 0), sky));
+    EXPECT_FALSE(Png::Differs(png->At(w - 1, h - 1), ground));
+    EXPECT_TRUE(Png::Differs(sky, ground)) << "the key art's sky over its ground";
+    EXPECT_GT(png->CountUnlike(sky, 0, h / 2), w * h / 200) << "the title";
   }
   // Two moments of one screen: the title stands still while the progress bar below moves on.
   EXPECT_EQ(later.CountChanged(early, 0, h / 2), 0);
   EXPECT_GT(later.CountChanged(early, h * 3 / 4, h), w / 10);
+}
+
+// One run pictures several moments into a folder, each the frame a run of its own pictures.
+TEST(ScreenshotOption, AFolderRunPicturesEachMomentAsASingleRunDoes) {
+  const fs::path folder = fs::path(::testing::TempDir()) / "archery-screenshot-folder";
+  fs::remove_all(folder);
+  app::Options options;
+  options.headless = true;
+  options.saveDir = (folder / "save").string();
+  options.seconds = 4;
+  options.screenshotDir = (folder / "shots").string();
+  options.screenshotAt = {3, 1};
+  ASSERT_EQ(app::Run(options), 0);
+  const Png single(PictureAt(1));
+  if (!single.loaded()) GTEST_SKIP() << "no picture: no OpenGL context for screenshots";
+  const Png first(folder / "shots" / app::ScreenshotPlan::FileName(1));
+  const Png second(folder / "shots" / app::ScreenshotPlan::FileName(3));
+  ASSERT_TRUE(first.loaded());
+  ASSERT_TRUE(second.loaded());
+  EXPECT_EQ(first.CountChanged(single, 0, single.height()), 0);
+  EXPECT_GT(second.CountChanged(first, 0, first.height()), 0) << "a later moment";
 }
 
 }  // namespace

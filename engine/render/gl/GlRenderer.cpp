@@ -168,6 +168,7 @@ void GlRenderer::RenderUi() {
 }
 
 void GlRenderer::OnRender() {
+  if (!drawing) return;
   stats_ = {};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   registry_.CamerasByDepth(cameras_);

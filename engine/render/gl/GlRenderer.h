@@ -38,6 +38,7 @@ class GlRenderer : public platform::WorldSystem {
 
   float shadowDistance = 40.0f;  // shadows reach this far from a camera (world units)
   float shadowStrength = 0.6f;   // how much of the direct light a shadow takes away
+  bool drawing = true;           // false leaves the frame undrawn (a host that pictures few frames)
 
  private:
   void RenderCamera(const platform::Camera& camera, const platform::Light* sun);
