@@ -1,5 +1,7 @@
 // The simulation-side records of the physics components: one per collider, rigid body and joint
 // in the simulation, owned by PhysicsWorld and named by the components through opaque handles (PhysicsRecord).
+// The records of a disabled collider or rigid body are kept, out of the Bullet world, until it is
+// enabled again or destroyed.
 // Every Bullet collision object carries its record in its user pointer, the kind in its user index.
 #pragma once
 
@@ -13,10 +15,10 @@
 
 #include "engine/physics/BulletMath.h"
 #include "platform/math/Math.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSimulation.h"
 
 namespace platform {
-class Collider;
 class Joint;
 class Rigidbody;
 }  // namespace platform
@@ -31,6 +33,8 @@ struct ColliderProxy : platform::PhysicsRecord {
   platform::Collider* collider = nullptr;
   RigidbodyProxy* body = nullptr;  // the body it moves with; none for static geometry
   std::unique_ptr<btCollisionShape> shape;
+  platform::ColliderGeometry shapeGeometry;  // what `shape` was built from, scale applied
+  platform::Vec3 shapeScale{1, 1, 1};
   // Its own collision object: static colliders and triggers. Solids of a body live in its shape.
   std::unique_ptr<btCollisionObject> object;
   btTransform local = btTransform::getIdentity();      // solids: pose in the body's frame

@@ -34,6 +34,36 @@ void EraseOwned(std::vector<std::unique_ptr<T>>& list, const T* value) {
   std::erase_if(list, [value](const std::unique_ptr<T>& item) { return item.get() == value; });
 }
 
+// Moves a record from one owning list to another.
+template <typename T>
+void MoveOwned(std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to, const T* value) {
+  auto it =
+      std::find_if(from.begin(), from.end(), [value](const std::unique_ptr<T>& item) { return item.get() == value; });
+  to.push_back(std::move(*it));
+  from.erase(it);
+}
+
+// Takes the record of `component` out of `list`; none if it has none there.
+template <typename T, typename C>
+std::unique_ptr<T> TakeRecordOf(std::vector<std::unique_ptr<T>>& list, C* T::*owner, const C& component) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const std::unique_ptr<T>& item) { return (*item).*owner == &component; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<T> record = std::move(*it);
+  list.erase(it);
+  return record;
+}
+
+// The colliders on `object` and below it, depth first, inactive objects left out.
+template <typename F>
+void ForEachColliderBelow(const GameObject& object, F&& visit) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (Collider* collider = component->As<Collider>()) visit(*collider);
+  }
+  for (const auto& child : object.children()) ForEachColliderBelow(*child, visit);
+}
+
 int DepthOf(const GameObject& object) {
   int depth = 0;
   for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
@@ -80,6 +110,8 @@ PhysicsWorld::PhysicsWorld(platform::World& world) : world_(world), dispatcher_(
   pendingColliders_.reserve(256);
   pendingBodies_.reserve(64);
   pendingJoints_.reserve(64);
+  parkedColliders_.reserve(256);
+  parkedBodies_.reserve(128);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -110,7 +142,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   EraseValue(pendingColliders_, &collider);
-  if (ProxyOf(collider)) DestroyCollider(*ProxyOf(collider));
+  if (ProxyOf(collider)) ParkCollider(*ProxyOf(collider));
 }
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
@@ -120,7 +152,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   EraseValue(pendingBodies_, &rigidbody);
-  if (ProxyOf(rigidbody)) DestroyBody(*ProxyOf(rigidbody));
+  if (ProxyOf(rigidbody)) ParkBody(*ProxyOf(rigidbody));
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -141,6 +173,8 @@ void PhysicsWorld::Forget(const platform::Component& component) {
   EraseValue(pendingColliders_, &component);
   EraseValue(pendingBodies_, &component);
   EraseValue(pendingJoints_, &component);
+  std::erase_if(parkedColliders_, [&](const auto& proxy) { return proxy->collider == &component; });
+  std::erase_if(parkedBodies_, [&](const auto& proxy) { return proxy->rigidbody == &component; });
 }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
@@ -179,42 +213,53 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::BuildBody(Rigidbody& rigidbody) {
   if (ProxyOf(rigidbody) || !rigidbody.isActiveAndEnabled()) return;
-  auto proxy = std::make_unique<RigidbodyProxy>();
-  proxy->rigidbody = &rigidbody;
-  btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &proxy->empty);
-  proxy->body = std::make_unique<btRigidBody>(info);
-  proxy->body->setUserPointer(proxy.get());
-  proxy->body->setUserIndex(static_cast<int>(ObjectKind::Body));
-  proxy->body->setLinearVelocity(ToBullet(KeptVelocity(rigidbody)));
-  proxy->body->setAngularVelocity(ToBullet(KeptAngularVelocity(rigidbody)));
+  std::unique_ptr<RigidbodyProxy> proxy = TakeRecordOf(parkedBodies_, &RigidbodyProxy::rigidbody, rigidbody);
+  if (!proxy) {
+    proxy = std::make_unique<RigidbodyProxy>();
+    proxy->rigidbody = &rigidbody;
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &proxy->empty);
+    proxy->body = std::make_unique<btRigidBody>(info);
+    proxy->body->setUserPointer(proxy.get());
+    proxy->body->setUserIndex(static_cast<int>(ObjectKind::Body));
+  }
+  // A kept body starts again from the component's state: the next sync lays it out at its
+  // transform's pose and applies its settings.
+  btRigidBody& body = *proxy->body;
+  body.clearForces();
+  body.setLinearVelocity(ToBullet(KeptVelocity(rigidbody)));
+  body.setAngularVelocity(ToBullet(KeptAngularVelocity(rigidbody)));
+  body.setInterpolationLinearVelocity(body.getLinearVelocity());
+  body.setInterpolationAngularVelocity(body.getAngularVelocity());
+  proxy->shapeDirty = true;
   SetRecord(rigidbody, proxy.get());
   bodies_.push_back(std::move(proxy));
   ReparentCollidersBelow(rigidbody);
 }
 
 void PhysicsWorld::ReparentCollidersBelow(Rigidbody& rigidbody) {
-  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
-    if (!ProxyOf(*collider)) continue;
-    DestroyCollider(*ProxyOf(*collider));
-    pendingColliders_.push_back(collider);
-  }
+  ForEachColliderBelow(rigidbody.gameObject(), [this](Collider& collider) {
+    if (!ProxyOf(collider)) return;
+    ParkCollider(*ProxyOf(collider));
+    pendingColliders_.push_back(&collider);
+  });
 }
 
-void PhysicsWorld::DestroyBody(RigidbodyProxy& proxy) {
+void PhysicsWorld::ParkBody(RigidbodyProxy& proxy) {
   DetachJoints(proxy);
   while (!proxy.solids.empty() || !proxy.triggers.empty()) {
     ColliderProxy& rider = proxy.solids.empty() ? *proxy.triggers.back() : *proxy.solids.back();
     Collider& collider = *rider.collider;
-    DestroyCollider(rider);
+    ParkCollider(rider);
     pendingColliders_.push_back(&collider);  // stays as static geometry, or joins a body above
     structureDirty_ = true;
   }
   if (proxy.inWorld) dynamics_->removeRigidBody(proxy.body.get());
+  proxy.inWorld = false;
   Rigidbody& rigidbody = *proxy.rigidbody;
   KeptVelocity(rigidbody) = ToVec3(proxy.body->getLinearVelocity());
   KeptAngularVelocity(rigidbody) = ToVec3(proxy.body->getAngularVelocity());
   SetRecord(rigidbody, nullptr);
-  EraseOwned(bodies_, &proxy);
+  MoveOwned(bodies_, parkedBodies_, &proxy);
 }
 
 void PhysicsWorld::RebuildBody(RigidbodyProxy& proxy) {
@@ -243,18 +288,28 @@ RigidbodyProxy* PhysicsWorld::FindOwner(const Collider& collider) {
 
 void PhysicsWorld::AttachCollider(Collider& collider) {
   if (ProxyOf(collider) || !collider.isActiveAndEnabled()) return;
-  auto proxy = std::make_unique<ColliderProxy>();
+  std::unique_ptr<ColliderProxy> proxy = TakeRecordOf(parkedColliders_, &ColliderProxy::collider, collider);
+  if (!proxy) {
+    proxy = std::make_unique<ColliderProxy>();
+    proxy->collider = &collider;
+  }
   ColliderProxy& p = *proxy;
-  p.collider = &collider;
   p.trigger = collider.isTrigger();
   p.body = FindOwner(collider);
-  BuiltShape built = BuildShape(collider.geometry(), collider.transform().lossyScale());
-  p.shape = std::move(built.shape);
-  p.volume = built.volume;
-  p.sweepThreshold = built.smallestHalfExtent * kSweepShare;
+  const platform::ColliderGeometry geometry = collider.geometry();
+  const platform::Vec3 scale = collider.transform().lossyScale();
+  if (!p.shape || geometry != p.shapeGeometry || scale != p.shapeScale) {
+    BuiltShape built = BuildShape(geometry, scale);
+    p.shape = std::move(built.shape);
+    p.shapeGeometry = geometry;
+    p.shapeScale = scale;
+    p.volume = built.volume;
+    p.sweepThreshold = built.smallestHalfExtent * kSweepShare;
+  }
   SetRecord(collider, &p);
   colliders_.push_back(std::move(proxy));
   if (p.body && !p.trigger) {
+    p.object.reset();  // a solid lives in its body's shape
     p.body->solids.push_back(&p);
     p.body->shapeDirty = true;
     return;
@@ -264,7 +319,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
 }
 
 void PhysicsWorld::AddOwnObject(ColliderProxy& proxy) {
-  proxy.object = std::make_unique<btCollisionObject>();
+  if (!proxy.object) proxy.object = std::make_unique<btCollisionObject>();
   btCollisionObject& object = *proxy.object;
   object.setCollisionShape(proxy.shape.get());
   object.setUserPointer(&proxy);
@@ -285,7 +340,7 @@ void PhysicsWorld::AddOwnObject(ColliderProxy& proxy) {
   dynamics_->addCollisionObject(&object, CollisionGroup(layer), static_cast<int>(filter_.MaskFor(layer)));
 }
 
-void PhysicsWorld::DestroyCollider(ColliderProxy& proxy) {
+void PhysicsWorld::ParkCollider(ColliderProxy& proxy) {
   contacts_.Forget(*proxy.collider);
   if (proxy.object) {
     dynamics_->removeCollisionObject(proxy.object.get());
@@ -302,8 +357,9 @@ void PhysicsWorld::DestroyCollider(ColliderProxy& proxy) {
       structureDirty_ = true;
     }
   }
+  proxy.body = nullptr;
   SetRecord(*proxy.collider, nullptr);
-  EraseOwned(colliders_, &proxy);
+  MoveOwned(colliders_, parkedColliders_, &proxy);
 }
 
 void PhysicsWorld::BuildJoint(Joint& joint, bool& ready) {

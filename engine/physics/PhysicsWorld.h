@@ -2,9 +2,11 @@
 // time. It keeps the simulation records of the physics components: components announce themselves
 // when enabled and are built into the simulation lazily (at the next step, query or body access),
 // so that the order in which a builder adds bodies and colliders does not matter; they leave at
-// once when disabled. Each step: structural changes, transforms of static, trigger and kinematic
-// colliders into the simulation (and teleports of dynamic ones), the Bullet step, dynamic poses
-// back to the transforms (parents first), then contacts and their callbacks.
+// once when disabled. A disabled component's records (Bullet body or object, shape) are kept for
+// its next enable, so that objects taken from a pool and put back cost no allocations; they go when
+// the component is destroyed, and a shape is rebuilt only when its geometry or scale changed. Each step: structural
+// changes, transforms of static, trigger and kinematic colliders into the simulation (and teleports of dynamic ones),
+// the Bullet step, dynamic poses back to the transforms (parents first), then contacts and their callbacks.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -75,10 +77,12 @@ class PhysicsWorld final : public platform::WorldSystem, public platform::Physic
   static JointProxy* ProxyOf(const platform::Joint& joint) { return static_cast<JointProxy*>(RecordOf(joint)); }
   static RigidbodyProxy* FindOwner(const platform::Collider& collider);
   void BuildBody(platform::Rigidbody& rigidbody);
-  void DestroyBody(RigidbodyProxy& proxy);
+  // Takes the body out of the simulation and keeps its record for its next enable.
+  void ParkBody(RigidbodyProxy& proxy);
   void RebuildBody(RigidbodyProxy& proxy);
   void AttachCollider(platform::Collider& collider);
-  void DestroyCollider(ColliderProxy& proxy);
+  // Takes the collider out of the simulation (its contacts end without exits) and keeps its record.
+  void ParkCollider(ColliderProxy& proxy);
   void AddOwnObject(ColliderProxy& proxy);
   void BuildJoint(platform::Joint& joint, bool& ready);
   void DetachJoints(const RigidbodyProxy& proxy);
@@ -106,6 +110,8 @@ class PhysicsWorld final : public platform::WorldSystem, public platform::Physic
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<RigidbodyProxy>> bodies_;  // parents before children
   std::vector<std::unique_ptr<JointProxy>> joints_;
+  std::vector<std::unique_ptr<ColliderProxy>> parkedColliders_;  // of disabled colliders
+  std::vector<std::unique_ptr<RigidbodyProxy>> parkedBodies_;    // of disabled rigid bodies
   std::vector<platform::Collider*> pendingColliders_;
   std::vector<platform::Rigidbody*> pendingBodies_;
   std::vector<platform::Joint*> pendingJoints_;

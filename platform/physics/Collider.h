@@ -27,6 +27,8 @@ struct ColliderGeometry {
   float radius = 0.5f;  // sphere, capsule
   float height = 2.0f;  // capsule, end to end
   int direction = 1;    // capsule axis: 0 = X, 1 = Y, 2 = Z
+
+  bool operator==(const ColliderGeometry&) const = default;
 };
 
 class Collider : public Component {
