@@ -295,6 +295,56 @@ TEST_F(Levels, NoPropOfTheOpeningViewCrossesTheHeadUpDisplay) {
   }
 }
 
+// How far inside the view's sides a pop-up gallery keeps, in halves of the view's width.
+constexpr float kGallerySideMargin = 0.1f;
+
+// Whether `object` is part of a pop-up gallery: its booth, a slot or a board's rings.
+bool InGallery(const platform::GameObject& object) {
+  for (const platform::Transform* at = &object.transform(); at; at = at->parent()) {
+    if (at->gameObject().name().find("Gallery") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A pop-up gallery is framed whole: its booth and every slot's board at its full height lie
+// inside the opening view, clear of its sides and of the head-up display's bands. The boards are
+// watched through the first rise, in which all of them stand up together.
+TEST_F(Levels, EveryPopUpGalleryWithItsRaisedBoardsLiesInsideTheOpeningView) {
+  int galleries = 0;
+  for (int level = 0; level < levels.GetTotalLevelCounts(); ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    const platform::GameObject& root = Play(level).gameObject();
+    const std::vector<PopUpObject*> slots = root.GetComponentsInChildren<PopUpObject>();
+    if (slots.empty()) continue;
+    ++galleries;
+    std::optional<platform::Rect> frame;
+    std::set<const PopUpObject*> risen;
+    for (int f = 0; f < static_cast<int>(1.0f / LevelWorld::kFrame); ++f) {
+      w.Frame();
+      for (const platform::MeshRenderer* renderer : root.GetComponentsInChildren<platform::MeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->mesh() || !InGallery(renderer->gameObject())) continue;
+        const std::optional<platform::Rect> rect = ViewRect(*renderer);
+        ASSERT_TRUE(rect) << renderer->gameObject().name() << " lies behind the eye";
+        if (!frame) frame = rect;
+        const float left = std::min(frame->xMin(), rect->xMin()), bottom = std::min(frame->yMin(), rect->yMin());
+        frame = platform::Rect{left, bottom, std::max(frame->xMax(), rect->xMax()) - left,
+                               std::max(frame->yMax(), rect->yMax()) - bottom};
+      }
+      for (const PopUpObject* slot : slots) {
+        const Breakables* board = slot->gameObject().GetComponentInChildren<Breakables>();
+        if (board && ShowingItself(board->gameObject())) risen.insert(slot);
+      }
+    }
+    EXPECT_EQ(risen.size(), slots.size()) << "every board stood up while watched";
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->xMin(), -1 + kGallerySideMargin) << "runs off the left side";
+    EXPECT_LE(frame->xMax(), 1 - kGallerySideMargin) << "runs off the right side";
+    EXPECT_LE(frame->yMax(), kHudTopFrom) << "reaches into the top band";
+    EXPECT_GE(frame->yMin(), kHudBottomFrom) << "reaches into the bottom band";
+  }
+  EXPECT_GE(galleries, 7);
+}
+
 TEST_F(Levels, PointsAreCountedOnTheTemplateAndResetWhenTheLevelIsActivated) {
   Play(3);
   EXPECT_TRUE(w.log.Has("Curr Level is: 3"));
