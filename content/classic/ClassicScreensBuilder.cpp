@@ -7,6 +7,7 @@
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/GamePlayUI.h"
 #include "classic/RevivePanel.h"
+#include "classic/ScorePopUps.h"
 #include "classic/Toast.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
@@ -138,6 +139,14 @@ constexpr Vec2 kReadySize{760, 220};
 constexpr int kReadyFont = 130;
 constexpr float kReadyOutline = 8;
 }  // namespace toast
+
+// The "+N" over each scoring hit: a few labels, so quick hits in a row each keep theirs.
+namespace popup {
+constexpr int kLabels = 3;
+constexpr Vec2 kSize{300, 110};
+constexpr int kFont = 84;
+constexpr float kOutline = 6;
+}  // namespace popup
 
 namespace tutorial {
 using ui::kBottomCentre;
@@ -420,6 +429,18 @@ void BuildToasts(World& world, RectTransform& root, GamePlayUI& ui) {
   ui.readyPanel = Hidden(ready.gameObject());
 }
 
+void BuildScorePopUps(World& world, RectTransform& root) {
+  RectTransform& area = ui::Fill(world, "ScorePopUps", root);
+  ScorePopUps& popUps = area.gameObject().AddComponent<ScorePopUps>();
+  for (int i = 0; i < popup::kLabels; ++i) {
+    Text& label =
+        Caption(world, "ScorePopUp", area, {0, 0}, popup::kSize, "", popup::kFont, palette::kGold, popup::kOutline);
+    label.SetRaycastTarget(false);
+    popUps.labels.emplace_back(label);
+    Hidden(label.gameObject());
+  }
+}
+
 void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
   RectTransform& panel =
       Node(world, "TutorialPanel", root, tutorial::kPanelPosition, tutorial::kPanelSize, tutorial::kBottomCentre);
@@ -639,6 +660,7 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   ui.delay = data.classicTuning.reveal.resultScreenDelay;
   ui.tutorialEndDelay = data.classicTuning.reveal.tutorialEndDelay;
   BuildHud(world, ui::BannerFree(world, "HudArea", root, ui::BannerSlot::TopAndBottom), ui, helper);
+  BuildScorePopUps(world, root);
   BuildToasts(world, root, ui);
   BuildTutorial(world, root, ui);
   BuildPause(world, root, ui);
