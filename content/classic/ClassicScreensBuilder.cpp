@@ -145,7 +145,7 @@ namespace popup {
 constexpr int kLabels = 3;
 constexpr Vec2 kSize{300, 110};
 constexpr int kFont = 84;
-constexpr float kOutline = 6;
+constexpr float kOutline = 8;  // wide: the gold must read over a gold bullseye too
 }  // namespace popup
 
 namespace tutorial {
