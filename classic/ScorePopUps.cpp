@@ -1,12 +1,12 @@
 #include "classic/ScorePopUps.h"
 
 #include <string>
-#include <utility>
 
 #include "classic/ClassicRunState.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/World.h"
+#include "platform/runtime/WorldState.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
@@ -19,12 +19,16 @@ constexpr float kOpaqueFraction = 0.4f;
 
 void ScorePopUps::OnEnable() {
   const platform::Ref<ScorePopUps> self(this);
-  scored_ = ClassicRunState::Current().scoredHit.Subscribe([self](int points, platform::Vec3 at) {
+  scored_ = platform::WorldState<ClassicRunState>(world()).scoredHit.Subscribe([self](int points, platform::Vec3 at) {
     if (self) self->Show(points, at);
   });
 }
 
-void ScorePopUps::OnDisable() { ClassicRunState::Current().scoredHit.Unsubscribe(std::exchange(scored_, 0)); }
+// A world being torn down may have dropped its run state already: then nothing is left to leave.
+void ScorePopUps::OnDisable() {
+  if (auto* state = world().TryGet<ClassicRunState>()) state->scoredHit.Unsubscribe(scored_);
+  scored_ = 0;
+}
 
 void ScorePopUps::Show(int points, const platform::Vec3& worldPoint) {
   if (labels.empty()) return;
