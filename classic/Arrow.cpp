@@ -2,6 +2,7 @@
 
 #include "classic/ArrowCamera.h"
 #include "classic/AutoRotater.h"
+#include "classic/ClassicRunState.h"
 #include "classic/ComponentInterface.h"
 #include "classic/IBreakable.h"
 #include "classic/IHittable.h"
@@ -143,7 +144,9 @@ void Arrow::OnArrowHitCall() {
   if (platform::Animator* animation = arrowAnimation.get()) animation->SetTrigger("Hit");
   PlayOnce(hitSound, 1);
   hitObj->Hit(cameraObject(), arrow ? arrow->transform() : transform(), *this);
-  OnArrowHitReward.Invoke(hitObj->GetValue());
+  const int points = hitObj->GetValue();
+  OnArrowHitReward.Invoke(points);
+  ReportScore(points);
   OnArrowHit.Invoke();
   if (ArrowCamera* camera = arrowCamScript.get()) camera->isArrowReached = true;
   EndFlight();
@@ -159,12 +162,18 @@ void Arrow::OnArrowMissedCall() {
 void Arrow::OnArrowHitBreakableCall() {
   PlayOnce(hitSoundfruit, 1);
   breakableObj->Smash(*this, cameraObject());
-  OnArrowHitReward.Invoke(breakableObj->GetValue());
+  const int points = breakableObj->GetValue();
+  OnArrowHitReward.Invoke(points);
+  ReportScore(points);
   ++currentTarget;
   if (static_cast<std::size_t>(currentTarget) < detectedTargets.size()) return;
   detectedTargets.clear();
   OnArrowHit.Invoke();
   EndFlight();
+}
+
+void Arrow::ReportScore(int points) {
+  if (points > 0) ClassicRunState::Current().scoredHit.Invoke(points, transform().position());
 }
 
 void Arrow::EndFlight() {

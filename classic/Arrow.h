@@ -128,6 +128,8 @@ class Arrow final : public platform::Component {
   void OnArrowHitCall();
   void OnArrowMissedCall();
   void OnArrowHitBreakableCall();
+  // Tells presentation where points were earned (ClassicRunState::scoredHit).
+  void ReportScore(int points);
   void EndFlight();
   void PlayOnce(const platform::AudioClipPtr& clip, float volume);
   void PushVisualChild();

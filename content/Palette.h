@@ -197,12 +197,13 @@ inline const Color kGlassSplinters = Color{0.8f, 0.93f, 1.0f, 0.8f};
 
 // --- the levels' surroundings -------------------------------------------------------------------
 namespace desert {
-inline const Color kSkyTop = Color::Hex(0x4f8fd6);
-inline const Color kSkyHorizon = Color::Hex(0xf6c98e);
-inline const Color kSkyBottom = Color::Hex(0xc9a46b);
-inline const Color kAmbient = Color::Hex(0x7a6046);
-inline const Color kFog = Color::Hex(0xf2d2a2);
-inline const Color kSun = Color::Hex(0xfff0d0);
+// Late afternoon: a deepening blue over a peach horizon, a golden sun, shadows in dusky mauve.
+inline const Color kSkyTop = Color::Hex(0x4a84cc);
+inline const Color kSkyHorizon = Color::Hex(0xf7b982);
+inline const Color kSkyBottom = Color::Hex(0xc99a62);
+inline const Color kAmbient = Color::Hex(0x6c5552);
+inline const Color kFog = Color::Hex(0xf0c592);
+inline const Color kSun = Color::Hex(0xffcf94);
 inline const Color kSand = Color::Hex(0xd6ae70);
 inline const Color kDarkSand = Color::Hex(0xc49a5e);  // drifts and dunes
 inline const Color kRock = Color::Hex(0x9a7b5c);
@@ -215,11 +216,12 @@ inline const Color kSunHalo = Color::Hex(0xfff0b0, 0.75f);
 }  // namespace desert
 
 namespace interior {
+// Lamp-lit: amber light, warm brown shadows, a smoky haze at the far end of the hall.
 inline const Color kSkyDark = Color::Hex(0x2a2420);  // top and bottom of the sky
-inline const Color kSkyHorizon = Color::Hex(0x4a3a2c);
-inline const Color kAmbient = Color::Hex(0x7c6a56);
-inline const Color kFog = Color::Hex(0x3a3028);
-inline const Color kSun = Color::Hex(0xffe2b8);
+inline const Color kSkyHorizon = Color::Hex(0x4a3626);
+inline const Color kAmbient = Color::Hex(0x64503c);
+inline const Color kFog = Color::Hex(0x3a2c22);
+inline const Color kSun = Color::Hex(0xffd29a);
 inline const Color kFloor = Color::Hex(0x9c6a3c);
 inline const Color kWall = Color::Hex(0xd8c8a8);
 inline const Color kTrim = Color::Hex(0x6a4426);  // seams, shelves, wainscot, lamp cords
@@ -228,17 +230,18 @@ inline constexpr unsigned kBooksRightRgb = 0x2a4a7a;
 inline constexpr unsigned kBannerRgb[] = {0xb02a2a, 0x2a52b0, 0xc8a030};
 inline const Color kLampGlass = Color::Hex(0xfff2c0);
 inline const Color kLampEmission = Color::Hex(0xffd890);
-inline const Color kLampLight = Color::Hex(0xffd8a0);
+inline const Color kLampLight = Color::Hex(0xffc880);
 inline const Color kBrass = Color::Hex(0xc8a040);  // banner poles and finials, lamp shades
 }  // namespace interior
 
 namespace dockyard {
-inline const Color kSkyTop = Color::Hex(0x3e6f9e);
-inline const Color kSkyHorizon = Color::Hex(0xb8d0e0);
-inline const Color kSkyBottom = Color::Hex(0x40586a);
-inline const Color kAmbient = Color::Hex(0x56687a);
-inline const Color kFog = Color::Hex(0xaec4d4);
-inline const Color kSun = Color::Hex(0xe8f0ff);
+// Sea light: a clear cyan-blue sky, a white sun, cool blue shadows off the water.
+inline const Color kSkyTop = Color::Hex(0x3478bd);
+inline const Color kSkyHorizon = Color::Hex(0xc2dcec);
+inline const Color kSkyBottom = Color::Hex(0x3f5a70);
+inline const Color kAmbient = Color::Hex(0x5a7490);
+inline const Color kFog = Color::Hex(0xb6cfe0);
+inline const Color kSun = Color::Hex(0xf4f8ff);
 inline const Color kWater = Color::Hex(0x2c5f80);
 inline const Color kDeck = Color::Hex(0x7d6a55);
 inline const Color kPylon = Color::Hex(0x4a3c30);

@@ -7,6 +7,7 @@
 #include "classic/ClassicModeUiHelper.h"
 #include "classic/GamePlayUI.h"
 #include "classic/RevivePanel.h"
+#include "classic/ScorePopUps.h"
 #include "classic/Toast.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
@@ -61,7 +62,8 @@ constexpr float kLipRadius = 10;
 constexpr float kLipShade = 0.7f;
 constexpr float kLipAlpha = 0.9f;
 constexpr Vec2 kLabelInset{40, 20};
-constexpr Vec2 kWide{560, 160};  // the pause card's two
+constexpr Vec2 kWide{560, 160};       // the pause card's two
+constexpr float kAdIconShare = 0.6f;  // of the button's height
 }  // namespace button
 
 // A card over a dimmed screen, its title on a ribbon across the top edge.
@@ -138,6 +140,14 @@ constexpr Vec2 kReadySize{760, 220};
 constexpr int kReadyFont = 130;
 constexpr float kReadyOutline = 8;
 }  // namespace toast
+
+// The "+N" over each scoring hit: a few labels, so quick hits in a row each keep theirs.
+namespace popup {
+constexpr int kLabels = 3;
+constexpr Vec2 kSize{300, 110};
+constexpr int kFont = 84;
+constexpr float kOutline = 8;  // wide: the gold must read over a gold bullseye too
+}  // namespace popup
 
 namespace tutorial {
 using ui::kBottomCentre;
@@ -264,8 +274,9 @@ Text& Caption(World& world, const char* name, RectTransform& parent, Vec2 positi
   return Write(Node(world, name, parent, position, size), words, fontSize, color, outline);
 }
 
-Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
-                   std::string_view label, Color color, int fontSize = button::kFontSize) {
+// The pressable pill without its words.
+RectTransform& ButtonFace(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
+                          Color color) {
   RectTransform& rect = Node(world, name, parent, position, size);
   Paint(rect, color, size.y * 0.5f, true);
   // A darker lip under the face reads as a pressable, raised button.
@@ -274,7 +285,27 @@ Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 p
   Paint(lip,
         Color{color.r * button::kLipShade, color.g * button::kLipShade, color.b * button::kLipShade, button::kLipAlpha},
         button::kLipRadius);
+  return rect;
+}
+
+Button& MakeButton(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
+                   std::string_view label, Color color, int fontSize = button::kFontSize) {
+  RectTransform& rect = ButtonFace(world, name, parent, position, size, color);
   Caption(world, "Label", rect, {0, kLabelLift}, size - button::kLabelInset, label, fontSize);
+  return rect.gameObject().AddComponent<Button>();
+}
+
+// A button that plays a rewarded video: the atlas's ad mark sits in the pill's round right end
+// and the words are centred in the rest of the face.
+Button& AdButton(World& world, const char* name, RectTransform& parent, Vec2 position, Vec2 size,
+                 std::string_view label, Color color) {
+  RectTransform& rect = ButtonFace(world, name, parent, position, size, color);
+  const float iconX = size.x * 0.5f - size.y * 0.5f;
+  ui::Icon(world, "AdIcon", rect, ui::kCentre, {iconX, kLabelLift}, size.y * button::kAdIconShare, icons::kAd);
+  const float labelRight = iconX - size.y * button::kAdIconShare * 0.5f;
+  const float labelLeft = -size.x * 0.5f + button::kLabelInset.x * 0.5f;
+  Caption(world, "Label", rect, {(labelLeft + labelRight) * 0.5f, kLabelLift},
+          {labelRight - labelLeft, size.y - button::kLabelInset.y}, label, button::kFontSize);
   return rect.gameObject().AddComponent<Button>();
 }
 
@@ -420,6 +451,18 @@ void BuildToasts(World& world, RectTransform& root, GamePlayUI& ui) {
   ui.readyPanel = Hidden(ready.gameObject());
 }
 
+void BuildScorePopUps(World& world, RectTransform& root) {
+  RectTransform& area = ui::Fill(world, "ScorePopUps", root);
+  ScorePopUps& popUps = area.gameObject().AddComponent<ScorePopUps>();
+  for (int i = 0; i < popup::kLabels; ++i) {
+    Text& label =
+        Caption(world, "ScorePopUp", area, {0, 0}, popup::kSize, "", popup::kFont, palette::kGold, popup::kOutline);
+    label.SetRaycastTarget(false);
+    popUps.labels.emplace_back(label);
+    Hidden(label.gameObject());
+  }
+}
+
 void BuildTutorial(World& world, RectTransform& root, GamePlayUI& ui) {
   RectTransform& panel =
       Node(world, "TutorialPanel", root, tutorial::kPanelPosition, tutorial::kPanelSize, tutorial::kBottomCentre);
@@ -483,8 +526,8 @@ RevivePanel& BuildRevive(World& world, RectTransform& root, GamePlayUI& ui) {
   Caption(world, "Arrows", face, revive::kArrowsPosition, revive::kArrowsSize, "+5", revive::kArrowsFont, pal::kReward,
           kOutline);
   Caption(world, "Label", face, revive::kLabelPosition, revive::kLabelSize, "ARROWS", revive::kLabelFont, pal::kInk, 0);
-  Button& reviveButton = MakeButton(world, "ReviveButton", card, revive::kButtonPosition, revive::kButtonSize,
-                                    "REVIVE  \u25B6 AD", pal::kGo);
+  Button& reviveButton =
+      AdButton(world, "ReviveButton", card, revive::kButtonPosition, revive::kButtonSize, "REVIVE", pal::kGo);
   reviveButton.onClick.Subscribe([&revive] { revive.OnClickedRevive(); });
   Button& skip = MakeButton(world, "SkipButton", card, revive::kSkipPosition, revive::kSkipSize, "NO THANKS",
                             pal::kMissed, revive::kSkipFont);
@@ -556,8 +599,8 @@ RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, Class
     helper.WinScreen.ScreenStars[i] = StarSlot(world, card, win::kStarPlaces[i], size, kDings[i], win::kDingVolume);
   }
   RectTransform& coin = ResultBody(world, card, helper.WinScreen, true);
-  ui.get2XMoney = MakeButton(world, "DoubleReward", card, win::kDoublePosition, result::kButtonSize,
-                             "x2 REWARD  \u25B6 AD", pal::kReward);
+  ui.get2XMoney =
+      AdButton(world, "DoubleReward", card, win::kDoublePosition, result::kButtonSize, "x2 REWARD", pal::kReward);
   ui.NextButton = MakeButton(world, "NextButton", card, win::kNextPosition, result::kButtonSize, "NEXT", pal::kGo,
                              result::kBigFont);
   ui.HomeButtonWinScreen =
@@ -639,6 +682,7 @@ GamePlayUI& BuildClassicScreens(World& world, platform::Transform* parent) {
   ui.delay = data.classicTuning.reveal.resultScreenDelay;
   ui.tutorialEndDelay = data.classicTuning.reveal.tutorialEndDelay;
   BuildHud(world, ui::BannerFree(world, "HudArea", root, ui::BannerSlot::TopAndBottom), ui, helper);
+  BuildScorePopUps(world, root);
   BuildToasts(world, root, ui);
   BuildTutorial(world, root, ui);
   BuildPause(world, root, ui);

@@ -28,15 +28,18 @@ using platform::Vec3;
 // --- scenery, in metres and degrees -------------------------------------------------------------
 
 namespace common {
-constexpr float kFogStart = 30;
-constexpr float kFogEnd = 160;
-constexpr float kSunIntensity = 1.1f;
 constexpr float kAmbienceVolume = 0.4f;
 constexpr float kCatcherThickness = 0.5f;  // of each sky-catcher wall
 }  // namespace common
 
+// Each environment's light: the sun's pitch and heading, its strength and where fog begins and
+// ends. Shadows stay readable because the ambient light of every palette sits well under the sun.
 namespace desert {
-constexpr Vec3 kSunEuler{40, -30, 0};
+// Late afternoon: a lower, stronger sun rakes across the sand and draws long shadows.
+constexpr Vec3 kSunEuler{27, -38, 0};
+constexpr float kSunIntensity = 1.2f;
+constexpr float kFogStart = 28;
+constexpr float kFogEnd = 150;
 constexpr Vec3 kSandCentre{0, -0.5f, 10};
 constexpr Vec3 kSandSize{80, 1, 80};
 constexpr platform::Vec2 kSandTiling{16, 16};  // five metres a tile
@@ -88,7 +91,11 @@ constexpr float kRailDepth = 0.06f;
 }  // namespace fence
 
 namespace interior {
-constexpr Vec3 kSunEuler{60, 20, 0};
+// Lamp light: a dim warm fill from above, the hanging lamps doing the rest; a close haze.
+constexpr Vec3 kSunEuler{62, 20, 0};
+constexpr float kSunIntensity = 0.7f;
+constexpr float kFogStart = 18;
+constexpr float kFogEnd = 75;
 constexpr float kWidth = 20;
 constexpr float kLength = 34;
 constexpr float kHeight = 8;
@@ -126,11 +133,16 @@ constexpr float kLampY = 7.0f;
 constexpr Vec3 kLampSize{0.5f, 0.5f, 0.5f};
 constexpr Vec3 kShadeSize{0.7f, 0.25f, 0.7f};
 constexpr float kCordDiameter = 0.03f;
-constexpr float kLampRange = 12;
+constexpr float kLampRange = 14;
+constexpr float kLampIntensity = 1.5f;  // the lamps carry the hall's light
 }  // namespace interior
 
 namespace dockyard {
-constexpr Vec3 kSunEuler{35, 40, 0};
+// Bright sea light: a high, cool sun through clear air.
+constexpr Vec3 kSunEuler{48, 40, 0};
+constexpr float kSunIntensity = 1.3f;
+constexpr float kFogStart = 36;
+constexpr float kFogEnd = 180;
 constexpr Vec3 kWaterCentre{0, -1.5f, 10};
 constexpr Vec3 kWaterSize{80, 1, 80};
 constexpr Vec3 kPierCentre{0, -0.25f, 9};
@@ -226,37 +238,42 @@ void DressSky(platform::World& world, platform::Transform& parent, std::span<con
   for (const sky::Cloud& c : clouds) soft("Cloud", c.at, c.size, cloud);
 }
 
-struct Sky {
+// An environment's lighting mood: the sky gradient, ambient light, fog and the sun.
+struct Mood {
   Color top;
   Color horizon;
   Color bottom;
   Color ambient;
   Color fog;
+  float fogStart;
+  float fogEnd;
+  Color sun;
+  float sunIntensity;
+  Vec3 sunEuler;
 };
 
 // The scene's root with its start-up object, lights, sky, ambience and sky catcher; returns the
 // root for the scenery.
-platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene, const Sky& sky, const Color& sun,
-                                  const Vec3& sunEuler) {
+platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene, const Mood& mood) {
   platform::GameObject& root = world.CreateGameObject(scene.name());
   platform::GameObject& levelParent = world.CreateGameObject("LevelParent", &root.transform());
   root.AddComponent<EnvironmentHandler>().levelParentParentObj = levelParent;
 
   if (auto* settings = world.TryGet<platform::RenderSettings>()) {
-    settings->skyTop = sky.top;
-    settings->skyHorizon = sky.horizon;
-    settings->skyBottom = sky.bottom;
-    settings->ambientLight = sky.ambient;
+    settings->skyTop = mood.top;
+    settings->skyHorizon = mood.horizon;
+    settings->skyBottom = mood.bottom;
+    settings->ambientLight = mood.ambient;
     settings->fog = true;
-    settings->fogColor = sky.fog;
-    settings->fogStartDistance = common::kFogStart;
-    settings->fogEndDistance = common::kFogEnd;
+    settings->fogColor = mood.fog;
+    settings->fogStartDistance = mood.fogStart;
+    settings->fogEndDistance = mood.fogEnd;
   }
   platform::GameObject& sunObject = world.CreateGameObject("Sun", &root.transform());
-  sunObject.transform().SetLocalEulerAngles(sunEuler);
+  sunObject.transform().SetLocalEulerAngles(mood.sunEuler);
   auto& light = sunObject.AddComponent<platform::Light>();
-  light.color = sun;
-  light.intensity = common::kSunIntensity;
+  light.color = mood.sun;
+  light.intensity = mood.sunIntensity;
   light.castShadows = true;
 
   platform::GameObject& ambience = world.CreateGameObject("EnvironmentSound", &root.transform());
@@ -376,8 +393,12 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
                                             .horizon = palette::desert::kSkyHorizon,
                                             .bottom = palette::desert::kSkyBottom,
                                             .ambient = palette::desert::kAmbient,
-                                            .fog = palette::desert::kFog},
-                                           palette::desert::kSun, desert::kSunEuler);
+                                            .fog = palette::desert::kFog,
+                                            .fogStart = desert::kFogStart,
+                                            .fogEnd = desert::kFogEnd,
+                                            .sun = palette::desert::kSun,
+                                            .sunIntensity = desert::kSunIntensity,
+                                            .sunEuler = desert::kSunEuler});
   platform::Transform& at = root.transform();
   const auto sand = Textured(palette::desert::kSand, Surface::Sand, desert::kSandTiling, "Sand");
   const auto darkSand = Textured(palette::desert::kDarkSand, Surface::Sand, desert::kDuneTiling, "DarkSand");
@@ -418,8 +439,12 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
                                             .horizon = palette::interior::kSkyHorizon,
                                             .bottom = palette::interior::kSkyDark,
                                             .ambient = palette::interior::kAmbient,
-                                            .fog = palette::interior::kFog},
-                                           palette::interior::kSun, interior::kSunEuler);
+                                            .fog = palette::interior::kFog,
+                                            .fogStart = interior::kFogStart,
+                                            .fogEnd = interior::kFogEnd,
+                                            .sun = palette::interior::kSun,
+                                            .sunIntensity = interior::kSunIntensity,
+                                            .sunEuler = interior::kSunEuler});
   platform::Transform& at = root.transform();
   const auto floor = Textured(palette::interior::kFloor, Surface::Planks, interior::kFloorTiling, "Floor");
   const auto wall = Textured(palette::interior::kWall, Surface::Cloth, interior::kWallTiling, "WallCloth");
@@ -473,6 +498,7 @@ void BuildClassicModeInterior(platform::World& world, platform::Scene& scene) {
     light.type = platform::LightType::Point;
     light.color = palette::interior::kLampLight;
     light.range = interior::kLampRange;
+    light.intensity = interior::kLampIntensity;
   }
 }
 
@@ -482,8 +508,12 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
                                             .horizon = palette::dockyard::kSkyHorizon,
                                             .bottom = palette::dockyard::kSkyBottom,
                                             .ambient = palette::dockyard::kAmbient,
-                                            .fog = palette::dockyard::kFog},
-                                           palette::dockyard::kSun, dockyard::kSunEuler);
+                                            .fog = palette::dockyard::kFog,
+                                            .fogStart = dockyard::kFogStart,
+                                            .fogEnd = dockyard::kFogEnd,
+                                            .sun = palette::dockyard::kSun,
+                                            .sunIntensity = dockyard::kSunIntensity,
+                                            .sunEuler = dockyard::kSunEuler});
   platform::Transform& at = root.transform();
   // Ripples of the sand pattern read as wavelets at this scale.
   const auto water = Textured(palette::dockyard::kWater, Surface::Sand, dockyard::kWaterTiling, "Water");

@@ -159,6 +159,11 @@ constexpr int kAmountFont = 84;
 constexpr Vec2 kWatchPosition{240, kRowY};
 constexpr Vec2 kWatchSize{300, 120};
 constexpr int kWatchFont = 48;
+constexpr float kWatchIconX = -95;
+constexpr float kWatchIconSize = 70;
+constexpr Vec2 kWatchCaptionPosition{30, 0};
+constexpr Vec2 kWatchCaptionSize{170, 90};
+constexpr float kWatchCaptionOutline = 3;
 constexpr float kCoinsY = -680;
 constexpr float kGemsY = -1020;
 }  // namespace shop
@@ -449,8 +454,14 @@ RectTransform& BuildShopScreen(MenuScene& scene, RectTransform& screens) {
     ui::CurrencyIcon(world, card, {shop::kIconX, shop::kRowY}, shop::kCurrencyIconSize, gems);
     ui::Label(ui::At(world, "Amount", card, kCentre, shop::kAmountPosition, shop::kAmountSize), amount,
               shop::kAmountFont, palette::kGold, 4);
-    return ui::TextButton(world, "WatchButton", card, kCentre, shop::kWatchPosition, shop::kWatchSize, pal::kConfirm,
-                          "▶ WATCH", shop::kWatchFont);
+    // The atlas's ad mark leads the words: watching a video pays the offer.
+    Button& watch = ui::TextButton(world, "WatchButton", card, kCentre, shop::kWatchPosition, shop::kWatchSize,
+                                   pal::kConfirm, "", 0);
+    RectTransform& face = *watch.GetComponent<RectTransform>();
+    ui::Icon(world, "AdIcon", face, kCentre, {shop::kWatchIconX, 0}, shop::kWatchIconSize, icons::kAd);
+    ui::Label(ui::At(world, "Caption", face, kCentre, shop::kWatchCaptionPosition, shop::kWatchCaptionSize), "WATCH",
+              shop::kWatchFont, Color::White(), shop::kWatchCaptionOutline);
+    return watch;
   };
   auto& offers = shop.gameObject().AddComponent<MMSideButtonsManager>();
   scene.shopOffers = &offers;
