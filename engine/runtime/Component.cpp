@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || IsDestroyed()) return;
   enabled_ = enabled;
   if (enabled) {
+    if (started_ && world_) world_->NoteMayRun();
     ComponentLifecycle::Enable(*this);
   } else {
     ComponentLifecycle::Disable(*this);

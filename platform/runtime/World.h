@@ -134,6 +134,9 @@ class World {
   Scene& AddUntitledScene();
   void DestroySceneObjects(Scene& scene);
   void CompactComponents();
+  void RefreshRunning();
+  // A component may have begun to run: the list of running ones is rebuilt before its next use.
+  void NoteMayRun() { runningDirty_ = true; }
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
@@ -147,6 +150,10 @@ class World {
   Scene* buildingScene_ = nullptr;
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
   std::vector<Component*> pendingStart_;
+  // The components that ran when last listed, in creation order; each is checked again as it is
+  // called, so one that stopped since is skipped.
+  std::vector<Component*> running_;
+  bool runningDirty_ = true;
   std::vector<GameObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;
   std::vector<PendingLoad> pendingLoads_;

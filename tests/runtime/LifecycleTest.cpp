@@ -122,6 +122,63 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextFrame) {
   }
 }
 
+// Started components switched on or off by another one's Update: whether they take part in the
+// rest of that frame's passes depends only on their place in creation order, as on a fresh scan.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringUpdateRunByCreationOrder) {
+  using Step = void (*)(Probe & target, GameObject & hidden);
+  struct Case {
+    const char* name;
+    bool targetFirst;  // the target comes before the switching component, else after it
+    Step before;       // puts the target in its state from a frame before
+    Step during;       // done from the switching component's Update
+    Entries updates;   // Update of the frame it is done in
+    Entries lateUpdates;
+  };
+  const Step nothing = [](Probe&, GameObject&) {};
+  const Step disable = [](Probe& t, GameObject&) { t.SetEnabled(false); };
+  const Step enable = [](Probe& t, GameObject&) { t.SetEnabled(true); };
+  const Step hide = [](Probe& t, GameObject&) { t.gameObject().SetActive(false); };
+  const Step show = [](Probe& t, GameObject&) { t.gameObject().SetActive(true); };
+  const Step underHidden = [](Probe& t, GameObject& h) { t.transform().SetParent(&h.transform()); };
+  const Step toRoot = [](Probe& t, GameObject&) { t.transform().SetParent(nullptr); };
+  const Step destroy = [](Probe& t, GameObject&) { t.world().Destroy(t); };
+  const Case cases[] = {
+      {"enable a later one", false, disable, enable, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"enable an earlier one", true, disable, enable, {"a", "s"}, {"t", "a", "s"}},
+      {"activate a later object", false, hide, show, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"activate an earlier object", true, hide, show, {"a", "s"}, {"t", "a", "s"}},
+      {"move a later one out of a hidden parent", false, underHidden, toRoot, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"disable a later one", false, nothing, disable, {"a", "s"}, {"a", "s"}},
+      {"deactivate a later object", false, nothing, hide, {"a", "s"}, {"a", "s"}},
+      {"destroy a later one", false, nothing, destroy, {"a", "s"}, {"a", "s"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal log;
+    World local;
+    GameObject& hidden = local.CreateGameObject("hidden");
+    hidden.SetActive(false);
+    auto make = [&](const char* label) -> Probe& {
+      return local.CreateGameObject(label).AddComponent<Probe>(log, label);
+    };
+    Probe* target = c.targetFirst ? &make("t") : nullptr;
+    make("a");
+    Probe& switcher = make("s");
+    if (!target) target = &make("t");
+    local.RunFrame(kStep);
+    c.before(*target, hidden);
+    local.RunFrame(kStep);
+    bool armed = true;
+    switcher.onUpdate = [&](Probe&) {
+      if (std::exchange(armed, false)) c.during(*target, hidden);
+    };
+    log.Clear();
+    local.RunFrame(kStep);
+    EXPECT_EQ(log.Of("Update"), c.updates);
+    EXPECT_EQ(log.Of("LateUpdate"), c.lateUpdates);
+  }
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedInactiveWakeOnFirstActivation) {
   GameObject& parent = world.CreateGameObject("parent");
   parent.SetActive(false);
