@@ -77,6 +77,7 @@ void World::Register(Component& component) {
   components_.push_back(&component);
   component.pendingIndex_ = pendingStart_.size();
   pendingStart_.push_back(&component);
+  NoteMayStart();
 }
 
 void World::Unregister(Component& component) {
@@ -291,13 +292,20 @@ void World::ForEachRunning(F&& f) {
 }
 
 void World::RunPendingStarts() {
+  // Most waiting components sit on inactive objects: only a new component, an enable or an
+  // activation can let one start, so otherwise they are not looked at.
+  if (!startsDue_) return;
+  startsDue_ = false;
   const std::size_t count = pendingStart_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = pendingStart_[i];
-    if (c && ComponentLifecycle::CanStart(*c, time_.frameCount)) {
+    if (!c) continue;
+    if (ComponentLifecycle::CanStart(*c, time_.frameCount)) {
       pendingStart_[i] = nullptr;
       NoteMayRun();
       ComponentLifecycle::Start(*c);
+    } else if (c->createdFrame_ >= time_.frameCount) {
+      NoteMayStart();  // created this frame: it may start on the next
     }
   }
   std::size_t kept = 0;

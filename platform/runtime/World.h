@@ -137,6 +137,8 @@ class World {
   void RefreshRunning();
   // A component may have begun to run: the list of running ones is rebuilt before its next use.
   void NoteMayRun() { runningDirty_ = true; }
+  // A component waiting for its Start may be able to start: the next frame looks at them again.
+  void NoteMayStart() { startsDue_ = true; }
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
@@ -154,6 +156,7 @@ class World {
   // called, so one that stopped since is skipped.
   std::vector<Component*> running_;
   bool runningDirty_ = true;
+  bool startsDue_ = false;
   std::vector<GameObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;
   std::vector<PendingLoad> pendingLoads_;

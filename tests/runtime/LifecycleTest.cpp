@@ -179,6 +179,52 @@ TEST_F(LifecycleTest, ComponentsSwitchedDuringUpdateRunByCreationOrder) {
   }
 }
 
+// A component left waiting for its Start for many frames starts on the frame after whatever
+// readied it, however that came about.
+TEST_F(LifecycleTest, AWaitingComponentStartsOnTheFrameAfterItIsReadied) {
+  struct Case {
+    const char* name;
+    bool disabled;        // waits disabled, else on an object under the hidden parent
+    bool fromLateUpdate;  // readied by another component's LateUpdate, else between frames
+  };
+  const Case cases[] = {{"enabled between frames", true, false},
+                        {"enabled from a LateUpdate", true, true},
+                        {"moved out of a hidden parent between frames", false, false},
+                        {"moved out of a hidden parent from a LateUpdate", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal log;
+    World local;
+    GameObject& hidden = local.CreateGameObject("hidden");
+    hidden.SetActive(false);
+    Probe& helper = local.CreateGameObject("helper").AddComponent<Probe>(log, "helper");
+    Probe& waiting = local.CreateGameObject("waiting", c.disabled ? nullptr : &hidden.transform())
+                         .AddComponent<Probe>(log, "waiting");
+    if (c.disabled) waiting.SetEnabled(false);
+    for (int i = 0; i < 5; ++i) local.RunFrame(kStep);
+    const auto ready = [&] {
+      if (c.disabled) {
+        waiting.SetEnabled(true);
+      } else {
+        waiting.transform().SetParent(nullptr);
+      }
+    };
+    bool armed = true;
+    if (c.fromLateUpdate) {
+      helper.onLateUpdate = [&](Probe&) {
+        if (std::exchange(armed, false)) ready();
+      };
+      local.RunFrame(kStep);
+    } else {
+      ready();
+    }
+    EXPECT_EQ(log.Count("waiting.Start"), 0);
+    local.RunFrame(kStep);
+    EXPECT_EQ(log.Count("waiting.Start"), 1);
+    EXPECT_EQ(log.Count("waiting.Update"), 1);
+  }
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedInactiveWakeOnFirstActivation) {
   GameObject& parent = world.CreateGameObject("parent");
   parent.SetActive(false);
