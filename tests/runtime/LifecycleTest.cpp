@@ -122,6 +122,22 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextFrame) {
   }
 }
 
+// A world of its own for one case of a table, with an inactive object to hide things under.
+struct CaseWorld {
+  Journal log;  // outlives the world, whose end destroys the probes
+  World world;
+  GameObject& hidden = Hidden(world);
+
+  static GameObject& Hidden(World& w) {
+    GameObject& object = w.CreateGameObject("hidden");
+    object.SetActive(false);
+    return object;
+  }
+  Probe& Make(const char* label, Transform* parent = nullptr) {
+    return world.CreateGameObject(label, parent).AddComponent<Probe>(log, label);
+  }
+};
+
 // Started components switched on or off by another one's Update: whether they take part in the
 // rest of that frame's passes depends only on their place in creation order, as on a fresh scan.
 TEST_F(LifecycleTest, ComponentsSwitchedDuringUpdateRunByCreationOrder) {
@@ -154,28 +170,22 @@ TEST_F(LifecycleTest, ComponentsSwitchedDuringUpdateRunByCreationOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Journal log;
-    World local;
-    GameObject& hidden = local.CreateGameObject("hidden");
-    hidden.SetActive(false);
-    auto make = [&](const char* label) -> Probe& {
-      return local.CreateGameObject(label).AddComponent<Probe>(log, label);
-    };
-    Probe* target = c.targetFirst ? &make("t") : nullptr;
-    make("a");
-    Probe& switcher = make("s");
-    if (!target) target = &make("t");
-    local.RunFrame(kStep);
-    c.before(*target, hidden);
-    local.RunFrame(kStep);
+    CaseWorld w;
+    Probe* target = c.targetFirst ? &w.Make("t") : nullptr;
+    w.Make("a");
+    Probe& switcher = w.Make("s");
+    if (!target) target = &w.Make("t");
+    w.world.RunFrame(kStep);
+    c.before(*target, w.hidden);
+    w.world.RunFrame(kStep);
     bool armed = true;
     switcher.onUpdate = [&](Probe&) {
-      if (std::exchange(armed, false)) c.during(*target, hidden);
+      if (std::exchange(armed, false)) c.during(*target, w.hidden);
     };
-    log.Clear();
-    local.RunFrame(kStep);
-    EXPECT_EQ(log.Of("Update"), c.updates);
-    EXPECT_EQ(log.Of("LateUpdate"), c.lateUpdates);
+    w.log.Clear();
+    w.world.RunFrame(kStep);
+    EXPECT_EQ(w.log.Of("Update"), c.updates);
+    EXPECT_EQ(w.log.Of("LateUpdate"), c.lateUpdates);
   }
 }
 
@@ -193,15 +203,11 @@ TEST_F(LifecycleTest, AWaitingComponentStartsOnTheFrameAfterItIsReadied) {
                         {"moved out of a hidden parent from a LateUpdate", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Journal log;
-    World local;
-    GameObject& hidden = local.CreateGameObject("hidden");
-    hidden.SetActive(false);
-    Probe& helper = local.CreateGameObject("helper").AddComponent<Probe>(log, "helper");
-    Probe& waiting = local.CreateGameObject("waiting", c.disabled ? nullptr : &hidden.transform())
-                         .AddComponent<Probe>(log, "waiting");
+    CaseWorld w;
+    Probe& helper = w.Make("helper");
+    Probe& waiting = w.Make("waiting", c.disabled ? nullptr : &w.hidden.transform());
     if (c.disabled) waiting.SetEnabled(false);
-    for (int i = 0; i < 5; ++i) local.RunFrame(kStep);
+    for (int i = 0; i < 5; ++i) w.world.RunFrame(kStep);
     const auto ready = [&] {
       if (c.disabled) {
         waiting.SetEnabled(true);
@@ -214,14 +220,14 @@ TEST_F(LifecycleTest, AWaitingComponentStartsOnTheFrameAfterItIsReadied) {
       helper.onLateUpdate = [&](Probe&) {
         if (std::exchange(armed, false)) ready();
       };
-      local.RunFrame(kStep);
+      w.world.RunFrame(kStep);
     } else {
       ready();
     }
-    EXPECT_EQ(log.Count("waiting.Start"), 0);
-    local.RunFrame(kStep);
-    EXPECT_EQ(log.Count("waiting.Start"), 1);
-    EXPECT_EQ(log.Count("waiting.Update"), 1);
+    EXPECT_EQ(w.log.Count("waiting.Start"), 0);
+    w.world.RunFrame(kStep);
+    EXPECT_EQ(w.log.Count("waiting.Start"), 1);
+    EXPECT_EQ(w.log.Count("waiting.Update"), 1);
   }
 }
 
