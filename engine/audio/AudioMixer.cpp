@@ -210,13 +210,39 @@ void AudioMixer::Mix(float* out, int frames) {
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-void AudioMixer::MixVoice(Voice& v, const Channel& c, float listenerVolume, float* out, int frames) {
-  int first = 0;
-  if (v.delayFrames > 0) {
-    const long long wait = std::min<long long>(v.delayFrames, frames);
-    v.delayFrames -= wait;
-    first = static_cast<int>(wait);
+void AudioMixer::Advance(int frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  if (applicationPaused_ || listener_.paused()) return;
+  for (Voice& v : voices_) {
+    if (!v.active) continue;
+    const Channel& c = channels_[v.channel];
+    if (!c.paused) AdvanceVoice(v, c, frames);
   }
+}
+
+int AudioMixer::ConsumeDelay(Voice& v, int frames) {
+  if (v.delayFrames <= 0) return 0;
+  const long long wait = std::min<long long>(v.delayFrames, frames);
+  v.delayFrames -= wait;
+  return static_cast<int>(wait);
+}
+
+double AudioMixer::StepOf(const Voice& v, const Channel& c) const {
+  return static_cast<double>(v.clip->frequency()) / sampleRate_ * c.parameters.pitch;
+}
+
+void AudioMixer::EndBlock(Voice& v, int length, bool loop) {
+  if (v.position < length) return;
+  if (loop) {
+    v.position = std::fmod(v.position, static_cast<double>(length));
+  } else {
+    v.active = false;
+  }
+}
+
+void AudioMixer::MixVoice(Voice& v, const Channel& c, float listenerVolume, float* out, int frames) {
+  const int first = ConsumeDelay(v, frames);
   const platform::AudioClip& clip = *v.clip;
   const int length = clip.frames();
   const bool loop = !v.oneShot && c.parameters.loop;
@@ -226,7 +252,7 @@ void AudioMixer::MixVoice(Voice& v, const Channel& c, float listenerVolume, floa
   }
   const float* data = clip.samples().data();
   const bool stereo = clip.channels() == 2;
-  const double step = static_cast<double>(clip.frequency()) / sampleRate_ * c.parameters.pitch;
+  const double step = StepOf(v, c);
   const float gain = c.parameters.mute ? 0.0f : c.parameters.volume * v.volumeScale * listenerVolume;
   for (int f = first; f < frames; ++f) {
     if (v.position >= length) {
@@ -242,13 +268,21 @@ void AudioMixer::MixVoice(Voice& v, const Channel& c, float listenerVolume, floa
     out[2 * f + 1] += right * gain;
     v.position += step;
   }
-  // A voice that has reached its end stops now, so IsPlaying turns false with this block.
-  if (v.position < length) return;
-  if (loop) {
-    v.position = std::fmod(v.position, static_cast<double>(length));
-  } else {
+  EndBlock(v, length, loop);
+}
+
+// The same walk as MixVoice in one step; a loop that wraps within the block lands where the
+// per-frame wraps would (to rounding, which nothing that reads the time can see).
+void AudioMixer::AdvanceVoice(Voice& v, const Channel& c, int frames) {
+  const int first = ConsumeDelay(v, frames);
+  const int length = v.clip->frames();
+  const bool loop = !v.oneShot && c.parameters.loop;
+  if (length == 0) {
     v.active = false;
+    return;
   }
+  if (v.position < length || loop) v.position += StepOf(v, c) * (frames - first);
+  EndBlock(v, length, loop);
 }
 
 }  // namespace engine

@@ -56,6 +56,9 @@ class AudioMixer {
   // --- device thread -----------------------------------------------------------------------
   // Writes `frames` stereo frames (2 * frames floats) to `out`, advancing every voice.
   void Mix(float* out, int frames);
+  // Moves every voice on by `frames` output frames exactly as Mix would, without making samples:
+  // for a device that nobody hears.
+  void Advance(int frames);
 
  private:
   struct Channel {
@@ -82,6 +85,12 @@ class AudioMixer {
                   long long delayFrames);
   void EndVoices(std::uint32_t channelIndex, bool clipOnly);
   void MixVoice(Voice& voice, const Channel& channel, float listenerVolume, float* out, int frames);
+  void AdvanceVoice(Voice& voice, const Channel& channel, int frames);
+  // The first frame of the block the voice sounds in, after what is left of its delay.
+  static int ConsumeDelay(Voice& voice, int frames);
+  double StepOf(const Voice& voice, const Channel& channel) const;
+  // Wraps a loop that reached its end, or stops the voice, so IsPlaying turns false with this block.
+  static void EndBlock(Voice& voice, int length, bool loop);
 
   const int sampleRate_;
   const platform::AudioListener& listener_;

@@ -11,7 +11,7 @@ namespace engine {
 
 AudioSystem& InstallAudio(platform::World& world, std::unique_ptr<AudioDevice> device, int maxVoices = 64);
 
-// Audio for headless runs; the returned device shows what each frame mixed.
+// Audio for headless runs; the returned device, asked to mix, shows what each frame would sound like.
 NullAudioDevice& InstallHeadlessAudio(platform::World& world, int sampleRate = 48000);
 
 }  // namespace engine

@@ -17,8 +17,17 @@ void NullAudioDevice::OnFrame(float realSeconds) {
   const double whole = std::floor(pendingFrames_ + 1e-3);
   pendingFrames_ -= whole;
   const int frames = static_cast<int>(whole);
+  if (!mixing_) {
+    mixer_->Advance(frames);
+    return;
+  }
   block_.resize(static_cast<std::size_t>(frames) * 2);
   mixer_->Mix(block_.data(), frames);
+}
+
+void NullAudioDevice::SetMixing(bool mixing) {
+  mixing_ = mixing;
+  if (!mixing) block_.clear();
 }
 
 }  // namespace engine

@@ -18,6 +18,11 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || IsDestroyed()) return;
   enabled_ = enabled;
   if (enabled) {
+    if (started_) {
+      world_->NoteMayRun();
+    } else if (world_) {
+      world_->NoteMayStart();
+    }
     ComponentLifecycle::Enable(*this);
   } else {
     ComponentLifecycle::Disable(*this);

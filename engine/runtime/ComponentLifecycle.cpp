@@ -64,6 +64,11 @@ void ComponentLifecycle::SwitchOff(Component& c, const char* callback) {
 
 void ComponentLifecycle::Activate(Component& c) {
   if (c.IsDestroyed()) return;
+  if (c.started_) {
+    c.world().NoteMayRun();
+  } else {
+    c.world().NoteMayStart();
+  }
   if (!c.awoken_) {
     c.awoken_ = true;
     Guarded(c, "Awake", [&] { c.Awake(); });

@@ -29,6 +29,7 @@ World::World(std::uint64_t seed) : random_(seed), routines_(std::make_unique<Rou
   activeScene_ = &AddUntitledScene();
   components_.reserve(1024);
   pendingStart_.reserve(256);
+  running_.reserve(1024);
   AddLiveWorld(*this);
 }
 
@@ -76,9 +77,11 @@ void World::Register(Component& component) {
   components_.push_back(&component);
   component.pendingIndex_ = pendingStart_.size();
   pendingStart_.push_back(&component);
+  NoteMayStart();
 }
 
 void World::Unregister(Component& component) {
+  NoteMayRun();  // it may be listed as running
   if (component.registryIndex_ < components_.size() && components_[component.registryIndex_] == &component) {
     components_[component.registryIndex_] = nullptr;
     componentsDirty_ = true;
@@ -259,23 +262,50 @@ void World::DoLoad(const PendingLoad& load) {
 
 // --- the frame ---------------------------------------------------------------------------
 
+void World::RefreshRunning() {
+  if (!runningDirty_) return;
+  running_.clear();
+  for (Component* c : components_) {
+    if (c && ComponentLifecycle::Runs(*c)) running_.push_back(c);
+  }
+  runningDirty_ = false;
+}
+
 template <typename F>
 void World::ForEachRunning(F&& f) {
   // Components added during the loop wait for their Start on the next frame.
   const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  RefreshRunning();
+  std::size_t next = 0;  // into components_, past the last one called
+  for (std::size_t i = 0; i < running_.size() && !runningDirty_; ++i) {
+    Component* c = running_[i];
+    next = c->registryIndex_ + 1;  // read first: the call may destroy c
+    if (ComponentLifecycle::Runs(*c)) f(*c);
+  }
+  if (!runningDirty_) return;
+  // A callback enabled, activated or removed components: the rest of the pass checks them all,
+  // so one enabled further on still runs in this pass.
+  for (std::size_t i = next; i < count; ++i) {
     Component* c = components_[i];
     if (c && ComponentLifecycle::Runs(*c)) f(*c);
   }
 }
 
 void World::RunPendingStarts() {
+  // Most waiting components sit on inactive objects: only a new component, an enable or an
+  // activation can let one start, so otherwise they are not looked at.
+  if (!startsDue_) return;
+  startsDue_ = false;
   const std::size_t count = pendingStart_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = pendingStart_[i];
-    if (c && ComponentLifecycle::CanStart(*c, time_.frameCount)) {
+    if (!c) continue;
+    if (ComponentLifecycle::CanStart(*c, time_.frameCount)) {
       pendingStart_[i] = nullptr;
+      NoteMayRun();
       ComponentLifecycle::Start(*c);
+    } else if (c->createdFrame_ >= time_.frameCount) {
+      NoteMayStart();  // created this frame: it may start on the next
     }
   }
   std::size_t kept = 0;

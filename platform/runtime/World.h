@@ -134,6 +134,11 @@ class World {
   Scene& AddUntitledScene();
   void DestroySceneObjects(Scene& scene);
   void CompactComponents();
+  void RefreshRunning();
+  // A component may have begun to run: the list of running ones is rebuilt before its next use.
+  void NoteMayRun() { runningDirty_ = true; }
+  // A component waiting for its Start may be able to start: the next frame looks at them again.
+  void NoteMayStart() { startsDue_ = true; }
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
@@ -147,6 +152,11 @@ class World {
   Scene* buildingScene_ = nullptr;
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
   std::vector<Component*> pendingStart_;
+  // The components that ran when last listed, in creation order; each is checked again as it is
+  // called, so one that stopped since is skipped.
+  std::vector<Component*> running_;
+  bool runningDirty_ = true;
+  bool startsDue_ = false;
   std::vector<GameObject*> objectsToDestroy_;
   std::vector<Component*> componentsToDestroy_;
   std::vector<PendingLoad> pendingLoads_;

@@ -196,4 +196,61 @@ TEST_F(AudioMixerTest, ClosedOrUnknownChannelsAreIgnored) {
   EXPECT_FALSE(mixer.IsPlaying(channel));
 }
 
+// A device nobody hears only advances the voices: every block must leave them where mixing
+// would, so whatever reads isPlaying or the time sees the same sounds end and loops wrap.
+TEST_F(AudioMixerTest, AdvanceMovesVoicesAsMixingDoes) {
+  struct AdvanceCase {
+    const char* name;
+    float seconds;
+    int frequency;
+    float pitch;
+    bool loop;
+    bool oneShot;
+    float delaySeconds;
+    float startAt;
+    bool paused;
+  };
+  const AdvanceCase cases[] = {
+      {"one-shot", 0.1f, 48000, 1.0f, false, true, 0.0f, 0.0f, false},
+      {"pitched loop", 0.05f, 48000, 1.3f, true, false, 0.0f, 0.0f, false},
+      {"delayed slow clip", 0.1f, 48000, 0.7f, false, false, 0.03f, 0.0f, false},
+      {"clip at another rate", 0.11f, 22050, 1.0f, false, false, 0.0f, 0.0f, false},
+      {"loop shorter than a block", 0.001f, 48000, 1.0f, true, false, 0.0f, 0.0f, false},
+      {"started near its end", 0.1f, 48000, 1.0f, false, false, 0.0f, 0.09f, false},
+      {"paused", 0.05f, 48000, 1.0f, false, false, 0.0f, 0.01f, true},
+  };
+  constexpr int kBlock = 960;
+  constexpr int kBlocks = 12;
+  AudioMixer silent{48000, listener, 8};
+  for (const AdvanceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto clip = ConstantClip(0.5f, c.seconds, c.frequency);
+    const AudioMixer::ChannelId channels[] = {mixer.OpenChannel(), silent.OpenChannel()};
+    AudioMixer* mixers[] = {&mixer, &silent};
+    for (int m = 0; m < 2; ++m) {
+      mixers[m]->SetParameters(channels[m], {1.0f, c.pitch, false, c.loop});
+      if (c.oneShot) {
+        mixers[m]->PlayOneShot(channels[m], clip, 1.0f);
+      } else {
+        mixers[m]->Play(channels[m], clip, c.delaySeconds);
+        mixers[m]->SetTime(channels[m], c.startAt);
+      }
+      mixers[m]->SetPaused(channels[m], c.paused);
+    }
+    bool ended = false;
+    for (int block = 0; block < kBlocks; ++block) {
+      SCOPED_TRACE(testing::Message() << "block " << block);
+      Mix(kBlock);
+      silent.Advance(kBlock);
+      ASSERT_EQ(silent.IsPlaying(channels[1]), mixer.IsPlaying(channels[0]));
+      ASSERT_EQ(silent.activeVoices(), mixer.activeVoices());
+      ASSERT_NEAR(silent.Time(channels[1]), mixer.Time(channels[0]), 1e-5f);
+      ended = ended || mixer.activeVoices() == 0;
+    }
+    EXPECT_EQ(ended, !c.loop && !c.paused) << "the table covers sounds that end within the blocks";
+    mixer.CloseChannel(channels[0]);
+    silent.CloseChannel(channels[1]);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Sound sources on objects of a headless world: the null device advances playback by the fixed
-// frame time, and its last block shows what the frame would have sounded like.
+// frame time, and, asked to mix, its last block shows what the frame would have sounded like.
 #include <gtest/gtest.h>
 
 #include "ClipFactory.h"
@@ -17,6 +17,7 @@ constexpr float kFrame = 0.02f;  // 960 samples at 48 kHz
 
 class AudioSourceTest : public ::testing::Test {
  protected:
+  AudioSourceTest() { device.SetMixing(true); }
   AudioSource& MakeSource(const char* name = "speaker") {
     auto& source = world.CreateGameObject(name).AddComponent<AudioSource>();
     source.SetPlayOnAwake(false);

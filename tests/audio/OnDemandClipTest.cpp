@@ -23,6 +23,7 @@ constexpr float kFrame = 0.02f;
 TEST(OnDemandClip, RendersOnlyWhenPlayedAndOnceAndSoundsAsAClipMadeUpFront) {
   platform::World world;
   engine::NullAudioDevice& device = engine::InstallHeadlessAudio(world);
+  device.SetMixing(true);
   std::atomic<int> renders{0};
   auto& library = world.Get<platform::AudioClipLibrary>();
   library.Add(CountedClip(renders, 0.25f, 0.1f));

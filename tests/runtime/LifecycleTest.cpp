@@ -122,6 +122,115 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextFrame) {
   }
 }
 
+// A world of its own for one case of a table, with an inactive object to hide things under.
+struct CaseWorld {
+  Journal log;  // outlives the world, whose end destroys the probes
+  World world;
+  GameObject& hidden = Hidden(world);
+
+  static GameObject& Hidden(World& w) {
+    GameObject& object = w.CreateGameObject("hidden");
+    object.SetActive(false);
+    return object;
+  }
+  Probe& Make(const char* label, Transform* parent = nullptr) {
+    return world.CreateGameObject(label, parent).AddComponent<Probe>(log, label);
+  }
+};
+
+// Started components switched on or off by another one's Update: whether they take part in the
+// rest of that frame's passes depends only on their place in creation order, as on a fresh scan.
+TEST_F(LifecycleTest, ComponentsSwitchedDuringUpdateRunByCreationOrder) {
+  using Step = void (*)(Probe & target, GameObject & hidden);
+  struct Case {
+    const char* name;
+    bool targetFirst;  // the target comes before the switching component, else after it
+    Step before;       // puts the target in its state from a frame before
+    Step during;       // done from the switching component's Update
+    Entries updates;   // Update of the frame it is done in
+    Entries lateUpdates;
+  };
+  const Step nothing = [](Probe&, GameObject&) {};
+  const Step disable = [](Probe& t, GameObject&) { t.SetEnabled(false); };
+  const Step enable = [](Probe& t, GameObject&) { t.SetEnabled(true); };
+  const Step hide = [](Probe& t, GameObject&) { t.gameObject().SetActive(false); };
+  const Step show = [](Probe& t, GameObject&) { t.gameObject().SetActive(true); };
+  const Step underHidden = [](Probe& t, GameObject& h) { t.transform().SetParent(&h.transform()); };
+  const Step toRoot = [](Probe& t, GameObject&) { t.transform().SetParent(nullptr); };
+  const Step destroy = [](Probe& t, GameObject&) { t.world().Destroy(t); };
+  const Case cases[] = {
+      {"enable a later one", false, disable, enable, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"enable an earlier one", true, disable, enable, {"a", "s"}, {"t", "a", "s"}},
+      {"activate a later object", false, hide, show, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"activate an earlier object", true, hide, show, {"a", "s"}, {"t", "a", "s"}},
+      {"move a later one out of a hidden parent", false, underHidden, toRoot, {"a", "s", "t"}, {"a", "s", "t"}},
+      {"disable a later one", false, nothing, disable, {"a", "s"}, {"a", "s"}},
+      {"deactivate a later object", false, nothing, hide, {"a", "s"}, {"a", "s"}},
+      {"destroy a later one", false, nothing, destroy, {"a", "s"}, {"a", "s"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseWorld w;
+    Probe* target = c.targetFirst ? &w.Make("t") : nullptr;
+    w.Make("a");
+    Probe& switcher = w.Make("s");
+    if (!target) target = &w.Make("t");
+    w.world.RunFrame(kStep);
+    c.before(*target, w.hidden);
+    w.world.RunFrame(kStep);
+    bool armed = true;
+    switcher.onUpdate = [&](Probe&) {
+      if (std::exchange(armed, false)) c.during(*target, w.hidden);
+    };
+    w.log.Clear();
+    w.world.RunFrame(kStep);
+    EXPECT_EQ(w.log.Of("Update"), c.updates);
+    EXPECT_EQ(w.log.Of("LateUpdate"), c.lateUpdates);
+  }
+}
+
+// A component left waiting for its Start for many frames starts on the frame after whatever
+// readied it, however that came about.
+TEST_F(LifecycleTest, AWaitingComponentStartsOnTheFrameAfterItIsReadied) {
+  struct Case {
+    const char* name;
+    bool disabled;        // waits disabled, else on an object under the hidden parent
+    bool fromLateUpdate;  // readied by another component's LateUpdate, else between frames
+  };
+  const Case cases[] = {{"enabled between frames", true, false},
+                        {"enabled from a LateUpdate", true, true},
+                        {"moved out of a hidden parent between frames", false, false},
+                        {"moved out of a hidden parent from a LateUpdate", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseWorld w;
+    Probe& helper = w.Make("helper");
+    Probe& waiting = w.Make("waiting", c.disabled ? nullptr : &w.hidden.transform());
+    if (c.disabled) waiting.SetEnabled(false);
+    for (int i = 0; i < 5; ++i) w.world.RunFrame(kStep);
+    const auto ready = [&] {
+      if (c.disabled) {
+        waiting.SetEnabled(true);
+      } else {
+        waiting.transform().SetParent(nullptr);
+      }
+    };
+    bool armed = true;
+    if (c.fromLateUpdate) {
+      helper.onLateUpdate = [&](Probe&) {
+        if (std::exchange(armed, false)) ready();
+      };
+      w.world.RunFrame(kStep);
+    } else {
+      ready();
+    }
+    EXPECT_EQ(w.log.Count("waiting.Start"), 0);
+    w.world.RunFrame(kStep);
+    EXPECT_EQ(w.log.Count("waiting.Start"), 1);
+    EXPECT_EQ(w.log.Count("waiting.Update"), 1);
+  }
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedInactiveWakeOnFirstActivation) {
   GameObject& parent = world.CreateGameObject("parent");
   parent.SetActive(false);
