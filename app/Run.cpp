@@ -125,8 +125,8 @@ int Run(const Options& options) {
   // draws nothing skips the fonts; one without a sound device makes a clip when it first plays.
   const bool windowed = !options.headless && HasDisplay();
   const engine::BlobCache cache(std::filesystem::path(options.saveDir) / kCacheFolder);
-  std::optional<engine::UiFontPreload> fonts;
-  if (windowed || options.screenshots()) fonts.emplace(cache);
+  std::unique_ptr<engine::UiFontPreload> fonts;
+  if (windowed || options.screenshots()) fonts = std::make_unique<engine::UiFontPreload>(cache);
   const std::vector<platform::AudioClipPtr> sounds =
       engine::CachedOnDemandClips(content::GameSounds(), cache, kSoundSourcesFingerprint);
   std::optional<engine::ClipPrefetch> prefetch;
@@ -140,6 +140,7 @@ int Run(const Options& options) {
 
   RunReport report;
   platform::World world(options.seed);
+  if (fonts) world.Provide(std::move(fonts));  // for the renderer that the frontend installs
   LogOutput log(world, options.logFile, report);
   platform::DeviceSettings device;
   device.applicationVersion = ARCHERY_VERSION;

@@ -40,12 +40,12 @@ TEST(FontThreads, EveryGlyphBakedOnTheWorkersIsItsOwnDistanceField) {
 TEST(FontThreads, APreloadHandsItsFontsToTheFirstTakerOnAnyThread) {
   const testsupport::TempFolder folder;
   const engine::BlobCache cache(folder.path() / "cache");
-  const engine::UiFontPreload preload(cache);
+  engine::UiFontPreload preload(cache);
   std::optional<engine::FontSet> first;
   std::optional<engine::FontSet> second;
   {
-    std::jthread renderer([&] { first.emplace(engine::TakeUiFonts()); });
-    std::jthread another([&] { second.emplace(engine::TakeUiFonts()); });
+    std::jthread renderer([&] { first.emplace(preload.Take()); });
+    std::jthread another([&] { second.emplace(preload.Take()); });
   }
   ASSERT_TRUE(first && second);
   for (auto weight : {engine::FontWeight::Regular, engine::FontWeight::Bold}) {

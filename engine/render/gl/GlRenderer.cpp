@@ -7,6 +7,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/ShadowFit.h"
+#include "engine/render/text/UiFontPreload.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/SpriteLibrary.h"
@@ -52,7 +53,7 @@ GlRenderer::GlRenderer(platform::World& world, const RenderRegistry& registry, c
       frameBuffer_(GlBuffer::Make()),
       meshes_(textures_, world.TryGet<MeshLibrary>()),
       particles_(textures_),
-      ui_(textures_) {
+      ui_(textures_, world.TryGet<UiFontPreload>()) {
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_.get());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer_.get());

@@ -47,8 +47,9 @@ std::array<platform::Vec2, 4> FitAspect(const std::array<platform::Vec2, 4>& cor
 
 }  // namespace
 
-GlUiPass::GlUiPass(GlTextureCache& textures)
+GlUiPass::GlUiPass(GlTextureCache& textures, UiFontPreload* preload)
     : textures_(textures),
+      preload_(preload),
       program_({shaders::kUiVertex}, {shaders::kUiFragment}),
       screenSizeLocation_(program_.Uniform("uScreenSize")),
       vertexArray_(GlVertexArray::Make()),
@@ -168,7 +169,7 @@ void GlUiPass::Walk(const platform::UiDrawList& list, const platform::SpriteLibr
 }
 
 FontSet& GlUiPass::fonts() {
-  if (!fonts_) fonts_.emplace(TakeUiFonts());
+  if (!fonts_) fonts_.emplace(preload_ ? preload_->Take() : FontSet::LoadDejaVuSans());
   return *fonts_;
 }
 

@@ -21,9 +21,12 @@
 
 namespace engine {
 
+class UiFontPreload;
+
 class GlUiPass {
  public:
-  explicit GlUiPass(GlTextureCache& textures);
+  // The fonts come from the run's preload when there is one, else they load with the first text.
+  GlUiPass(GlTextureCache& textures, UiFontPreload* preload);
 
   // Fills the batcher from the draw list (public so that tests can read what a list becomes),
   // finding sprites in `sprites` (none: every image is its plain colour). The fonts load with the
@@ -42,6 +45,7 @@ class GlUiPass {
   FontSet& fonts();
 
   GlTextureCache& textures_;
+  UiFontPreload* preload_;
   std::optional<FontSet> fonts_;
   GlFontTexture fontTexture_;
   TextLayout layout_;

@@ -1,10 +1,10 @@
 // Loads the UI's fonts on a worker thread from the start of a run, so that the first frame with
-// text finds them ready instead of baking them then. While a preload is alive, TakeUiFonts hands
-// its fonts to the first renderer that asks (waiting for the worker if it has not finished);
-// without one, or for any later renderer, TakeUiFonts loads them on the spot.
+// text finds them ready instead of baking them then. The run provides it to its world; the
+// renderer's UI pass takes the fonts from it (waiting for the worker if it has not finished).
 #pragma once
 
 #include <future>
+#include <mutex>
 #include <optional>
 
 #include "engine/cache/BlobCache.h"
@@ -21,15 +21,15 @@ class UiFontPreload {
   UiFontPreload(const UiFontPreload&) = delete;
   UiFontPreload& operator=(const UiFontPreload&) = delete;
 
- private:
-  friend FontSet TakeUiFonts();
+  // The first caller, on any thread, gets the preloaded fonts; later callers load their own
+  // through the same cache. Throws FontError when DejaVu Sans is not installed.
+  FontSet Take();
 
+ private:
   std::optional<BlobCache> cache_;
+  std::mutex mutex_;
   std::future<FontSet> fonts_;
   bool taken_ = false;
 };
-
-// The fonts for a renderer's UI pass. Throws FontError when DejaVu Sans is not installed.
-FontSet TakeUiFonts();
 
 }  // namespace engine
