@@ -2,7 +2,7 @@
 
 #include "clash/projectiles/Projectile.h"
 #include "clash/weapons/ClashAssets.h"
-#include "clash/weapons/ObjectPooler.h"
+#include "core/pool/ObjectPooler.h"
 #include "platform/runtime/World.h"
 
 void ArcheryWeapon::Init(ObjectPooler& pool, float damage) {

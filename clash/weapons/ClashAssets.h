@@ -8,16 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace platform {
-class GameObject;
-class Transform;
-class World;
-}  // namespace platform
+#include "core/pool/ObjectPooler.h"
 
 class ClashAssets {
  public:
   // Builds a fresh copy under `parent` and returns its root.
-  using Template = std::function<platform::GameObject&(platform::World& world, platform::Transform& parent)>;
+  using Template = ObjectPooler::Template;
 
   // The current world's store.
   static ClashAssets& Of(platform::World& world);

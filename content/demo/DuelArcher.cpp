@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "clash/aim/LaunchSolution.h"
 #include "clash/archer/BodyPartHit.h"
 #include "clash/character/CharacterInGameData.h"
 #include "clash/match/ClashMatch.h"
@@ -25,14 +26,6 @@ namespace {
 constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace
-
-bool DuelArcher::LaunchAngle(float speed, float distance, float height, float gravity, float& angle) {
-  const float v2 = speed * speed;
-  const float root = v2 * v2 - gravity * (gravity * distance * distance + 2 * height * v2);
-  if (root < 0 || distance <= 0) return false;
-  angle = std::atan((v2 - std::sqrt(root)) / (gravity * distance));
-  return true;
-}
 
 const ArcheryWeaponInfo& DuelArcher::NextWeapon() {
   const auto type = static_cast<DaderedOdidaWeaponType>(turn_++ % kWeaponTypes);
@@ -72,10 +65,9 @@ platform::Routine DuelArcher::AimAndShoot() {
   platform::Transform* spawn = CurrentSpawnPoint();
   if (spawn && aimTarget) {
     const Vec3 to = aimTarget->position() + Vec3(0, kAimHeight, 0) - spawn->position();
-    const float distance = glm::length(Vec3(to.x, 0, to.z));
+    const float distance = glm::length(HorizontalProjection(to));
     const float gravity = glm::length(world().Get<platform::Physics>().gravity());
-    float angle = 0;
-    while (!LaunchAngle(shootPower, distance, to.y, gravity, angle)) shootPower += 1;
+    const float angle = LaunchAngleRaisingSpeed(shootPower, distance, to.y, gravity);
     currentRotation.y = -(angle * kRadiansToDegrees + Spread());
   }
   ShowTurnToast(false);

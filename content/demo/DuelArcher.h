@@ -31,10 +31,6 @@ class DuelArcher final : public BaseArcher {
   // Logs each accepted hit, so that a run's log tells when the duel's falls happened.
   void OnBodyPartHit(BodyPartHit& hitPart, const platform::Vec3& hitDirection, float damageValue) override;
 
-  // The flatter launch angle (radians) that carries a shot at `speed` over `distance` and up
-  // `height` under `gravity`; false when the target is out of reach.
-  static bool LaunchAngle(float speed, float distance, float height, float gravity, float& angle);
-
  protected:
   void RotateSpine() override;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/clash/arenas/Arenas.h"
+#include "content/clash/controller/RoundModeControllerScene.h"
 #include "content/classic/ClassicControllerScene.h"
 #include "content/classic/Environments.h"
 #include "content/menu/MainMenuScene.h"
@@ -22,13 +24,13 @@ void RegisterGameScenes(platform::World& world) {
   Register(world, SceneNames::Splash, BuildSplashScene);
   Register(world, SceneNames::MainMenu, BuildMainMenu);
   Register(world, SceneNames::ClassicModeController, BuildClassicModeController);
-  Register(world, SceneNames::RoundModeController, BuildSceneRoot);
+  Register(world, SceneNames::RoundModeController, BuildRoundModeController);
   Register(world, SceneNames::ClassicModeDesert, BuildClassicModeDesert);
   Register(world, SceneNames::ClassicModeInterior, BuildClassicModeInterior);
   Register(world, SceneNames::ClassicModeDockyard, BuildClassicModeDockyard);
-  Register(world, SceneNames::RoundModeDesert, BuildSceneRoot);
-  Register(world, SceneNames::RoundModeSnow, BuildSceneRoot);
-  Register(world, SceneNames::RoundModeIsland, BuildSceneRoot);
+  Register(world, SceneNames::RoundModeDesert, BuildRoundModeDesert);
+  Register(world, SceneNames::RoundModeSnow, BuildRoundModeSnow);
+  Register(world, SceneNames::RoundModeIsland, BuildRoundModeIsland);
 }
 
 }  // namespace content

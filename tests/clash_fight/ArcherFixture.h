@@ -3,14 +3,15 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "FightFixture.h"
+#include "clash/aim/LaunchSolution.h"
 #include "clash/archer/BaseArcher.h"
 #include "clash/archer/BodyPartHit.h"
 #include "clash/character/CharacterInGameData.h"
 #include "clash/ragdoll/RagdollBehavior.h"
 #include "content/clash/archers/ArcherAssembly.h"
-#include "content/demo/DuelArcher.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -55,9 +56,10 @@ class ArcherTest : public FightTest {
   Projectile& ThrowAt(const Vec3& from, const Vec3& aim, float power = 14) {
     const Vec3 to = aim - from;
     const Vec3 flat = glm::normalize(Vec3(to.x, 0, to.z));
-    float angle = 0;
     const float gravity = glm::length(world.Get<Physics>().gravity());
-    EXPECT_TRUE(content::DuelArcher::LaunchAngle(power, glm::length(Vec3(to.x, 0, to.z)), to.y, gravity, angle));
+    const std::optional<float> solved = LaunchAngle(power, glm::length(Vec3(to.x, 0, to.z)), to.y, gravity);
+    EXPECT_TRUE(solved.has_value());
+    const float angle = solved.value_or(0.0f);
     const Vec3 direction = flat * std::cos(angle) + Vec3(0, std::sin(angle), 0);
     GameObject& projectile = *shooter->objectPooler->GetPooledObject();
     projectile.SetActive(true);

@@ -1,4 +1,4 @@
-#include "clash/weapons/ObjectPooler.h"
+#include "core/pool/ObjectPooler.h"
 
 #include "platform/runtime/World.h"
 
@@ -8,7 +8,7 @@ void ObjectPooler::Awake() {
   if (autoInitialize && objectTemplate) InitializePool(objectTemplate);
 }
 
-void ObjectPooler::InitializePool(ClashAssets::Template newTemplate) {
+void ObjectPooler::InitializePool(Template newTemplate) {
   for (const platform::Ref<GameObject>& copy : pool) {
     if (GameObject* object = copy.get(); object && !object->activeSelf()) world().Destroy(*object);
   }

@@ -1,0 +1,3 @@
+#include "clash/match/SpawnHandler.h"
+
+void SpawnHandler::Start() {}

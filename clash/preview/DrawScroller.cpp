@@ -1,0 +1,4 @@
+#include "clash/preview/DrawScroller.h"
+
+void DrawScroller::SetArcAngle(float) {}
+void DrawScroller::SetGhostAngle() {}
