@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+
+#include "app/NamedScenes.h"
 
 namespace app {
 namespace {
@@ -54,6 +57,16 @@ std::string ScreenshotConflict(const Options& o) {
   return {};
 }
 
+std::string SceneLines() {
+  std::string lines;
+  for (const NamedScene& scene : NamedScenes()) {
+    std::string name(scene.name);
+    name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+    lines += "                      " + name + std::string(scene.summary) + "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -61,7 +74,7 @@ std::string UsageText() {
          "               [--autoplay] [--screenshot FILE [--screenshot-at S]]\n"
          "               [--screenshot-dir DIR (--screenshot-at S)... [--screenshot-every S]]\n"
          "               [--remote-config FILE] [--services FILE] [--log FILE] [--demo] [--duel-demo]\n"
-         "               [--help]\n"
+         "               [--scene NAME] [--help]\n"
          "  --headless        run without a window or audio device\n"
          "  --save-dir DIR    where prefs.sqlite and analytics.jsonl live (default $XDG_DATA_HOME/archery,\n"
          "                    headless runs too: give a folder of their own to keep the player's save)\n"
@@ -80,7 +93,9 @@ std::string UsageText() {
          "  --services FILE   services settings (ad units, keys, stand-in behaviour)\n"
          "  --log FILE        also write the engine log to FILE\n"
          "  --demo            open the engine demo scene instead of the game\n"
-         "  --duel-demo       open the clash duel demo instead of the game\n";
+         "  --duel-demo       open the clash duel demo instead of the game\n"
+         "  --scene NAME      open a stand-alone scene instead of the game:\n" +
+         SceneLines();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (*getenv)(const char*)) {
@@ -165,12 +180,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, const char* (
       if (!value(o.services)) return result;
     } else if (flag == "--log") {
       if (!value(o.logFile)) return result;
+    } else if (flag == "--scene") {
+      if (!value(o.scene)) return result;
+      if (!FindNamedScene(o.scene)) {
+        result.error = "unknown scene '" + o.scene + "' (one of " + NamedSceneList() + ")";
+        return result;
+      }
     } else {
       result.error = "unknown option '" + flag + "' (see --help)";
       return result;
     }
   }
 
+  if (static_cast<int>(o.demo) + static_cast<int>(o.duelDemo) + static_cast<int>(!o.scene.empty()) > 1) {
+    result.error = "--demo, --duel-demo and --scene exclude each other";
+    return result;
+  }
   if (o.frames && o.seconds) {
     result.error = "--frames and --seconds exclude each other";
     return result;

@@ -2,7 +2,8 @@
 //   archery [--headless] [--save-dir DIR] [--seed N] [--fixed-dt S] [--frames N | --seconds S]
 //           [--autoplay] [--screenshot FILE [--screenshot-at S]]
 //           [--screenshot-dir DIR (--screenshot-at S)... [--screenshot-every S]]
-//           [--remote-config FILE] [--services FILE] [--log FILE] [--demo] [--duel-demo] [--help]
+//           [--remote-config FILE] [--services FILE] [--log FILE] [--demo] [--duel-demo]
+//           [--scene NAME] [--help]
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct Options {
   std::string logFile;
   bool demo = false;
   bool duelDemo = false;
+  std::string scene;  // a name of app/NamedScenes.h, opened instead of the splash
   bool help = false;
 
   bool screenshots() const { return !screenshot.empty() || !screenshotDir.empty(); }

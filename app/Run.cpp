@@ -10,6 +10,7 @@
 
 #include "SoundSourcesFingerprint.h"
 #include "app/HeadlessFrontend.h"
+#include "app/NamedScenes.h"
 #include "app/RunReport.h"
 #include "app/ScreenshotPlan.h"
 #include "app/ServicesSetup.h"
@@ -118,6 +119,14 @@ void InstallDuelDemo(platform::World& world, const std::vector<platform::AudioCl
   world.LoadScene(content::kDuelSceneIndex);
 }
 
+// A stand-alone scene needs the sounds and the engine alone, as the demos do.
+void InstallNamedScene(platform::World& world, const NamedScene& scene,
+                       const std::vector<platform::AudioClipPtr>& sounds) {
+  AddSounds(world, sounds);
+  world.sceneRegistry().Register(scene.index, std::string(scene.name), scene.build);
+  world.LoadScene(scene.index);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -152,6 +161,8 @@ int Run(const Options& options) {
     InstallDemo(world, sounds);
   } else if (options.duelDemo) {
     InstallDuelDemo(world, sounds);
+  } else if (const NamedScene* scene = FindNamedScene(options.scene)) {
+    InstallNamedScene(world, *scene, sounds);
   } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;

@@ -315,4 +315,54 @@ inline const Color kToastInk = Color::Hex(0x2b1d0e);
 inline const Color kLabel = Color::Hex(0xffffff);
 }  // namespace fight
 
+// --- the field shooter and the get-up demo ------------------------------------------------------
+namespace field {
+inline const Color kSkyTop = Color::Hex(0x4C8FD6);
+inline const Color kSkyHorizon = Color::Hex(0xCFE6F2);
+inline const Color kSkyBottom = Color::Hex(0x5E7A3A);
+inline const Color kAmbient = Color::Hex(0x8A9288);
+inline const Color kFog = Color::Hex(0xC8DDE6);
+inline const Color kSun = Color::Hex(0xFFF1D6);
+inline const Color kGrass = Color::Hex(0x5E8C3E);
+inline const Color kGrassDark = Color::Hex(0x4A7332);
+inline const Color kPath = Color::Hex(0xB89A6A);
+inline const Color kHill = Color::Hex(0x5C8C45);
+inline const Color kHillFar = Color::Hex(0x7FA6A0);
+inline const Color kTrunk = Color::Hex(0x6B4A2E);
+inline const Color kLeaves = Color::Hex(0x3E7A35);
+inline const Color kLeavesLight = Color::Hex(0x5E9B3E);
+inline const Color kHay = Color::Hex(0xE1C16E);
+inline const Color kCrate = Color::Hex(0xA87545);
+inline const Color kStone = Color::Hex(0x9A9A92);
+inline const Color kFence = Color::Hex(0x8C6239);
+inline const Color kTentCloth = Color::Hex(0xC94C3B);
+inline const Color kTentStripe = Color::Hex(0xF2E7D0);
+inline const Color kBanner = Color::Hex(0xF5C542);
+inline const Color kBannerAlt = Color::Hex(0x2F80ED);
+inline const Color kEmber = Color::Hex(0xFF9A3C);
+inline const Color kBowWood = Color::Hex(0x7A4A25);
+inline const Color kBowString = Color::Hex(0xF0EEE8);
+inline const Color kArrowShaft = Color::Hex(0xD9B77E);
+inline const Color kArrowFletch = Color::Hex(0xE0403A);
+inline const Color kArrowFletchEnemy = Color::Hex(0x2A2A33);
+inline const Color kArrowTip = Color::Hex(0x5B6168);
+inline const Color kEnemyTunic = Color::Hex(0x8E2D2D);
+inline const Color kIndicator = Color::Hex(0xFF3B30);
+inline const Color kTrail = Color::Hex(0xFFFFFF);
+inline const Color kDust = Color::Hex(0xC8B48A);
+inline const Color kBlood = Color::Hex(0xFF5A3C);
+// Screens
+inline const Color kShade = Color::Hex(0x0E1420);
+inline const Color kCard = Color::Hex(0x1E2A44);
+inline const Color kInk = Color::Hex(0xF4EBD0);
+inline const Color kKillOff = Color::Hex(0x3A4660);
+inline const Color kKillOn = Color::Hex(0xE53935);
+inline const Color kGood = Color::Hex(0x43B047);
+inline const Color kBad = Color::Hex(0xE0403A);
+inline const Color kCrosshair = Color::Hex(0xFFFFFF);
+inline const Color kVignette = Color::Hex(0x000000);
+inline const Color kConfirm = Color::Hex(0x43B047);
+inline const Color kStep = Color::Hex(0xFF8C1A);
+}  // namespace field
+
 }  // namespace content::palette

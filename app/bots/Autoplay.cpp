@@ -25,9 +25,12 @@ std::string EquippedBow(const platform::KeyValueStore& store) {
 Autoplay::Autoplay(engine::ScriptedInput& input)
     : input_(input),
       classic_(input),
+      fieldShooter_(input),
+      ragdollDemo_(input),
       classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
 
 void Autoplay::BeforeFrame(platform::World& world) {
+  if (fieldShooter_.BeforeFrame(world) || ragdollDemo_.BeforeFrame(world)) return;
   if (const platform::Scene* menu = world.FindLoadedScene(static_cast<int>(SceneNames::MainMenu))) {
     if (menu != menuScene_) {
       menuScene_ = menu;
@@ -64,6 +67,13 @@ void Autoplay::PlayMenu(platform::World& world) {
 
 std::vector<std::string> Autoplay::Report(platform::World& world) const {
   const platform::KeyValueStore& store = world.Get<platform::KeyValueStore>();
+  std::vector<std::string> lines;
+  if (fieldShooter_.played()) {
+    lines.push_back("field shooter bot: " + std::to_string(fieldShooter_.shotsFired()) + " arrows shot, " +
+                    (fieldShooter_.won() ? "won" : "not won"));
+  }
+  if (ragdollDemo_.taps() > 0) lines.push_back("ragdoll demo bot: " + std::to_string(ragdollDemo_.taps()) + " taps");
+  if (!lines.empty()) return lines;
   return {
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",

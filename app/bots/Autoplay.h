@@ -2,7 +2,7 @@
 // touch path: in a classic level the screens' buttons are tapped when a screen shows one, and
 // the classic bot shoots otherwise; in the menu the menu bot starts the next level, and once
 // three levels are won it first buys (or equips) a bow, on each visit until the bow is equipped.
-// At the end it tells what the player got.
+// The stand-alone scenes have bots of their own. At the end it tells what the player got.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/bots/ClassicBot.h"
+#include "app/bots/FieldShooterBot.h"
 #include "app/bots/MenuBot.h"
+#include "app/bots/RagdollDemoBot.h"
 #include "app/bots/ScreenButtonBot.h"
 
 namespace platform {
@@ -36,6 +38,8 @@ class Autoplay {
 
   engine::ScriptedInput& input_;
   ClassicBot classic_;
+  FieldShooterBot fieldShooter_;
+  RagdollDemoBot ragdollDemo_;
   ScreenButtonBot classicScreens_;
   std::optional<MenuBot> menu_;
   const platform::Scene* menuScene_ = nullptr;  // the menu visit the menu bot was made for

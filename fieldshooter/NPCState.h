@@ -1,0 +1,3 @@
+#pragma once
+
+enum class NPCState { Idle = 0, Alert = 1, Dead = 2 };

@@ -1,0 +1,169 @@
+#include "fieldshooter/Zombie.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/animation/Animator.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
+
+using platform::Quat;
+using platform::Transform;
+using platform::Vec3;
+
+namespace {
+
+void CollectBones(Transform& bone, std::vector<Transform*>& out) {
+  out.push_back(&bone);
+  for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
+}
+
+Quat Nlerp(const Quat& from, Quat to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(from * (1 - t) + to * t);
+}
+
+}  // namespace
+
+void Zombie::Awake() {
+  _ragdollRigidbodies = gameObject().GetComponentsInChildren<platform::Rigidbody>(true);
+  _animator = gameObject().GetComponent<platform::Animator>();
+  _hipsBone = _ragdollRigidbodies.empty() ? nullptr : &_ragdollRigidbodies.front()->transform();
+  if (_hipsBone) CollectBones(*_hipsBone, _bones);
+  _faceUpStandUpBoneTransforms.resize(_bones.size());
+  _faceDownStandUpBoneTransforms.resize(_bones.size());
+  _ragdollBoneTransforms.resize(_bones.size());
+  RecordClipStart(_faceUpStandUpClipName, _faceUpStandUpBoneTransforms);
+  RecordClipStart(_faceDownStandUpClipName, _faceDownStandUpBoneTransforms);
+  DisableRagdoll();
+}
+
+void Zombie::RecordPose(std::vector<BoneTransform>& pose) const {
+  for (std::size_t i = 0; i < _bones.size(); ++i) pose[i] = {_bones[i]->localPosition(), _bones[i]->localRotation()};
+}
+
+void Zombie::RecordClipStart(const std::string& clipName, std::vector<BoneTransform>& pose) {
+  const platform::Animator* animator = _animator.get();
+  if (!animator || !animator->controller()) return;
+  const auto& clips = animator->controller()->animationClips();
+  const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->name() == clipName; });
+  if (clip == clips.end()) return;
+  const Vec3 position = transform().position();
+  const Quat rotation = transform().rotation();
+  (*clip)->SampleAnimation(gameObject(), 0);
+  RecordPose(pose);
+  transform().SetPositionAndRotation(position, rotation);
+}
+
+void Zombie::EnableRagdoll() {
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(false);
+  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(false);
+}
+
+void Zombie::DisableRagdoll() {
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
+  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(true);
+}
+
+void Zombie::TriggerRagdoll(const Vec3& force, const Vec3& point, platform::Rigidbody* body) {
+  EnableRagdoll();
+  if (!body) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (platform::Rigidbody* candidate : _ragdollRigidbodies) {
+      const float distance = glm::length(candidate->position() - point);
+      if (distance < nearest) {
+        nearest = distance;
+        body = candidate;
+      }
+    }
+  }
+  if (body) body->AddForceAtPosition(force, point, platform::ForceMode::Impulse);
+  _currentState = ZombieState::Ragdoll;
+  _timeToWakeUp = kTimeToWakeUp;
+}
+
+const std::string& Zombie::standUpStateName() const {
+  return _isFacingUp ? _faceUpStandUpStateName : _faceDownStandUpStateName;
+}
+
+const std::vector<BoneTransform>& Zombie::StandUpPose() const {
+  return _isFacingUp ? _faceUpStandUpBoneTransforms : _faceDownStandUpBoneTransforms;
+}
+
+void Zombie::Update() {
+  const float deltaTime = world().time().deltaTime;
+  switch (_currentState) {
+    case ZombieState::Ragdoll:
+      _timeToWakeUp -= deltaTime;
+      if (_timeToWakeUp <= 0) WakeUp();
+      break;
+    case ZombieState::ResettingBones:
+      _elapsedResetBonesTime += deltaTime;
+      BlendBones();
+      break;
+    case ZombieState::StandingUp:
+      if (!_animator->GetCurrentAnimatorStateInfo(0).IsName(standUpStateName())) _currentState = ZombieState::Walking;
+      break;
+    case ZombieState::Walking: break;
+  }
+}
+
+void Zombie::WakeUp() {
+  if (!_hipsBone) return;
+  _isFacingUp = _hipsBone->forward().y > 0;
+  // From here the bones are posed by hand: held bodies neither sag between frames nor fight the
+  // root moving under them.
+  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
+  AlignRotationToHips();
+  AlignPositionToHips();
+  RecordPose(_ragdollBoneTransforms);
+  _currentState = ZombieState::ResettingBones;
+  _elapsedResetBonesTime = 0;
+}
+
+void Zombie::AlignRotationToHips() {
+  const Vec3 hipsPosition = _hipsBone->position();
+  const Quat hipsRotation = _hipsBone->rotation();
+  Vec3 direction = _isFacingUp ? -_hipsBone->up() : _hipsBone->up();
+  direction.y = 0;
+  const float length = glm::length(direction);
+  if (length > 1e-5f) {
+    direction /= length;
+    transform().SetRotation(transform().rotation() * platform::math::FromToRotation(transform().forward(), direction));
+  }
+  _hipsBone->SetPositionAndRotation(hipsPosition, hipsRotation);
+}
+
+void Zombie::AlignPositionToHips() {
+  const Vec3 hipsPosition = _hipsBone->position();
+  transform().SetPosition(hipsPosition);
+  Vec3 standingHips = StandUpPose().front().Position;
+  standingHips.y = 0;
+  transform().SetPosition(transform().position() - transform().rotation() * standingHips);
+  platform::RaycastHit hit;
+  if (world().Get<platform::Physics>().Raycast(transform().position(), -platform::math::Up(), hit,
+                                               platform::Physics::kInfinity, groundMask,
+                                               platform::QueryTriggerInteraction::Ignore)) {
+    Vec3 grounded = transform().position();
+    grounded.y = hit.point.y;
+    transform().SetPosition(grounded);
+  }
+  _hipsBone->SetPosition(hipsPosition);
+}
+
+void Zombie::BlendBones() {
+  const float t = std::clamp(_elapsedResetBonesTime / _timeToResetBones, 0.0f, 1.0f);
+  const std::vector<BoneTransform>& target = StandUpPose();
+  for (std::size_t i = 0; i < _bones.size(); ++i) {
+    _bones[i]->SetLocalPosition(glm::mix(_ragdollBoneTransforms[i].Position, target[i].Position, t));
+    _bones[i]->SetLocalRotation(Nlerp(_ragdollBoneTransforms[i].Rotation, target[i].Rotation, t));
+  }
+  if (t < 1) return;
+  _currentState = ZombieState::StandingUp;
+  DisableRagdoll();
+  _animator->Play(standUpStateName(), 0, 0);
+}
