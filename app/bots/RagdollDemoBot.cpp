@@ -10,25 +10,28 @@
 #include "platform/runtime/World.h"
 
 namespace app {
-namespace {
-constexpr platform::Vec3 kChest{0, 0.35f, 0};  // above the hips
-}
-
 bool RagdollDemoBot::BeforeFrame(platform::World& world) {
   if (!world.FindLoadedScene(content::field::kRagdollDemoSceneIndex)) return false;
   platform::GameObject* figure = world.Find(content::field::names::kFigure);
   const Zombie* zombie = figure ? figure->GetComponent<Zombie>() : nullptr;
   const platform::Camera* camera = platform::Camera::Main(world);
   if (!zombie || !zombie->hipsBone() || !camera || !input_.idle()) return true;
-  const bool fromGettingUp = taps_ % 3 == 2;
-  const ZombieState wanted = fromGettingUp ? ZombieState::StandingUp : ZombieState::Walking;
-  if (zombie->currentState() != wanted) return true;
-  const platform::Vec3 onScreen = camera->WorldToScreenPoint(zombie->hipsBone()->position() + kChest);
-  const int hold = kHoldFrames[static_cast<std::size_t>(taps_) % std::size(kHoldFrames)];
-  input_.Press(0, {onScreen.x, onScreen.y});
-  input_.Wait(hold);
-  input_.Release(0);
-  ++taps_;
+  const platform::Vec3 hips = camera->WorldToScreenPoint(zombie->hipsBone()->position());
+  const platform::Vec2 onScreen{hips.x, hips.y};
+  if (heldFrames_ >= 0) {
+    input_.MoveTo(0, onScreen);
+    if (++heldFrames_ < kHoldFrames[static_cast<std::size_t>(taps_) % std::size(kHoldFrames)]) return true;
+    input_.Release(0);
+    heldFrames_ = -1;
+    ++taps_;
+    return true;
+  }
+  walkedFrames_ = zombie->currentState() == ZombieState::Walking ? walkedFrames_ + 1 : 0;
+  const bool ready =
+      taps_ % 3 == 2 ? zombie->currentState() == ZombieState::StandingUp : walkedFrames_ >= kWalkFramesBeforeTap;
+  if (!ready) return true;
+  input_.Press(0, onScreen);
+  heldFrames_ = 0;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Knocks the get-up demo's walker over through the real touch path, for --autoplay: whenever the
-// figure walks it taps its chest, holding a little longer each time (a harder push), and every
-// third knock it waits instead for the figure to be getting up and knocks it down from there.
+// figure has walked a little it presses on its hips and follows it with the finger, holding a little longer
+// each time (a harder push), and every third knock it waits instead for the figure to be getting
+// up and knocks it down from there.
 #pragma once
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace app {
 class RagdollDemoBot {
  public:
   static constexpr int kHoldFrames[] = {4, 30, 70};
+  static constexpr int kWalkFramesBeforeTap = 90;
 
   explicit RagdollDemoBot(engine::ScriptedInput& input) : input_(input) {}
 
@@ -26,6 +28,8 @@ class RagdollDemoBot {
  private:
   engine::ScriptedInput& input_;
   int taps_ = 0;
+  int heldFrames_ = -1;  // frames the finger has been down; -1 while it is up
+  int walkedFrames_ = 0;
 };
 
 }  // namespace app

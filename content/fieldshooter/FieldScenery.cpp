@@ -113,15 +113,17 @@ void BuildMeadowLight(platform::World& world) {
   light.castShadows = true;
 }
 
-GameObject& BuildMeadow(platform::World& world) {
+GameObject& BuildMeadow(platform::World& world, bool withPath) {
   GameObject& root = world.CreateGameObject("Meadow");
   platform::Transform& parent = root.transform();
   GameObject& grass =
       Ground(Shape(world, parent, "Grass", PrimitiveType::Box, {{0, -0.5f, 20}, {kGroundSize, 1, kGroundSize}},
                    Textured(pal::kGrass, Surface::Grass, kGrassTiling, "Grass")));
   Tagged(grass, Arrow::kGroundTag);
-  Ground(Shape(world, parent, "Path", PrimitiveType::Box, {{0, 0.005f, 12}, {2.2f, 0.01f, 26}},
-               Textured(pal::kPath, Surface::Sand, {2, 12}, "Path")));
+  if (withPath) {
+    Ground(Shape(world, parent, "Path", PrimitiveType::Box, {{0, 0.005f, 12}, {2.2f, 0.01f, 26}},
+                 Textured(pal::kPath, Surface::Sand, {2, 12}, "Path")));
+  }
   for (const Hill& hill : kHills) {
     Shape(world, parent, "Hill", PrimitiveType::Sphere, {hill.at, hill.size},
           Paint(hill.far ? pal::kHillFar : pal::kHill, "Hill"));

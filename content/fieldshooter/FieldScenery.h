@@ -11,8 +11,9 @@ class World;
 namespace content::field {
 
 void BuildMeadowLight(platform::World& world);
-// The grass and the ring of hills and trees, under a root of its own; returns it.
-platform::GameObject& BuildMeadow(platform::World& world);
+// The grass and the ring of hills and trees, under a root of its own, with the worn path from
+// the player's stand when `withPath`; returns the root.
+platform::GameObject& BuildMeadow(platform::World& world, bool withPath);
 // The cover the enemy archers patrol behind.
 platform::GameObject& BuildBattlefield(platform::World& world);
 // Hidden until the win.

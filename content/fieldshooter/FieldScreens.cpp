@@ -34,11 +34,11 @@ constexpr Vec2 kCommentSize{760, 150};
 constexpr float kCrosshairGap = 26;
 constexpr float kCrosshairLength = 44;
 constexpr float kCrosshairWidth = 7;
-constexpr float kVignette = 150;
+constexpr float kVignette = 90;
 // Start screen and cards
 constexpr Vec2 kTitleAt{0, 560};
-constexpr Vec2 kCardSize{880, 780};
-constexpr Vec2 kCardAt{0, -120};
+constexpr Vec2 kCardSize{880, 720};
+constexpr Vec2 kCardAt{0, -250};
 constexpr Vec2 kButtonSize{560, 150};
 constexpr float kCorner = 40;
 constexpr float kShadeAlpha = 0.3f;
@@ -77,7 +77,7 @@ void AimPanel(platform::World& world, RectTransform& hud, FieldScreens& screens)
   screens.aimPanel = &Group(panel.gameObject());
   screens.aimPanel->alpha = 0;
   screens.aimPanel->blocksRaycasts = false;
-  const platform::Color edge = pal::kVignette.WithAlpha(0.35f);
+  const platform::Color edge = pal::kVignette.WithAlpha(0.22f);
   const struct {
     Vec2 anchor;
     Vec2 size;
@@ -151,10 +151,10 @@ platform::Button& Card(platform::World& world, RectTransform& canvas, const char
   out = &screen.gameObject();
   RectTransform& card = ui::At(world, "Card", screen, ui::kCentre, kCardAt, kCardSize);
   ui::Panel(card, pal::kCard.WithAlpha(0.94f), kCorner);
-  Caption(world, "Title", card, {0, 250}, {820, 160}, title, 104, titleColour);
-  Caption(world, "Line", card, {0, 100}, {820, 90}, line, 56, pal::kInk);
+  Caption(world, "Title", card, {0, 230}, {820, 160}, title, 104, titleColour);
+  Caption(world, "Line", card, {0, 90}, {820, 90}, line, 56, pal::kInk);
   platform::Button& button =
-      ui::TextButton(world, buttonName, card, ui::kCentre, {0, -230}, kButtonSize, pal::kConfirm, caption, 64);
+      ui::TextButton(world, buttonName, card, ui::kCentre, {0, -215}, kButtonSize, pal::kConfirm, caption, 64);
   screen.gameObject().SetActive(false);
   return button;
 }

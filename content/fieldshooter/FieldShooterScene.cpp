@@ -100,7 +100,7 @@ Player& BuildPlayer(platform::World& world, const FieldScreens& screens, ObjectP
 void BuildFieldShooterScene(platform::World& world, platform::Scene& scene) {
   ProvideGameData(world);  // the icon atlas of the head-up display and the cards
   BuildMeadowLight(world);
-  BuildMeadow(world);
+  BuildMeadow(world, true);
   GameObject& battlefield = BuildBattlefield(world);
   GameObject& camp = BuildVictoryCamp(world);
   const FieldScreens screens = BuildFieldScreens(world, static_cast<int>(kRoutes.size()), Playable2{}.maxArrows);

@@ -64,7 +64,7 @@ RectTransform& Hint(platform::World& world, RectTransform& screen, const char* t
 
 void BuildFieldShooterStepsScene(platform::World& world, platform::Scene& scene) {
   BuildMeadowLight(world);
-  BuildMeadow(world);
+  BuildMeadow(world, true);
   BuildBattlefield(world);
 
   GameObject& view = world.CreateGameObject(names::kMainCamera);

@@ -36,17 +36,18 @@ namespace rig = content::clash;
 
 namespace {
 
-constexpr Vec3 kCameraAt{0, 3.4f, -9.5f};
-constexpr Vec3 kCameraLooks{0, 0.6f, 0.5f};
+constexpr Vec3 kCameraAt{0, 3.6f, -7.5f};
+constexpr Vec3 kCameraLooks{0, 0.5f, 0.6f};
 constexpr float kFieldOfView = 55;
-constexpr float kPathRadius = 3.6f;
-constexpr int kWaypoints = 12;
-constexpr int kPathStones = 36;
-constexpr float kMaximumForce = 45;
+constexpr float kPathRadius = 2.2f;
+constexpr int kWaypoints = 10;
+constexpr int kPathStones = 26;
+constexpr float kMaximumForce = 25;
 constexpr float kMaximumForceTime = 1;
-constexpr float kWalkSpeed = 1.1f;
+constexpr float kWalkSpeed = 0.9f;
 constexpr Vec2 kReferenceResolution{1080, 1920};
-constexpr std::array kBoulders{Vec3{-5.5f, 0.4f, 4}, Vec3{6, 0.5f, 3}, Vec3{-2, 0.3f, 7}, Vec3{4, 0.35f, -2.5f}};
+constexpr std::array kBoulders{Vec3{-3.8f, 0.4f, 4}, Vec3{4.2f, 0.5f, 3.5f}, Vec3{-1.5f, 0.3f, 6.5f},
+                               Vec3{3.4f, 0.35f, -1.5f}};
 
 Vec3 OnRing(float radius, int step, int steps) {
   const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);
@@ -56,9 +57,6 @@ Vec3 OnRing(float radius, int step, int steps) {
 void OpenGround(platform::World& world) {
   GameObject& root = world.CreateGameObject("OpenGround");
   platform::Transform& parent = root.transform();
-  GameObject& grass = Ground(Shape(world, parent, "Grass", PrimitiveType::Box, {{0, -0.5f, 0}, {80, 1, 80}},
-                                   Textured(pal::kGrass, Surface::Grass, {16, 16}, "Grass")));
-  grass.AddComponent<platform::BoxCollider>();
   Ground(Shape(world, parent, "PathRing", PrimitiveType::Cylinder,
                {{0, 0.004f, 0}, {2 * kPathRadius + 1.3f, 0.004f, 2 * kPathRadius + 1.3f}},
                Textured(pal::kPath, Surface::Sand, {4, 4}, "Path")));
@@ -96,6 +94,7 @@ void Hints(platform::World& world) {
 
 void BuildRagdollDemoScene(platform::World& world, platform::Scene&) {
   BuildMeadowLight(world);
+  BuildMeadow(world, false);
   OpenGround(world);
   Hints(world);
 
