@@ -50,6 +50,17 @@ TEST(CommandLine, SeveralMomentsGoIntoAFolder) {
   EXPECT_FALSE(Parse({}).options.screenshots());
 }
 
+TEST(CommandLine, OpensEveryNamedSceneAndListsThemInTheHelp) {
+  for (const char* name : {"field-shooter", "field-shooter-steps", "ragdoll-demo"}) {
+    const auto r = Parse({"--scene", name, "--autoplay"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.scene, name);
+    EXPECT_NE(app::UsageText().find(std::string(" ") + name + " "), std::string::npos) << name;
+  }
+  EXPECT_EQ(Parse({"--scene", "arena"}).error,
+            "unknown scene 'arena' (one of field-shooter, field-shooter-steps, ragdoll-demo)");
+}
+
 TEST(CommandLine, SaveDirFollowsXdgThenHome) {
   EXPECT_EQ(Parse({}).options.saveDir, "/xdg/archery");
   EXPECT_EQ(Parse({}, HomeOnlyEnv).options.saveDir, "/home/p/.local/share/archery");
@@ -72,6 +83,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineReason) {
       {"--screenshot-dir", "shots", "--screenshot", "a.png", "--screenshot-at", "1"},
       {"--screenshot", "a.png", "--screenshot-at", "1", "--screenshot-at", "2"},
       {"--screenshot", "a.png", "--screenshot-every", "1"},
+      {"--scene"},
+      {"--scene", "field"},
+      {"--scene", "ragdoll-demo", "--duel-demo"},
   };
   for (const auto& args : bad) {
     const auto r = Parse(args);
