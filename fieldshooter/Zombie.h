@@ -1,7 +1,8 @@
 // The get-up demo's walking humanoid: knocked over, it falls as a physics ragdoll, lies for two
 // seconds, then its bones blend from the fallen pose into the first frame of the face-up or
 // face-down stand-up (whichever way the hips lie) and the animation takes over until it walks
-// again. A knock while it blends or stands up throws it down once more.
+// again. A knock while it blends or stands up throws it down once more. Its set-up samples the
+// stand-up clips as it wakes: add it to an inactive object and fill in the names first.
 #pragma once
 
 #include <optional>

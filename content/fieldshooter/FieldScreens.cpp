@@ -34,7 +34,7 @@ constexpr Vec2 kCommentSize{760, 150};
 constexpr float kCrosshairGap = 26;
 constexpr float kCrosshairLength = 44;
 constexpr float kCrosshairWidth = 7;
-constexpr float kVignette = 90;
+constexpr float kLetterbox = 110;
 // Start screen and cards
 constexpr Vec2 kTitleAt{0, 560};
 constexpr Vec2 kCardSize{880, 720};
@@ -77,17 +77,12 @@ void AimPanel(platform::World& world, RectTransform& hud, FieldScreens& screens)
   screens.aimPanel = &Group(panel.gameObject());
   screens.aimPanel->alpha = 0;
   screens.aimPanel->blocksRaycasts = false;
-  const platform::Color edge = pal::kVignette.WithAlpha(0.22f);
-  const struct {
-    Vec2 anchor;
-    Vec2 size;
-  } bars[] = {{ui::kTopCentre, {kReferenceResolution.x, kVignette}},
-              {ui::kBottomCentre, {kReferenceResolution.x, kVignette}},
-              {ui::kLeftMiddle, {kVignette, kReferenceResolution.y}},
-              {{1, 0.5f}, {kVignette, kReferenceResolution.y}}};
-  for (const auto& bar : bars) {
-    const Vec2 inward{(0.5f - bar.anchor.x) * bar.size.x, (0.5f - bar.anchor.y) * bar.size.y};
-    ui::Panel(ui::At(world, "Vignette", panel, bar.anchor, inward, bar.size), edge).SetRaycastTarget(false);
+  // Letterbox bands: the view narrows as the bow comes up.
+  for (const Vec2 anchor : {ui::kTopCentre, ui::kBottomCentre}) {
+    const Vec2 inward{0, (0.5f - anchor.y) * kLetterbox};
+    ui::Panel(ui::At(world, "Letterbox", panel, anchor, inward, {kReferenceResolution.x, kLetterbox}),
+              pal::kVignette.WithAlpha(0.3f))
+        .SetRaycastTarget(false);
   }
   const float reach = kCrosshairGap + kCrosshairLength / 2;
   const struct {

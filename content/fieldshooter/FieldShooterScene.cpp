@@ -3,6 +3,7 @@
 
 #include "content/GameData.h"
 #include "content/Palette.h"
+#include "content/classic/SceneryKit.h"
 #include "content/fieldshooter/FieldArchers.h"
 #include "content/fieldshooter/FieldArrows.h"
 #include "content/fieldshooter/FieldScenery.h"
@@ -26,6 +27,7 @@
 namespace content::field {
 
 using platform::GameObject;
+using platform::PrimitiveType;
 using platform::Vec3;
 namespace pal = palette::field;
 
@@ -36,6 +38,8 @@ constexpr Vec3 kCameraLooks{0, 1.1f, 22};
 constexpr Vec3 kAimAt{0.3f, 1.62f, 0.7f};
 constexpr Vec3 kAimLooks{0.3f, 1.3f, 22};
 constexpr Vec3 kArrowSpawn{0.22f, -0.18f, 0.6f};  // from the aim point, under the right eye
+constexpr Vec3 kBowInView{-0.13f, -0.1f, 1.0f};   // in the left hand, beside and below the sights
+constexpr float kBowCant = 18;                    // degrees about the view axis: the upper limb leans away
 constexpr float kIdleFieldOfView = 60;
 constexpr float kAimDistance = 80;
 constexpr int kPlayerPool = 4;
@@ -60,6 +64,21 @@ ObjectPooler& Pool(platform::World& world, const char* name, ArrowLook look, int
   return pool;
 }
 
+// The player's own bow, always in view below the sights.
+void HeldBow(platform::World& world, platform::Transform& view) {
+  GameObject& bow = world.CreateGameObject("HeldBow", &view);
+  bow.transform().SetLocalPosition(kBowInView);
+  bow.transform().SetLocalEulerAngles({0, 0, kBowCant});
+  const auto wood = Paint(pal::kBowWood, "BowWood");
+  Shape(world, bow.transform(), "Grip", PrimitiveType::Box, {{0, 0, 0}, {0.03f, 0.12f, 0.035f}}, wood);
+  for (float side : {1.0f, -1.0f}) {
+    Shape(world, bow.transform(), "Limb", PrimitiveType::Box,
+          {{0, side * 0.2f, 0.03f}, {0.018f, 0.3f, 0.02f}, {-side * 14, 0, 0}}, wood);
+  }
+  Shape(world, bow.transform(), "String", PrimitiveType::Box, {{0, 0, -0.05f}, {0.005f, 0.66f, 0.005f}},
+        Paint(pal::kBowString, "BowString"));
+}
+
 Player& BuildPlayer(platform::World& world, const FieldScreens& screens, ObjectPooler& arrows) {
   GameObject& rig = world.CreateGameObject(names::kPlayer);
   GameObject& view = world.CreateGameObject(names::kMainCamera);
@@ -71,6 +90,7 @@ Player& BuildPlayer(platform::World& world, const FieldScreens& screens, ObjectP
 
   GameObject& aimPoint = world.CreateGameObject("AimPoint", &rig.transform());
   aimPoint.transform().SetPositionAndRotation(kAimAt, platform::math::LookRotation(glm::normalize(kAimLooks - kAimAt)));
+  HeldBow(world, view.transform());
   GameObject& spawn = world.CreateGameObject("ArrowSpawn", &view.transform());
   spawn.transform().SetLocalPosition(kArrowSpawn);
 

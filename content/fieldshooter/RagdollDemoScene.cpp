@@ -36,12 +36,12 @@ namespace rig = content::clash;
 
 namespace {
 
-constexpr Vec3 kCameraAt{0, 3.6f, -7.5f};
-constexpr Vec3 kCameraLooks{0, 0.5f, 0.6f};
-constexpr float kFieldOfView = 55;
-constexpr float kPathRadius = 2.2f;
-constexpr int kWaypoints = 10;
-constexpr int kPathStones = 26;
+constexpr Vec3 kCameraAt{0, 3.0f, -6.0f};
+constexpr Vec3 kCameraLooks{0, 0.3f, 0.4f};
+constexpr float kFieldOfView = 64;
+constexpr float kPathRadius = 1.7f;
+constexpr int kWaypoints = 8;
+constexpr int kPathStones = 22;
 constexpr float kMaximumForce = 25;
 constexpr float kMaximumForceTime = 1;
 constexpr float kWalkSpeed = 0.9f;
@@ -49,9 +49,10 @@ constexpr Vec2 kReferenceResolution{1080, 1920};
 constexpr std::array kBoulders{Vec3{-3.8f, 0.4f, 4}, Vec3{4.2f, 0.5f, 3.5f}, Vec3{-1.5f, 0.3f, 6.5f},
                                Vec3{3.4f, 0.35f, -1.5f}};
 
+// Step 0 is the ring's point nearest the camera.
 Vec3 OnRing(float radius, int step, int steps) {
   const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);
-  return {radius * std::sin(angle), 0, radius * std::cos(angle)};
+  return {radius * std::sin(angle), 0, -radius * std::cos(angle)};
 }
 
 void OpenGround(platform::World& world) {
@@ -110,6 +111,7 @@ void BuildRagdollDemoScene(platform::World& world, platform::Scene&) {
   tap._maximumForceTime = kMaximumForceTime;
 
   GameObject& stage = world.CreateGameObject("Stage");
+  stage.SetActive(false);  // the figure's components wake with their fields in place
   CharacterInGameData& model = rig::BuildCharacterModel(world, CharacterType::Defalut, &stage.transform());
   GameObject& figure = model.gameObject();
   figure.SetName(names::kFigure);
@@ -133,6 +135,7 @@ void BuildRagdollDemoScene(platform::World& world, platform::Scene&) {
   walker.walkingParameter = std::string(rig::animation::kIsWalking);
   walker.zombie = zombie;
   walker.animator = *model.animator;
+  stage.SetActive(true);
 }
 
 }  // namespace content::field

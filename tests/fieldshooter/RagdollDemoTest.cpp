@@ -22,10 +22,7 @@ class RagdollDemoTest : public SceneTest {
 
   Zombie& zombie() const { return Get<Zombie>(names::kFigure); }
   Shoot& tap() const { return Get<Shoot>(names::kDemoCamera); }
-  Vec2 ChestOnScreen() const {
-    const Vec3 chest = zombie().hipsBone()->position() + Vec3(0, 0.35f, 0);
-    return Vec2(Camera::Main(world)->WorldToScreenPoint(chest));
-  }
+  Vec2 HipsOnScreen() const { return Vec2(Camera::Main(world)->WorldToScreenPoint(zombie().hipsBone()->position())); }
   // Knocks the figure along its own facing (forwards) or against it, at the chest.
   void Push(float towardsFacing) {
     Zombie& figure = zombie();
@@ -59,7 +56,7 @@ TEST_F(RagdollDemoTest, TheForceGrowsWithTheHoldFromOneToTheMaximum) {
 TEST_F(RagdollDemoTest, ATapOnTheWalkerKnocksItOverAndItWalksAgainAfterStandingUp) {
   Run(1);
   ASSERT_EQ(zombie().currentState(), ZombieState::Walking);
-  Tap(ChestOnScreen());
+  Tap(HipsOnScreen());
   EXPECT_EQ(tap().knocks(), 1);
   EXPECT_EQ(zombie().currentState(), ZombieState::Ragdoll);
   for (const Rigidbody* body : zombie().ragdollRigidbodies()) EXPECT_FALSE(body->isKinematic());
@@ -73,6 +70,7 @@ TEST_F(RagdollDemoTest, ATapOnTheWalkerKnocksItOverAndItWalksAgainAfterStandingU
   Run(5);
   EXPECT_EQ(zombie().currentState(), ZombieState::Walking);
   EXPECT_GT(zombie().hipsBone()->position().y, 0.7f) << "on its feet";
+  EXPECT_GT(Named("Head").transform().position().y, zombie().hipsBone()->position().y + 0.4f) << "in one piece";
   Run(1);
   EXPECT_GT(glm::distance(zombie().transform().position(), upAt), 0.3f) << "walking on";
 }
@@ -99,11 +97,11 @@ TEST_F(RagdollDemoTest, ABackFallStandsUpFaceUpAndAFrontFallFaceDown) {
 
 TEST_F(RagdollDemoTest, ATapWhileGettingUpKnocksItOverAgainAndRestartsTheWait) {
   Run(1);
-  Tap(ChestOnScreen());
+  Tap(HipsOnScreen());
   ASSERT_TRUE(RunUntilStandingUp());
   Frames(20);
   ASSERT_EQ(zombie().currentState(), ZombieState::StandingUp);
-  Tap(ChestOnScreen());
+  Tap(HipsOnScreen());
   EXPECT_EQ(zombie().currentState(), ZombieState::Ragdoll);
   EXPECT_NEAR(zombie().timeToWakeUp(), Zombie::kTimeToWakeUp, 0.05f);
 }
