@@ -5,6 +5,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "fieldshooter/Arrow.h"
 #include "fieldshooter/Playable2.h"
+#include "fieldshooter/RotationBlend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -17,16 +18,6 @@
 #include "platform/ui/Text.h"
 
 using platform::Vec3;
-
-namespace {
-
-// Normalised linear blend of two rotations, the short way round.
-platform::Quat Nlerp(const platform::Quat& from, platform::Quat to, float t) {
-  if (glm::dot(from, to) < 0) to = -to;
-  return glm::normalize(from * (1 - t) + to * t);
-}
-
-}  // namespace
 
 void Player::Start() {
   if (platform::Camera* camera = aimCamera.get()) {

@@ -1,4 +1,5 @@
 #include "fieldshooter/Zombie.h"
+#include "fieldshooter/RotationBlend.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,11 +21,6 @@ namespace {
 void CollectBones(Transform& bone, std::vector<Transform*>& out) {
   out.push_back(&bone);
   for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
-}
-
-Quat Nlerp(const Quat& from, Quat to, float t) {
-  if (glm::dot(from, to) < 0) to = -to;
-  return glm::normalize(from * (1 - t) + to * t);
 }
 
 }  // namespace

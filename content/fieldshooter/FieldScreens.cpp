@@ -41,6 +41,9 @@ constexpr Vec2 kCardSize{880, 720};
 constexpr Vec2 kCardAt{0, -250};
 constexpr Vec2 kButtonSize{560, 150};
 constexpr float kCorner = 40;
+constexpr float kStarSpacing = 150;
+constexpr float kStarBig = 150;
+constexpr float kStarSmall = 120;
 constexpr float kShadeAlpha = 0.3f;
 
 platform::CanvasGroup& Group(GameObject& object) { return object.AddComponent<platform::CanvasGroup>(); }
@@ -139,11 +142,15 @@ void Start(platform::World& world, RectTransform& canvas, int enemies, int arrow
   ui::Label(ui::Fill(world, "Text", how), "Hold, drag, release", 54, pal::kInk, 3);
 }
 
-platform::Button& Card(platform::World& world, RectTransform& canvas, const char* name, const char* title,
-                       platform::Color titleColour, const std::string& line, const char* buttonName,
-                       const char* caption, GameObject*& out) {
+struct CardParts {
+  GameObject* screen;
+  RectTransform* card;
+  platform::Button* button;
+};
+
+CardParts Card(platform::World& world, RectTransform& canvas, const char* name, const char* title,
+               platform::Color titleColour, const std::string& line, const char* buttonName, const char* caption) {
   RectTransform& screen = ui::Fill(world, name, canvas);
-  out = &screen.gameObject();
   RectTransform& card = ui::At(world, "Card", screen, ui::kCentre, kCardAt, kCardSize);
   ui::Panel(card, pal::kCard.WithAlpha(0.94f), kCorner);
   Caption(world, "Title", card, {0, 230}, {820, 160}, title, 104, titleColour);
@@ -151,7 +158,7 @@ platform::Button& Card(platform::World& world, RectTransform& canvas, const char
   platform::Button& button =
       ui::TextButton(world, buttonName, card, ui::kCentre, {0, -215}, kButtonSize, pal::kConfirm, caption, 64);
   screen.gameObject().SetActive(false);
-  return button;
+  return {&screen.gameObject(), &card, &button};
 }
 
 }  // namespace
@@ -164,14 +171,19 @@ FieldScreens BuildFieldScreens(platform::World& world, int enemies, int arrows) 
   FieldScreens screens;
   Hud(world, canvas, enemies, arrows, screens);
   Start(world, canvas, enemies, arrows, screens);
-  screens.retry = &Card(world, canvas, names::kDefeat, "OUT OF ARROWS", pal::kBad, "The archers hold the field",
-                        names::kRetry, "TRY AGAIN", screens.defeat);
-  screens.playAgain =
-      &Card(world, canvas, names::kComplete, "FIELD CLEARED!", palette::kGold,
-            "All " + std::to_string(enemies) + " archers are down", names::kPlayAgain, "PLAY AGAIN", screens.complete);
+  const CardParts defeat = Card(world, canvas, names::kDefeat, "OUT OF ARROWS", pal::kBad, "The archers hold the field",
+                                names::kRetry, "TRY AGAIN");
+  screens.defeat = defeat.screen;
+  screens.retry = defeat.button;
+  const CardParts complete =
+      Card(world, canvas, names::kComplete, "FIELD CLEARED!", palette::kGold,
+           "All " + std::to_string(enemies) + " archers are down", names::kPlayAgain, "PLAY AGAIN");
+  screens.complete = complete.screen;
+  screens.playAgain = complete.button;
   for (int i = 0; i < 3; ++i) {
-    ui::Icon(world, "Star", *screens.complete->transform().GetChild(0).gameObject().GetComponent<RectTransform>(),
-             ui::kCentre, {static_cast<float>(i - 1) * 150, -30 + (i == 1 ? 20.0f : 0.0f)}, i == 1 ? 150 : 120,
+    const bool middle = i == 1;
+    ui::Icon(world, "Star", *complete.card, ui::kCentre,
+             {static_cast<float>(i - 1) * kStarSpacing, middle ? -10.0f : -30.0f}, middle ? kStarBig : kStarSmall,
              icons::kStar);
   }
   RectTransform& fader = ui::Fill(world, names::kFader, canvas);

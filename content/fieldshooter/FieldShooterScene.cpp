@@ -42,6 +42,7 @@ constexpr Vec3 kBowInView{-0.13f, -0.1f, 1.0f};   // in the left hand, beside an
 constexpr float kBowCant = 18;                    // degrees about the view axis: the upper limb leans away
 constexpr float kIdleFieldOfView = 60;
 constexpr float kAimDistance = 80;
+constexpr int kMaxArrows = 10;
 constexpr int kPlayerPool = 4;
 constexpr int kEnemyPool = 8;
 constexpr float kMusicVolume = 0.45f;
@@ -123,7 +124,7 @@ void BuildFieldShooterScene(platform::World& world, platform::Scene& scene) {
   BuildMeadow(world, true);
   GameObject& battlefield = BuildBattlefield(world);
   GameObject& camp = BuildVictoryCamp(world);
-  const FieldScreens screens = BuildFieldScreens(world, static_cast<int>(kRoutes.size()), Playable2{}.maxArrows);
+  const FieldScreens screens = BuildFieldScreens(world, static_cast<int>(kRoutes.size()), kMaxArrows);
 
   ObjectPooler& playerArrows = Pool(world, "PlayerArrows", {.followCamera = true}, kPlayerPool);
   ObjectPooler& enemyArrows = Pool(world, "EnemyArrows", {.followCamera = false}, kEnemyPool);
@@ -137,6 +138,8 @@ void BuildFieldShooterScene(platform::World& world, platform::Scene& scene) {
   music.SetPlayOnAwake(false);
   auto& game = gameObject.AddComponent<Playable2>();
   game.bgAudioSource = music;
+  game.maxKills = static_cast<int>(kRoutes.size());
+  game.maxArrows = kMaxArrows;
   game.startScreen = *screens.start;
   game.gameplayScreen = *screens.gameplay;
   game.playablePlayer = player;
