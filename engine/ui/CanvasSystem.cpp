@@ -6,6 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 
@@ -16,20 +17,35 @@ using engine::UiNode;
 
 // `parentArea` is the parent element's rectangle, laid out already; null when the parent object
 // has no RectTransform. Handing it down keeps each element's placement free of a climb to the root.
+// Only marked elements are laid out, and only subtrees holding one are entered; an object without
+// a rectangle holds no marks, so its children are looked at.
 void LayoutNode(const GameObject& object, const Rect* parentArea) {
   if (!object.activeInHierarchy() || object.IsDestroyed()) return;
   const UiNode node(object);
-  if (node.fitter) node.fitter->Fit();
-  if (node.rect && parentArea) node.rect->SyncTransform(*parentArea);
-  if (node.layout) node.layout->SetLayout();
+  bool below = true;
+  if (node.rect) {
+    const RectTransform::LayoutFlags flags = node.rect->TakeLayoutFlags();
+    if (flags.self) {
+      if (node.fitter) node.fitter->Fit();
+      if (parentArea) node.rect->SyncTransform(*parentArea);
+      if (node.layout) node.layout->SetLayout();
+    }
+    // What the fitter and the group changed below was marked just now.
+    below = flags.below || node.rect->layoutPending();
+  }
+  if (!below) return;
   Rect area;
   if (node.rect) area = parentArea ? node.rect->RectIn(*parentArea) : node.rect->rect();
   for (std::size_t i = 0; i < object.children().size(); ++i) {
-    LayoutNode(*object.children()[i], node.rect ? &area : nullptr);
+    const GameObject& child = *object.children()[i];
+    const RectTransform* childRect = child.GetComponent<RectTransform>();
+    if (childRect && !childRect->layoutPending()) continue;
+    LayoutNode(child, node.rect ? &area : nullptr);
   }
 }
 
 void LayoutTree(const RectTransform& root) {
+  if (!root.layoutPending()) return;
   const RectTransform* parent = root.parentRect();
   const Rect area = parent ? parent->rect() : Rect{};
   LayoutNode(root.gameObject(), parent ? &area : nullptr);
@@ -88,7 +104,18 @@ void DrawNode(const GameObject& object, DrawState state, UiDrawList& out) {
 
 }  // namespace
 
-CanvasSystem::CanvasSystem(const Screen& screen) : screen_(screen) { canvases_.reserve(16); }
+CanvasSystem::CanvasSystem(const Screen& screen) : screen_(screen) {
+  canvases_.reserve(16);
+  controllers_.reserve(64);
+}
+
+void CanvasSystem::Watch(LayoutController& controller) {
+  if (std::find(controllers_.begin(), controllers_.end(), &controller) == controllers_.end()) {
+    controllers_.push_back(&controller);
+  }
+}
+
+void CanvasSystem::Unwatch(LayoutController& controller) { std::erase(controllers_, &controller); }
 
 void CanvasSystem::Register(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
@@ -110,6 +137,10 @@ void CanvasSystem::SortCanvases() {
 }
 
 void CanvasSystem::UpdateLayout() {
+  for (LayoutController* controller : controllers_) {
+    if (!controller->TakeSettingsChange()) continue;
+    if (RectTransform* rect = controller->GetComponent<RectTransform>()) rect->MarkLayoutDirty();
+  }
   SortCanvases();
   for (Canvas* canvas : canvases_) {
     canvas->FitToScreen(screen_);
