@@ -143,7 +143,9 @@ void RectTransform::MarkLayoutDirty() {
 
 void RectTransform::MarkAncestors() {
   // Stops at the first ancestor marked already: the pass clears an element's flags as it enters
-  // it, so an ancestor still marked has its own ancestors marked too.
+  // it, so an ancestor still marked has its own ancestors marked too. (Marks inside an inactive
+  // subtree outlive a pass that skips it; its groups and fitters mark themselves again when it
+  // is activated, and its places were kept by the setters.)
   for (GameObject* object = gameObject().parent(); object; object = object->parent()) {
     RectTransform* above = object->GetComponent<RectTransform>();
     if (!above) continue;  // a plain object between two elements; the pass looks through it
@@ -161,11 +163,6 @@ RectTransform::LayoutFlags RectTransform::TakeLayoutFlags() {
 
 // A rectangle added to an object whose children are elements already gives them a parent area.
 void RectTransform::Awake() { InvalidateHierarchy(); }
-
-// Also the parent's business: its layout group skips inactive children.
-void RectTransform::OnEnable() { MarkLayoutDirty(); }
-
-void RectTransform::OnDisable() { MarkLayoutDirty(); }
 
 RectTransform& CreateUiObject(World& world, std::string name, RectTransform* parent) {
   GameObject& object = world.CreateGameObject(std::move(name), parent ? &parent->transform() : nullptr);

@@ -76,8 +76,6 @@ class RectTransform final : public Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   Vec2 PivotInParent(const Rect& parent) const;

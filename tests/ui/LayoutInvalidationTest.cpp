@@ -29,6 +29,8 @@ struct Board {
   HorizontalLayoutGroup* stripGroup = nullptr;
   GridLayoutGroup* grid = nullptr;
   RectTransform& spare = ui.Element("spare", ui.canvas, {0, 0}, {0, 0}, {0, 0}, {30, 30}, {120, 70});
+  // Not an element until it gets a rectangle: until then the column passes it by.
+  GameObject& plain = ui.world.CreateGameObject("plain", &panel.transform());
 
   Board() {
     column.spacing = 8;
@@ -51,6 +53,9 @@ struct Board {
     for (int i = 0; i < 5; ++i)
       ui.Element("tile" + std::to_string(i), *rows[2], {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
 
+    RectTransform& badge = CreateUiObject(ui.world, "badge", nullptr);
+    badge.transform().SetParent(&plain.transform(), false);
+    badge.Stretch({2, 2}, {-2, -2});
     rows[3]->gameObject().SetActive(false);
     ui.Frames(3);
   }
@@ -148,6 +153,7 @@ const Change kChanges[] = {
      }},
     {"RowMovedOut", [](Board& s) { s.rows[0]->transform().SetParent(&s.ui.canvas.transform(), false); }},
     {"RowMovedIn", [](Board& s) { s.spare.transform().SetParent(&s.panel.transform(), true); }},
+    {"RectangleAdded", [](Board& s) { s.plain.AddComponent<RectTransform>(); }},
     {"RowsReordered", [](Board& s) { s.rows[2]->transform().SetSiblingIndex(0); }},
     {"PanelSize",
      [](Board& s) {
