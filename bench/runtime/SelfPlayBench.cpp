@@ -79,11 +79,14 @@ class SelfPlay {
 };
 
 // Ten minutes of self-play, one iteration a frame; the allocations are split between frames
-// that load a scene and the others.
+// that load a scene and the others. The frame after a load, where the new scene's components
+// first start (and build their pools), is also reported on its own, and the play frames
+// without it.
 void BM_SelfPlay(benchmark::State& state) {
   SelfPlay play;
-  std::uint64_t steadyAllocations = 0, loadAllocations = 0, worstLoad = 0;
-  int loads = 0, allocatingFrames = 0;
+  std::uint64_t steadyAllocations = 0, loadAllocations = 0, worstLoad = 0, firstStartAllocations = 0;
+  int loads = 0, firstStartFrames = 0, allocatingFrames = 0, allocatingPlayFrames = 0;
+  bool afterLoad = false;
   for (auto _ : state) {
     const bench::AllocationScope allocations;
     const bool loaded = play.Frame();
@@ -95,7 +98,14 @@ void BM_SelfPlay(benchmark::State& state) {
     } else {
       steadyAllocations += count;
       allocatingFrames += count > 0;
+      if (afterLoad) {
+        ++firstStartFrames;
+        firstStartAllocations += count;
+      } else {
+        allocatingPlayFrames += count > 0;
+      }
     }
+    afterLoad = loaded;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["x_real_time"] = benchmark::Counter(frames * kFrame, benchmark::Counter::kIsRate);
@@ -104,6 +114,11 @@ void BM_SelfPlay(benchmark::State& state) {
   state.counters["scene_loads"] = loads;
   state.counters["allocs_per_load"] = loads ? static_cast<double>(loadAllocations) / loads : 0.0;
   state.counters["allocs_worst_load"] = static_cast<double>(worstLoad);
+  state.counters["allocs_first_starts"] =
+      firstStartFrames ? static_cast<double>(firstStartAllocations) / firstStartFrames : 0.0;
+  const double playFrames = frames - loads - firstStartFrames;
+  state.counters["allocs_per_play_frame"] = static_cast<double>(steadyAllocations - firstStartAllocations) / playFrames;
+  state.counters["allocating_play_frames_pct"] = 100.0 * allocatingPlayFrames / playFrames;
 }
 BENCHMARK(BM_SelfPlay)->Iterations(kSelfPlayFrames)->Unit(benchmark::kMicrosecond);
 

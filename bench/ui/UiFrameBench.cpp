@@ -1,8 +1,10 @@
-// Cost of a frame of a menu-sized UI under a dragging finger: input, layout, raycasts, events,
-// the scroll view and the draw list. Reports allocations per frame (0 in steady state).
+// Cost of a frame of a menu-sized UI under a dragging finger (input, layout, raycasts, events,
+// the scroll view and the draw list) and with nothing touching it (what a menu on screen costs
+// while the player looks). Reports allocations per frame (0 in steady state).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/input/InstallInput.h"
 #include "engine/ui/InstallUi.h"
@@ -67,10 +69,16 @@ void BuildMenu(World& world) {
   }
 }
 
-void BM_UiFrameUnderDrag(benchmark::State& state) {
+// No finger on the screen.
+class IdleInput final : public InputSource {
+ public:
+  void Poll(InputSink&) override {}
+};
+
+void UiFrames(benchmark::State& state, std::unique_ptr<InputSource> input) {
   World world;
   world.Provide(std::make_unique<Screen>(540, 960));
-  engine::InstallInput(world, std::make_unique<CirclingFinger>());
+  engine::InstallInput(world, std::move(input));
   engine::UiSystems ui = engine::InstallUi(world);
   BuildMenu(world);
   UiDrawList list;
@@ -88,6 +96,11 @@ void BM_UiFrameUnderDrag(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
   state.counters["draw_items"] = static_cast<double>(list.size());
 }
+
+void BM_UiFrameUnderDrag(benchmark::State& state) { UiFrames(state, std::make_unique<CirclingFinger>()); }
 BENCHMARK(BM_UiFrameUnderDrag);
+
+void BM_UiFrameAtRest(benchmark::State& state) { UiFrames(state, std::make_unique<IdleInput>()); }
+BENCHMARK(BM_UiFrameAtRest);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/object/Component.h"
+#include "platform/routine/RoutineMemory.h"
 #include "platform/runtime/World.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>{});
   state->world = &world_;
   state->owner = &owner;
   state->root = state->leaf = routine.Release();

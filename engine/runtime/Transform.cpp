@@ -5,6 +5,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
@@ -43,6 +44,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (target == self.parent_) return;
   if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
 
+  GameObject* oldParent = self.parent_;
   const bool wasActive = self.activeInHierarchy_;
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
@@ -72,6 +74,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   self.RefreshActiveInHierarchy();
   self.ApplyActivation(wasActive);
+  // UI layout is kept between frames: both parents' layout groups and this element's rectangle
+  // follow at the next pass.
+  if (RectTransform* rect = self.GetComponent<RectTransform>()) rect->InvalidateHierarchy();
+  if (RectTransform* left = oldParent ? oldParent->GetComponent<RectTransform>() : nullptr) left->MarkLayoutDirty();
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -82,6 +88,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(owned));
+  if (RectTransform* rect = self.GetComponent<RectTransform>()) rect->MarkLayoutDirty();  // the parent's group order
 }
 
 int Transform::GetSiblingIndex() const {

@@ -5,6 +5,14 @@
 
 namespace platform {
 
+bool ContentSizeFitter::TakeSettingsChange() {
+  bool changed = !settingsKnown_;
+  settingsKnown_ = true;
+  changed |= Changed(lastHorizontal_, horizontalFit);
+  changed |= Changed(lastVertical_, verticalFit);
+  return changed;
+}
+
 void ContentSizeFitter::Fit() {
   LayoutGroup* group = GetComponent<LayoutGroup>();
   RectTransform* rect = GetComponent<RectTransform>();

@@ -11,6 +11,16 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 
 }  // namespace
 
+bool GridLayoutGroup::TakeOwnSettingsChange() {
+  bool changed = Changed(lastCellSize_, cellSize);
+  changed |= Changed(lastSpacing_, spacing);
+  changed |= Changed(lastStartCorner_, startCorner);
+  changed |= Changed(lastStartAxis_, startAxis);
+  changed |= Changed(lastConstraint_, constraint);
+  changed |= Changed(lastConstraintCount_, constraintCount);
+  return changed;
+}
+
 int GridLayoutGroup::FittingColumns() const {
   const float step = cellSize.x + spacing.x;
   if (step <= 0) return INT_MAX;

@@ -27,6 +27,13 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(RectAxis axis) {
   return pad + total;
 }
 
+bool HorizontalOrVerticalLayoutGroup::TakeOwnSettingsChange() {
+  bool changed = Changed(lastSpacing_, spacing);
+  changed |= Changed(lastControlWidth_, childControlWidth);
+  changed |= Changed(lastControlHeight_, childControlHeight);
+  return changed;
+}
+
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const std::vector<RectTransform*>& children = CollectChildren();
   if (children.empty()) return;

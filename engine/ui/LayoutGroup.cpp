@@ -13,6 +13,20 @@ const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
   return children_;
 }
 
+bool LayoutGroup::TakeSettingsChange() {
+  // A child destroyed this frame leaves its parent's list only at the end of the frame, so the
+  // count of those still taking part is what tells the group.
+  std::size_t live = 0;
+  for (const auto& child : gameObject().children()) live += child->activeSelf() && !child->IsDestroyed() ? 1 : 0;
+  bool changed = !settingsKnown_;
+  settingsKnown_ = true;
+  changed |= Changed(lastPadding_, padding);
+  changed |= Changed(lastAlignment_, childAlignment);
+  changed |= Changed(lastLiveChildren_, live);
+  changed |= TakeOwnSettingsChange();
+  return changed;
+}
+
 RectTransform& LayoutGroup::rectTransform() const {
   if (RectTransform* rect = GetComponent<RectTransform>()) return *rect;
   return gameObject().AddComponent<RectTransform>();

@@ -35,6 +35,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
   if (anchoredPosition_ == position) return;
   anchoredPosition_ = position;
   SyncTransform();
+  MarkLayoutDirty();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
@@ -62,8 +63,14 @@ void RectTransform::Stretch(Vec2 offsetMin, Vec2 offsetMax) {
 }
 
 Rect RectTransform::rect() const {
-  if (const RectTransform* parent = parentRect()) return RectIn(parent->rect());
-  return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
+  if (rectKnown_) return rect_;
+  if (const RectTransform* parent = parentRect()) {
+    rect_ = RectIn(parent->rect());
+  } else {
+    rect_ = {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
+  }
+  rectKnown_ = true;
+  return rect_;
 }
 
 Rect RectTransform::RectIn(const Rect& parentArea) const {
@@ -112,11 +119,50 @@ void RectTransform::SyncTransform(const Rect& parentArea) {
 }
 
 void RectTransform::SyncHierarchy() {
+  rectKnown_ = false;
   SyncTransform();
+  MarkLayoutDirty();
   for (const auto& child : gameObject().children()) {
     if (RectTransform* r = child->GetComponent<RectTransform>()) r->SyncHierarchy();
   }
 }
+
+void RectTransform::InvalidateHierarchy() {
+  rectKnown_ = false;
+  MarkLayoutDirty();
+  for (const auto& child : gameObject().children()) {
+    if (RectTransform* r = child->GetComponent<RectTransform>()) r->InvalidateHierarchy();
+  }
+}
+
+void RectTransform::MarkLayoutDirty() {
+  layoutDirty_ = true;
+  if (RectTransform* parent = parentRect()) parent->layoutDirty_ = true;
+  MarkAncestors();
+}
+
+void RectTransform::MarkAncestors() {
+  // Stops at the first ancestor marked already: the pass clears an element's flags as it enters
+  // it, so an ancestor still marked has its own ancestors marked too. (Marks inside an inactive
+  // subtree outlive a pass that skips it; its groups and fitters mark themselves again when it
+  // is activated, and its places were kept by the setters.)
+  for (GameObject* object = gameObject().parent(); object; object = object->parent()) {
+    RectTransform* above = object->GetComponent<RectTransform>();
+    if (!above) continue;  // a plain object between two elements; the pass looks through it
+    if (above->subtreeDirty_) return;
+    above->subtreeDirty_ = true;
+  }
+}
+
+RectTransform::LayoutFlags RectTransform::TakeLayoutFlags() {
+  const LayoutFlags flags{layoutDirty_, subtreeDirty_};
+  layoutDirty_ = false;
+  subtreeDirty_ = false;
+  return flags;
+}
+
+// A rectangle added to an object whose children are elements already gives them a parent area.
+void RectTransform::Awake() { InvalidateHierarchy(); }
 
 RectTransform& CreateUiObject(World& world, std::string name, RectTransform* parent) {
   GameObject& object = world.CreateGameObject(std::move(name), parent ? &parent->transform() : nullptr);

@@ -1,6 +1,7 @@
-// Keeps the enabled canvases, fits them to the screen and runs their layout each frame (at input
-// time, so pointers meet this frame's layout, and again when the draw list is built), finds the
-// topmost graphic under a screen point, and lists what to draw.
+// Keeps the enabled canvases, fits them to the screen and lays out what changed since the last
+// pass (at input time, so pointers meet this frame's layout, and when the draw list is built, for
+// what the frame's updates changed; a frame that changed nothing costs a look at each canvas),
+// finds the topmost graphic under a screen point, and lists what to draw.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@ namespace platform {
 class Canvas;
 class GameObject;
 class Graphic;
+class LayoutController;
 class Screen;
 
 class CanvasSystem final : public WorldSystem {
@@ -23,6 +25,9 @@ class CanvasSystem final : public WorldSystem {
   void Unregister(Canvas& canvas);
   // Enabled canvases, bottom first.
   const std::vector<Canvas*>& canvases() const { return canvases_; }
+  // Enabled layout groups and fitters, whose settings each pass compares.
+  void Watch(LayoutController& controller);
+  void Unwatch(LayoutController& controller);
 
   void UpdateLayout();
   // The topmost raycast target under the point (pixels), or null.
@@ -36,6 +41,7 @@ class CanvasSystem final : public WorldSystem {
 
   const Screen& screen_;
   std::vector<Canvas*> canvases_;
+  std::vector<LayoutController*> controllers_;
 };
 
 }  // namespace platform

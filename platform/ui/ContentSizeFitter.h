@@ -2,11 +2,11 @@
 // view's content grows with the grid of buttons inside it.
 #pragma once
 
-#include "platform/object/Component.h"
+#include "platform/ui/LayoutController.h"
 
 namespace platform {
 
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public LayoutController {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
 
@@ -14,6 +14,12 @@ class ContentSizeFitter final : public Component {
   FitMode verticalFit = FitMode::Unconstrained;
 
   void Fit();
+  bool TakeSettingsChange() override;
+
+ private:
+  FitMode lastHorizontal_ = FitMode::Unconstrained;
+  FitMode lastVertical_ = FitMode::Unconstrained;
+  bool settingsKnown_ = false;
 };
 
 }  // namespace platform

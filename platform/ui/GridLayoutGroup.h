@@ -23,9 +23,19 @@ class GridLayoutGroup final : public LayoutGroup {
   void SetLayout() override;
   float PreferredSize(RectAxis axis) override;
 
+ protected:
+  bool TakeOwnSettingsChange() override;
+
  private:
   // Columns that fit the width when the grid is flexible.
   int FittingColumns() const;
+
+  Vec2 lastCellSize_{0, 0};
+  Vec2 lastSpacing_{0, 0};
+  Corner lastStartCorner_ = Corner::UpperLeft;
+  Axis lastStartAxis_ = Axis::Horizontal;
+  Constraint lastConstraint_ = Constraint::Flexible;
+  int lastConstraintCount_ = 0;
 };
 
 }  // namespace platform

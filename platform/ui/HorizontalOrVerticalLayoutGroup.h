@@ -18,6 +18,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(RectAxis along) : along_(along) {}
+  bool TakeOwnSettingsChange() override;
 
  private:
   bool Controls(RectAxis axis) const { return axis == RectAxis::Horizontal ? childControlWidth : childControlHeight; }
@@ -25,6 +26,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void LayoutAcross(const std::vector<RectTransform*>& children);
 
   RectAxis along_;
+  float lastSpacing_ = 0;
+  bool lastControlWidth_ = false;
+  bool lastControlHeight_ = false;
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

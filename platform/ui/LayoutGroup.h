@@ -2,12 +2,13 @@
 // block of children sits when there is room to spare, and the size the children need (which a
 // ContentSizeFitter on the same object applies). Children are placed from the top-left corner:
 // the group sets their anchors to it and their sizes and positions from it; inactive children
-// are skipped. The canvas system runs every group once a frame, parents before children.
+// are skipped. The canvas system runs a group when it, its settings or its children changed,
+// parents before children.
 #pragma once
 
 #include <vector>
 
-#include "platform/object/Component.h"
+#include "platform/ui/LayoutController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -17,9 +18,10 @@ struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
   float horizontal() const { return left + right; }
   float vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public LayoutController {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -27,6 +29,8 @@ class LayoutGroup : public Component {
   virtual void SetLayout() = 0;
   // Along the axis, padding included.
   virtual float PreferredSize(RectAxis axis) = 0;
+  // The padding, alignment, the subclass's settings and how many children take part.
+  bool TakeSettingsChange() final;
 
  protected:
   LayoutGroup() = default;
@@ -38,9 +42,14 @@ class LayoutGroup : public Component {
   float StartOffset(RectAxis axis, float required) const;
   // Puts a child's rectangle at `position` (from the left or from the top) with `size`.
   static void SetChildAlongAxis(RectTransform& child, RectAxis axis, float position, float size);
+  virtual bool TakeOwnSettingsChange() = 0;
 
  private:
   std::vector<RectTransform*> children_;
+  RectOffset lastPadding_;
+  TextAnchor lastAlignment_ = TextAnchor::UpperLeft;
+  std::size_t lastLiveChildren_ = 0;
+  bool settingsKnown_ = false;
 };
 
 }  // namespace platform

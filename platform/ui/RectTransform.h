@@ -7,6 +7,10 @@
 // The element's Transform local position is kept at its pivot relative to the parent's pivot, so
 // UI world positions are screen pixels (the canvas root sits at the screen centre with the scale
 // factor as its scale) and rotations and scales set on the Transform apply as for any object.
+//
+// Layout is kept between frames: a change marks the element and its parent (whose layout group
+// or fitter reads its children) for the canvas system's next pass, and the ancestors as having
+// something marked below, so a pass visits only what changed.
 #pragma once
 
 #include <array>
@@ -57,14 +61,37 @@ class RectTransform final : public Component {
   void SyncTransform(const Rect& parentArea);
   void SyncHierarchy();
 
+  // Marks this element and its parent for the next layout pass.
+  void MarkLayoutDirty();
+  // After a move to another parent: this element's and its descendants' rectangles and places
+  // are laid out again at the next pass.
+  void InvalidateHierarchy();
+  struct LayoutFlags {
+    bool self = false;   // this element's fitter, place and layout group are due
+    bool below = false;  // something under it is marked
+  };
+  // The flags for the layout pass, cleared: what the pass itself changes marks anew.
+  LayoutFlags TakeLayoutFlags();
+  bool layoutPending() const { return layoutDirty_ || subtreeDirty_; }
+
+ protected:
+  void Awake() override;
+
  private:
   Vec2 PivotInParent(const Rect& parent) const;
+  void MarkAncestors();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{0, 0};
   Vec2 sizeDelta_{100, 100};
+  // rect() is read many times a frame (drawing, raycasts, layout groups); it changes only with
+  // this element's anchors, pivot or size, or its parent's rectangle, all of which clear this.
+  mutable Rect rect_;
+  mutable bool rectKnown_ = false;
+  bool layoutDirty_ = true;
+  bool subtreeDirty_ = false;
 };
 
 // A new UI object with its RectTransform, under `parent` when given.
