@@ -127,9 +127,10 @@ constexpr Arm kArms[] = {{.side = 1, .rise = 0.42f, .reach = 0.55f, .up = 0.3f},
                          {.side = -1, .rise = 0.58f, .reach = 0.5f, .up = 0.22f}};
 constexpr Vec3 kScrub[] = {{-7, 0, -3},  {11, 0, 11}, {-13, 0, 2},  {3, 0, 15},
                            {-3, 0, -11}, {13, 0, -2}, {-10, 0, 15}, {0, 0, -14}};
-// A dry bush: a few round clumps of twigs.
-constexpr Vec3 kClumps[] = {{0, 0.3f, 0}, {0.4f, 0.2f, 0.25f}, {-0.35f, 0.18f, -0.2f}};
-constexpr float kClumpSizes[] = {0.75f, 0.5f, 0.55f};
+// A dry bush: two round clumps of twigs.
+constexpr Vec3 kClumps[] = {{0, 0.18f, 0}, {0.42f, 0.12f, 0.22f}};  // sunk a little into the sand
+constexpr float kClumpSizes[] = {0.75f, 0.52f};
+constexpr float kClumpSquash = 0.6f;  // of its width: its height
 
 // --- the horizon ---------------------------------------------------------------------------------
 struct Mound {
@@ -196,7 +197,8 @@ void Saguaro(platform::World& world, Transform& parent, const Cactus& cactus,
   for (const Arm& arm : kArms) {
     const float armWidth = width * 0.7f;
     const float elbowY = cactus.height * arm.rise;
-    Shape(world, parent, "CactusElbow", PrimitiveType::Capsule,
+    // A plain cylinder for the elbow: the rounded ends of the trunk and the arm hide its own.
+    Shape(world, parent, "CactusElbow", PrimitiveType::Cylinder,
           {.position = cactus.at + Vec3(arm.side * arm.reach * 0.5f, elbowY, 0),
            .scale = {armWidth, arm.reach * 0.5f, armWidth},
            .euler = {0, 0, 90}},
@@ -291,12 +293,13 @@ void BuildRoundModeDesert(platform::World& world, platform::Scene& scene) {
 
   const auto skin = Textured(pal::kCactus, Surface::Grass, {4, 1}, "Cactus");
   for (const Cactus& cactus : kCacti) Saguaro(world, at, cactus, skin);
-  const auto scrub = Textured(pal::kScrub, Surface::Grass, {2, 1}, "Scrub");
+  const auto scrub = Textured(pal::kScrub, Surface::Grass, {4, 2}, "Scrub");
   for (const Vec3& bush : kScrub) {
     for (std::size_t i = 0; i < std::size(kClumps); ++i) {
-      Shape(world, at, "Scrub", PrimitiveType::Sphere,
-            {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * 0.8f, kClumpSizes[i])},
-            scrub);
+      Shape(
+          world, at, "Scrub", PrimitiveType::Sphere,
+          {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * kClumpSquash, kClumpSizes[i])},
+          scrub);
     }
   }
   const auto dune = Textured(pal::kDune, Surface::Sand, {6, 3}, "Dune");
