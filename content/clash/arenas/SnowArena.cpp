@@ -237,10 +237,9 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
         ->castShadows = true;
     const Rect cap{.min = ledge.rect.min - platform::Vec2(kCapOverhang),
                    .max = ledge.rect.max + platform::Vec2(kCapOverhang)};
+    // The thin cap throws no shadow of its own: the rock under it draws the ledge's.
     clash::Slab(world, at, "LedgeSnow", cap, ledge.top, kCapDepth,
-                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand)
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = true;
+                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand);
   }
   for (const Rock& stone : kRocks) {
     Boulder(world, at, {.position = stone.at, .scale = stone.size, .euler = {0, stone.at.x * 17, 6}}, rock);
