@@ -116,7 +116,7 @@ struct Cactus {
 };
 constexpr Cactus kCacti[] = {
     {.at = {-5.5f, 0, 1.5f}, .height = 3.2f, .yaw = 10}, {.at = {-16, 0, 9}, .height = 4, .yaw = 40},
-    {.at = {14.5f, 0, 6}, .height = 3.4f, .yaw = -35},   {.at = {-15, 0, -9}, .height = 2.8f, .yaw = 60},
+    {.at = {14.5f, 0, 6}, .height = 3.4f, .yaw = -35},   {.at = {-18.5f, 0, -3.5f}, .height = 2.8f, .yaw = 60},
     {.at = {16, 0, -6}, .height = 3.8f, .yaw = -70},     {.at = {-2.5f, 0, -17}, .height = 3, .yaw = 25}};
 constexpr float kTrunkShare = 0.15f;  // of the height: the trunk's width
 struct Arm {

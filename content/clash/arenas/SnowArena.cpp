@@ -94,7 +94,7 @@ struct Pine {
 };
 constexpr Pine kPines[] = {
     {.at = {-15, 0, 8}, .height = 6},      {.at = {-18, 0, 14}, .height = 8},   {.at = {-21, 0, 4}, .height = 7},
-    {.at = {-17, 0, -6}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
+    {.at = {-20, 0, -3}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
     {.at = {19, 0, 9}, .height = 7},       {.at = {22, 0, 18}, .height = 9},    {.at = {23.5f, 0, -4}, .height = 6},
     {.at = {24, 0, -15}, .height = 8.5f},  {.at = {17, 0, -17}, .height = 5},   {.at = {-8, 0, 22}, .height = 7.5f},
     {.at = {0, 0, 26}, .height = 9},       {.at = {10, 0, 25}, .height = 8},    {.at = {-14, 0, 28}, .height = 9.5f},
