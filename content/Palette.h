@@ -352,6 +352,7 @@ inline const Color kSnow = Color::Hex(0xf2f6fb);
 inline const Color kSnowShade = Color::Hex(0xd6e2f0);  // drifts and banks
 inline const Color kIce = Color::Hex(0x9fd0ec);
 inline const Color kIceCrack = Color::Hex(0xe8f6ff);
+inline const Color kSnowflake = Color::Hex(0xffffff, 0.9f);
 inline const Color kIceBlock = Color{0.72f, 0.88f, 1.0f, 0.8f};
 inline const Color kRock = Color::Hex(0x6e7480);
 inline const Color kRockDark = Color::Hex(0x50566a);
