@@ -364,6 +364,7 @@ inline const Color kVignette = Color::Hex(0x000000);
 inline const Color kConfirm = Color::Hex(0x43B047);
 inline const Color kStep = Color::Hex(0xFF8C1A);
 }  // namespace field
+
 // --- the clash arenas ---------------------------------------------------------------------------
 namespace arena_desert {
 // Midday heat: a pale blue sky bleached to cream at the horizon, warm sand, sandstone in ochre.
