@@ -55,8 +55,14 @@ void Gem(VectorCanvas& canvas, const Color& color) {
   Detail(canvas, Shape::Circle({30, 29}, 4), Color::White().WithAlpha(0.85f));
 }
 
+// Drawn pale so that a tint gives it its state (gold when earned, dark when still to earn); the
+// right half of each point is a shade darker, so the star reads as bevelled.
 void Star(VectorCanvas& canvas, const Color& color) {
-  Bold(canvas, Shape::Polygon(StarPoints({50, 53}, 42, 19)).Grown(2), color);
+  const Vec2 centre{50, 53};
+  const std::vector<Vec2> points = StarPoints(centre, 42, 19);
+  Bold(canvas, Shape::Polygon(points).Grown(2), color);
+  for (std::size_t tip = 0; tip < points.size(); tip += 2)
+    Detail(canvas, Shape::Polygon({centre, points[tip], points[(tip + 1) % points.size()]}), Shade(color, 0.1f));
 }
 
 void Lock(VectorCanvas& canvas, const Color& color) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -59,7 +60,6 @@ constexpr float kStarStep = 62;
 constexpr float kMiddleStarY = -30;  // the middle star hangs lower than the outer two
 constexpr float kOuterStarY = -18;
 constexpr float kStarSize = 70;
-constexpr int kStarFont = 64;
 constexpr float kPadlockSize = 100;
 constexpr float kHaloSize = 230;
 constexpr float kHaloAlpha = 0.35f;
@@ -118,11 +118,14 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
   for (int star = 0; star < 3; ++star) {
     const Vec2 place{static_cast<float>(star - 1) * level::kStarStep,
                      star == 1 ? level::kMiddleStarY : level::kOuterStarY};
-    RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place,
-                              {level::kStarSize, level::kStarSize});
-    ui::Label(s, "★", level::kStarFont, palette::kGold, 3);
-    s.gameObject().SetActive(false);
-    button.levelStars.push_back(s.gameObject());
+    // A dark slot for every star, the gold one over it once earned.
+    ui::Icon(world, "StarSlot" + std::to_string(star + 1), rect, kBottomCentre, place, level::kStarSize, icons::kStar)
+        .SetColor(map::kStarSlot);
+    Image& earned =
+        ui::Icon(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place, level::kStarSize, icons::kStar);
+    earned.SetColor(palette::kStarGold);
+    earned.gameObject().SetActive(false);
+    button.levelStars.push_back(earned.gameObject());
   }
   RectTransform& lock = ui::Fill(world, "Locked", rect);
   ui::Disc(world, "Dim", lock, kCentre, {0, 0}, level::kSize, map::kLocked).SetRaycastTarget(false);
