@@ -134,6 +134,11 @@ void Wind(VectorCanvas& canvas, const Color& color) {
   Bold(canvas, Shape::Stroke({{24, 72}, {54, 72}}, 7) | Shape::Stroke(Arc({54, 80}, 8, 0, 180, 12), 7), color);
 }
 
+void Back(VectorCanvas& canvas, const Color& color) {
+  // An arrow pointing left: a thick shaft behind a broad head.
+  Bold(canvas, Shape::Polygon({{14, 50}, {48, 18}, {48, 37}, {84, 37}, {84, 63}, {48, 63}, {48, 82}}).Grown(3), color);
+}
+
 void Play(VectorCanvas& canvas, const Color& color) {
   Bold(canvas, Shape::Polygon({{34, 24}, {76, 50}, {34, 76}}).Grown(7), color);
 }
@@ -156,6 +161,7 @@ constexpr std::array kDrawings{
     IconDrawing{kClose, Close},       IconDrawing{kArrows, Arrows},
     IconDrawing{kWind, Wind},         IconDrawing{kPlay, Play},
     IconDrawing{kPause, Pause},       IconDrawing{kAd, Ad},
+    IconDrawing{kBack, Back},
 };
 
 }  // namespace

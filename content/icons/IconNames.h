@@ -19,5 +19,6 @@ inline constexpr std::string_view kWind = "icon_wind";  // drawn blowing towards
 inline constexpr std::string_view kPlay = "icon_play";
 inline constexpr std::string_view kPause = "icon_pause";
 inline constexpr std::string_view kAd = "icon_ad";
+inline constexpr std::string_view kBack = "icon_back";
 
 }  // namespace content::icons

@@ -95,7 +95,7 @@ constexpr float kBannerMargin = 10;
 constexpr int kBannerFont = 60;
 constexpr Vec2 kBackPosition{90, -280};
 constexpr Vec2 kBackSize{120, 110};
-constexpr int kBackFont = 90;
+constexpr float kBackIconSize = 84;
 constexpr Vec2 kStartPosition{0, 140};
 constexpr Vec2 kStartSize{560, 160};
 constexpr int kStartFont = 88;
@@ -229,8 +229,8 @@ void BuildLevelScreen(MenuScene& scene) {
   RectTransform& banner = ui::At(world, "Banner", classic, kTopCentre, kBannerPosition, kBannerSize);
   ui::Panel(banner, pal::kPanel.WithAlpha(kBannerAlpha), kBannerSize.y * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Text", banner, kBannerMargin), "CLASSIC MODE", kBannerFont, palette::kGold, 3);
-  handler.backButtons.push_back(
-      ui::TextButton(world, "BackButton", classic, {0, 1}, kBackPosition, kBackSize, pal::kAlert, "‹", kBackFont));
+  handler.backButtons.push_back(ui::IconButton(world, "BackButton", classic, {0, 1}, kBackPosition, kBackSize,
+                                               pal::kAlert, icons::kBack, kBackIconSize));
   handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, kBottomCentre, kStartPosition, kStartSize,
                                             pal::kConfirm, "PLAY", kStartFont);
 

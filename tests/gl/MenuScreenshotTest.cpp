@@ -8,6 +8,7 @@
 #include <set>
 
 #include "content/GameData.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/CardPortrait.h"
 #include "content/menu/MainMenuScene.h"
 #include "core/LevelManager.h"
@@ -104,6 +105,17 @@ class MenuScreenshotTest : public ::testing::Test {
     return image ? testsupport::ShareShowing(shot, *image) : 0;
   }
 
+  // Drawing the (white-tinted) image clear changes the screen, and only inside `bounds`.
+  void ExpectDrawnInside(platform::Image& image, const platform::Rect& bounds) {
+    const engine::Screenshot with = testsupport::Redraw(*world_);
+    image.SetColor(platform::Color::Clear());
+    const engine::Screenshot without = testsupport::Redraw(*world_);
+    image.SetColor(platform::Color::White());
+    const platform::Rect changed = testsupport::ChangedArea(with, without);
+    EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
+    EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+  }
+
   // Captions, icons and glosses cover part of every face; the rest shows its colour.
   static constexpr float kFaceShown = 0.3f;
 
@@ -124,6 +136,14 @@ TEST_F(MenuScreenshotTest, HomeLevelMapAndInventory) {
   const engine::Screenshot map = Save("menu_level_map.png");
   EXPECT_GT(Shown(map, "StartButton", "Face"), kFaceShown);
   EXPECT_GT(Shown(map, "BackButton", "Face"), kFaceShown);
+  {
+    // The back arrow is the atlas's icon, drawn inside the button.
+    platform::Image* arrow =
+        world_->Find("BackButton")->transform().Find("Icon")->gameObject().GetComponent<platform::Image>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->sprite().name, content::icons::kBack);
+    ExpectDrawnInside(*arrow, arrow->rectTransform().screenRect());
+  }
   EXPECT_GT(Shown(map, "Level_4", "Inner"), kFaceShown);  // the last level played
   EXPECT_GT(Shown(map, "Level_6", "Dim"), kFaceShown);    // locked, past the current one
   EXPECT_LT(testsupport::ShareNear(map, classicFace->GetComponent<platform::RectTransform>()->screenRect(),
@@ -213,14 +233,7 @@ TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
       const platform::Rect bounds = picture.GetComponent<platform::RectTransform>()->screenRect();
       if (!view.Contains(bounds.min()) || !view.Contains(bounds.max())) continue;
       ++seen;
-      platform::Image* drawn = portrait->picture.get();
-      const engine::Screenshot with = testsupport::Redraw(*world_);
-      drawn->SetColor(platform::Color::Clear());
-      const engine::Screenshot without = testsupport::Redraw(*world_);
-      drawn->SetColor(platform::Color::White());
-      const platform::Rect changed = testsupport::ChangedArea(with, without);
-      EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
-      EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+      ExpectDrawnInside(*portrait->picture, bounds);
     }
     EXPECT_GE(seen, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {
