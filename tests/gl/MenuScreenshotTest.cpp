@@ -345,5 +345,32 @@ TEST_F(MenuScreenshotTest, CardPicturesArePacedOverFramesThenReadBackFromTheDisk
   }
 }
 
+// Every bow's card picture shows its braced string: the picture changes when the string is
+// hidden, and only along the line between the tips, not as a filled area.
+TEST_F(MenuScreenshotTest, BowPicturesShowTheirStrings) {
+  Tap("InventoryTab");  // the cards take the turntable's view
+  auto& studio = world_->Get<platform::PortraitStudio>();
+  const std::vector<content::CardPortrait*> portraits = BowPortraits(*world_);
+  ASSERT_FALSE(portraits.empty());
+  for (const content::CardPortrait* portrait : portraits) {
+    SCOPED_TRACE(portrait->item);
+    platform::GameObject& model = *portrait->model;
+    platform::MeshRenderer* rod = nullptr;
+    for (platform::MeshRenderer* part : model.GetComponentsInChildren<platform::MeshRenderer>(true))
+      if (part->gameObject().name() == "StringRod") rod = part;
+    ASSERT_NE(rod, nullptr);
+    const auto strung = studio.Render(model, portrait->pose);
+    rod->gameObject().SetActive(false);
+    const auto unstrung = studio.Render(model, portrait->pose);
+    rod->gameObject().SetActive(true);
+    ASSERT_TRUE(strung && unstrung);
+    int changed = 0;
+    for (std::size_t p = 0; p < strung->pixels.size(); p += 4)
+      changed += std::abs(int(strung->pixels[p + 3]) - int(unstrung->pixels[p + 3])) > 40;
+    EXPECT_GT(changed, portrait->pose.size / 2) << "no string across the picture";
+    EXPECT_LT(changed, portrait->pose.size * 6) << "more than a thin line";
+  }
+}
+
 }  // namespace
 }  // namespace menutest
