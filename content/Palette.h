@@ -258,8 +258,9 @@ inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88
 inline const Color kContainerDoors = Color::Hex(0x202020);
 inline const Color kHoop = Color::Hex(0x3a3a3a);  // barrel hoops
 inline const Color kCloud = Color::Hex(0xf4f8ff, 0.9f);
-inline const Color kSunDisc = Color::Hex(0xffffff);
-inline const Color kSunHalo = Color::Hex(0xfff6d8, 0.7f);
+// A warm halo: the pale sea sky around the sun leaves a white one almost unseen.
+inline const Color kSunDisc = Color::Hex(0xfffbe6);
+inline const Color kSunHalo = Color::Hex(0xffdf8a, 0.95f);
 }  // namespace dockyard
 
 // --- the engine demo ------------------------------------------------------------------------------
