@@ -149,7 +149,8 @@ int Run(const Options& options) {
 
   RunReport report;
   platform::World world(options.seed);
-  if (fonts) world.Provide(std::move(fonts));  // for the renderer that the frontend installs
+  if (fonts) world.Provide(std::move(fonts));                 // for the renderer that the frontend installs
+  world.Provide(std::make_unique<engine::BlobCache>(cache));  // for derived pictures, such as the item cards
   LogOutput log(world, options.logFile, report);
   platform::DeviceSettings device;
   device.applicationVersion = ARCHERY_VERSION;

@@ -9,7 +9,10 @@ namespace content::palette {
 using platform::Color;
 
 // --- shared by every screen ---------------------------------------------------------------------
-inline const Color kGold = Color::Hex(0xF5C542);         // coins, scores, lit stars, titles
+inline const Color kGold = Color::Hex(0xF5C542);  // coins, scores, lit stars, titles
+// The tint of an earned star: the atlas's pale star is shaded from above, so its tint is a
+// brighter gold that comes out as kGold over most of its face.
+inline const Color kStarGold = Color::Hex(0xFFD84A);
 inline const Color kTextOutline = Color::Hex(0x1A1A2E);  // outline of every kit label
 
 // --- front menu ---------------------------------------------------------------------------------
@@ -41,9 +44,10 @@ inline const Color kLocked = Color::Hex(0x5C6470);
 inline const Color kBushDark = Color::Hex(0x2F7D32);
 inline const Color kBush = Color::Hex(0x3E8E41);
 inline const Color kBushLight = Color::Hex(0x55A84F);
-inline const Color kMeadow = Color::Hex(0x8BC34A);  // the scrolling map itself
-inline const Color kTrail = Color::Hex(0xE3C98E);   // the path between the levels
-inline const Color kGrass = Color::Hex(0x6FA83A);   // behind the map
+inline const Color kMeadow = Color::Hex(0x8BC34A);           // the scrolling map itself
+inline const Color kTrail = Color::Hex(0xE3C98E);            // the path between the levels
+inline const Color kGrass = Color::Hex(0x6FA83A);            // behind the map
+inline const Color kStarSlot = Color::Hex(0x34452C, 0.75f);  // a star still to earn
 }  // namespace levelmap
 
 // --- the level's screens: HUD, toasts, tutorial, pause, revive, results -------------------------
@@ -254,8 +258,9 @@ inline constexpr unsigned kContainerRgb[] = {0xb03a2e, 0x2e6fb0, 0x3a8a4a, 0xc88
 inline const Color kContainerDoors = Color::Hex(0x202020);
 inline const Color kHoop = Color::Hex(0x3a3a3a);  // barrel hoops
 inline const Color kCloud = Color::Hex(0xf4f8ff, 0.9f);
-inline const Color kSunDisc = Color::Hex(0xffffff);
-inline const Color kSunHalo = Color::Hex(0xfff6d8, 0.7f);
+// A warm halo: the pale sea sky around the sun leaves a white one almost unseen.
+inline const Color kSunDisc = Color::Hex(0xfffbe6);
+inline const Color kSunHalo = Color::Hex(0xffdf8a, 0.95f);
 }  // namespace dockyard
 
 // --- the engine demo ------------------------------------------------------------------------------

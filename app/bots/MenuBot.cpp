@@ -27,17 +27,27 @@ void MenuBot::BeforeFrame(platform::World& world) {
     gaveUp_ = true;
     return;
   }
-  if (!input_.idle() || ++quietFrames_ < kSettleFrames) return;
-  if (CloseDialog(world)) {
-    quietFrames_ = 0;
-    return;
-  }
+  const double now = world.time().unscaledTime;
+  if (!input_.idle() || !quietSince_) quietSince_ = now;
   // Back from a won level the menu reopens on the level map: its start button is already there.
   if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = steps_.size() - 1;
   const Step& step = steps_[next_];
-  if (TryStep(world, step)) {
+  // The loading screen lies over a menu that has just opened and is settling: the time counts
+  // from when the control came into reach.
+  if (!InReach(world, step)) {
+    reachSince_.reset();
+  } else if (!reachSince_) {
+    reachSince_ = now;
+  }
+  if (now - *quietSince_ < kSettleSeconds) return;
+  if (CloseDialog(world)) {
+    quietSince_ = now;
+    return;
+  }
+  if (reachSince_ && now - *reachSince_ >= kSettleSeconds && TryStep(world, step)) {
     ++next_;
-    quietFrames_ = 0;
+    quietSince_ = now;
+    reachSince_.reset();
     stepFrames_ = 0;
     return;
   }
@@ -46,7 +56,7 @@ void MenuBot::BeforeFrame(platform::World& world) {
     if ((shown = world.Find(name))) break;
   }
   if (!shown && step.optional) ++next_;
-  if (shown && ScrollIntoView(*shown)) quietFrames_ = 0;
+  if (shown && ScrollIntoView(*shown)) quietSince_ = now;
 }
 
 // A dialog (settings, profile, "not enough gold" ...) lies over the menu: a player closes it
@@ -95,16 +105,27 @@ bool MenuBot::TryTap(platform::World& world, const std::string& name) {
   return control && TryTap(world, *control);
 }
 
-bool MenuBot::TryTap(platform::World& world, platform::GameObject& control) {
+bool MenuBot::InReach(platform::World& world, const Step& step) {
+  return std::any_of(step.controls.begin(), step.controls.end(), [&](const std::string& name) {
+    const platform::GameObject* control = world.Find(name);
+    return control && InReach(world, *control);
+  });
+}
+
+// A control a finger would reach: interactable, and nothing (an ad, a popup, the loading screen)
+// lies over its centre.
+bool MenuBot::InReach(platform::World& world, const platform::GameObject& control) {
   const auto* button = control.GetComponent<platform::Button>();
   if (button && !button->IsInteractable()) return false;
   const auto* rect = control.GetComponent<platform::RectTransform>();
   if (!rect) return false;
-  // Only a control a finger would reach: nothing (an ad, a popup) lies over its centre.
-  const platform::Vec2 centre = rect->screenRect().center();
-  const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(centre);
-  if (!top || !top->transform().IsChildOf(control.transform())) return false;
-  input_.Press(0, centre);
+  const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(rect->screenRect().center());
+  return top && top->transform().IsChildOf(control.transform());
+}
+
+bool MenuBot::TryTap(platform::World& world, platform::GameObject& control) {
+  if (!InReach(world, control)) return false;
+  input_.Press(0, control.GetComponent<platform::RectTransform>()->screenRect().center());
   input_.Release(0);
   ++taps_;
   return true;

@@ -1,7 +1,7 @@
 // Drives the main menu through the real touch path, for end-to-end tests and --autoplay: each
 // step names a control (or a few, the first on screen is taken) and the bot presses and lifts a
-// finger on the centre of its screen rectangle once the control is on screen, still,
-// interactable and not covered (a control scrolled out of its list's window is dragged in
+// finger on the centre of its screen rectangle once the control has been on screen, still,
+// interactable and not covered for a moment (a control scrolled out of its list's window is dragged in
 // first). Two errands: go home, open the level map and start the next
 // classic level; or open the inventory, buy a bow with the coins earned so far (or equip it, if
 // it is owned already) and equip it. A dialog that covers the menu is closed first, and an
@@ -9,6 +9,7 @@
 // before every frame.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ namespace app {
 class MenuBot {
  public:
   enum class Errand { StartNextLevel, BuyBow };
-  static constexpr int kSettleFrames = 15;  // the slides of a screen switch end in fewer
+  // How long the input stays idle, and the step's control in reach, before a tap: the slides of
+  // a screen switch (0.3 s) end well within it, so a player and a picture of the run see each
+  // screen settled, also one that has just come out from under the loading screen.
+  static constexpr double kSettleSeconds = 0.6;
   // Longer than any wait the menu makes (an advertisement's included), short against a run.
   static constexpr int kGiveUpFrames = 1800;
   static constexpr int kDragFrames = 20;  // a slow stroke: little glide after the lift
@@ -55,14 +59,17 @@ class MenuBot {
   bool TryStep(platform::World& world, const Step& step);
   bool TryTap(platform::World& world, const std::string& name);
   bool TryTap(platform::World& world, platform::GameObject& control);
+  bool InReach(platform::World& world, const Step& step);
+  static bool InReach(platform::World& world, const platform::GameObject& control);
 
   engine::ScriptedInput& input_;
   std::vector<Popup*> popups_;  // storage kept from frame to frame
   Errand errand_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
-  int quietFrames_ = 0;  // since the last tap or stroke
-  int stepFrames_ = 0;   // since the last step was taken
+  std::optional<double> quietSince_;  // real time the input last went idle
+  std::optional<double> reachSince_;  // real time the step's control came into reach
+  int stepFrames_ = 0;                // since the last step was taken
   int taps_ = 0;
   bool gaveUp_ = false;
 };

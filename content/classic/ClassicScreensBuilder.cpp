@@ -43,7 +43,6 @@ namespace Sound = SoundNames;
 
 namespace pal = palette::level;
 
-constexpr std::string_view kStar = "\u2605";
 constexpr float kOutline = 4;
 
 // --- layout, in canvas units --------------------------------------------------------------------
@@ -76,9 +75,6 @@ constexpr float kTitleInset = 140;
 constexpr float kTitleHeight = 140;
 constexpr int kTitleFont = 76;
 }  // namespace card
-
-// A star slot: the dim outline and the lit star over it, outlined a little wider.
-constexpr float kLitStarOutline = kOutline + 2;
 
 // The coin drawn in the reward row and the purse.
 namespace coin {
@@ -206,8 +202,8 @@ constexpr int kBigFont = 72;
 namespace win {
 constexpr Vec2 kCardSize{920, 1240};
 constexpr std::array<Vec2, 3> kStarPlaces{Vec2{-230, 350}, Vec2{0, 400}, Vec2{230, 350}};
-constexpr float kMiddleStarSize = 260;
-constexpr float kSideStarSize = 210;
+constexpr float kMiddleStarSize = 236;
+constexpr float kSideStarSize = 190;
 constexpr float kDingVolume = 0.8f;
 constexpr Vec2 kDoublePosition{0, -150};
 constexpr Vec2 kNextPosition{0, -340};
@@ -359,14 +355,14 @@ void AddDing(World& world, GameObject& star, std::string_view clip, float volume
   source.SetPlayOnAwake(true);
 }
 
-// A dim star outline with the lit star over it (ringing at `volume`, silent at 0); returns the
-// lit star, hidden until reached.
+// The atlas's star in a slot's dim tint with the gold star over it (ringing at `volume`, silent at
+// 0); returns the gold star, hidden until reached.
 GameObject& StarSlot(World& world, RectTransform& parent, Vec2 position, float size, std::string_view ding,
                      float volume) {
-  RectTransform& slot = Node(world, "Star", parent, position, {size, size});
-  Write(slot, kStar, static_cast<int>(size), pal::kStarUnlit, kOutline);
-  RectTransform& lit = Node(world, "Lit", slot, {0, 0}, {size, size});
-  Write(lit, kStar, static_cast<int>(size), palette::kGold, kLitStarOutline);
+  Image& slot = ui::Icon(world, "Star", parent, ui::kCentre, position, size, icons::kStar);
+  slot.SetColor(pal::kStarUnlit);
+  Image& lit = ui::Icon(world, "Lit", slot.rectTransform(), ui::kCentre, {0, 0}, size, icons::kStar);
+  lit.SetColor(palette::kStarGold);
   if (volume > 0) AddDing(world, lit.gameObject(), ding, volume);
   return Hidden(lit.gameObject());
 }

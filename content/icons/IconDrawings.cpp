@@ -55,8 +55,14 @@ void Gem(VectorCanvas& canvas, const Color& color) {
   Detail(canvas, Shape::Circle({30, 29}, 4), Color::White().WithAlpha(0.85f));
 }
 
+// Drawn pale so that a tint gives it its state (gold when earned, dark when still to earn); the
+// right half of each point is a shade darker, so the star reads as bevelled.
 void Star(VectorCanvas& canvas, const Color& color) {
-  Bold(canvas, Shape::Polygon(StarPoints({50, 53}, 42, 19)).Grown(2), color);
+  const Vec2 centre{50, 53};
+  const std::vector<Vec2> points = StarPoints(centre, 42, 19);
+  Bold(canvas, Shape::Polygon(points).Grown(2), color);
+  for (std::size_t tip = 0; tip < points.size(); tip += 2)
+    Detail(canvas, Shape::Polygon({centre, points[tip], points[(tip + 1) % points.size()]}), Shade(color, 0.1f));
 }
 
 void Lock(VectorCanvas& canvas, const Color& color) {
@@ -128,6 +134,11 @@ void Wind(VectorCanvas& canvas, const Color& color) {
   Bold(canvas, Shape::Stroke({{24, 72}, {54, 72}}, 7) | Shape::Stroke(Arc({54, 80}, 8, 0, 180, 12), 7), color);
 }
 
+void Back(VectorCanvas& canvas, const Color& color) {
+  // An arrow pointing left: a thick shaft behind a broad head.
+  Bold(canvas, Shape::Polygon({{14, 50}, {48, 18}, {48, 37}, {84, 37}, {84, 63}, {48, 63}, {48, 82}}).Grown(3), color);
+}
+
 void Play(VectorCanvas& canvas, const Color& color) {
   Bold(canvas, Shape::Polygon({{34, 24}, {76, 50}, {34, 76}}).Grown(7), color);
 }
@@ -150,6 +161,7 @@ constexpr std::array kDrawings{
     IconDrawing{kClose, Close},       IconDrawing{kArrows, Arrows},
     IconDrawing{kWind, Wind},         IconDrawing{kPlay, Play},
     IconDrawing{kPause, Pause},       IconDrawing{kAd, Ad},
+    IconDrawing{kBack, Back},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace content::icons {
 
 inline constexpr std::string_view kCoin = "icon_coin";
 inline constexpr std::string_view kGem = "icon_gem";
-inline constexpr std::string_view kStar = "icon_star";
+inline constexpr std::string_view kStar = "icon_star";  // drawn pale, tinted by its user
 inline constexpr std::string_view kLock = "icon_lock";
 inline constexpr std::string_view kSettings = "icon_settings";
 inline constexpr std::string_view kHome = "icon_home";
@@ -19,5 +19,6 @@ inline constexpr std::string_view kWind = "icon_wind";  // drawn blowing towards
 inline constexpr std::string_view kPlay = "icon_play";
 inline constexpr std::string_view kPause = "icon_pause";
 inline constexpr std::string_view kAd = "icon_ad";
+inline constexpr std::string_view kBack = "icon_back";
 
 }  // namespace content::icons

@@ -1,7 +1,9 @@
-// Puts an item's picture on its armory card the first time the card shows: the item's preview
-// model as the menu camera sees it, rendered by the world's portrait studio and kept in the
-// sprite library under the item's name, so later visits and menu rebuilds reuse it. Without a
-// studio (a headless world draws nothing) the card keeps its colour swatch.
+// Puts an item's picture on its armory card once the card shows: the item's preview model as the
+// menu camera sees it, from the world's portrait studio (read from its cache, or rendered when
+// PortraitPacing gives the card a turn, so a tab's first opening spreads its renders over
+// frames), kept in the sprite library under the item's name so that later visits and menu
+// rebuilds reuse it. The card shows its colour swatch until then; without a studio (a headless
+// world draws nothing) it keeps it.
 #pragma once
 
 #include <string>
@@ -26,6 +28,10 @@ class CardPortrait final : public platform::Component {
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  void TryShow();
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -59,7 +60,6 @@ constexpr float kStarStep = 62;
 constexpr float kMiddleStarY = -30;  // the middle star hangs lower than the outer two
 constexpr float kOuterStarY = -18;
 constexpr float kStarSize = 70;
-constexpr int kStarFont = 64;
 constexpr float kPadlockSize = 100;
 constexpr float kHaloSize = 230;
 constexpr float kHaloAlpha = 0.35f;
@@ -95,7 +95,7 @@ constexpr float kBannerMargin = 10;
 constexpr int kBannerFont = 60;
 constexpr Vec2 kBackPosition{90, -280};
 constexpr Vec2 kBackSize{120, 110};
-constexpr int kBackFont = 90;
+constexpr float kBackIconSize = 84;
 constexpr Vec2 kStartPosition{0, 140};
 constexpr Vec2 kStartSize{560, 160};
 constexpr int kStartFont = 88;
@@ -118,11 +118,14 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
   for (int star = 0; star < 3; ++star) {
     const Vec2 place{static_cast<float>(star - 1) * level::kStarStep,
                      star == 1 ? level::kMiddleStarY : level::kOuterStarY};
-    RectTransform& s = ui::At(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place,
-                              {level::kStarSize, level::kStarSize});
-    ui::Label(s, "★", level::kStarFont, palette::kGold, 3);
-    s.gameObject().SetActive(false);
-    button.levelStars.push_back(s.gameObject());
+    // A dark slot for every star, the gold one over it once earned.
+    ui::Icon(world, "StarSlot" + std::to_string(star + 1), rect, kBottomCentre, place, level::kStarSize, icons::kStar)
+        .SetColor(map::kStarSlot);
+    Image& earned =
+        ui::Icon(world, "Star" + std::to_string(star + 1), rect, kBottomCentre, place, level::kStarSize, icons::kStar);
+    earned.SetColor(palette::kStarGold);
+    earned.gameObject().SetActive(false);
+    button.levelStars.push_back(earned.gameObject());
   }
   RectTransform& lock = ui::Fill(world, "Locked", rect);
   ui::Disc(world, "Dim", lock, kCentre, {0, 0}, level::kSize, map::kLocked).SetRaycastTarget(false);
@@ -226,8 +229,8 @@ void BuildLevelScreen(MenuScene& scene) {
   RectTransform& banner = ui::At(world, "Banner", classic, kTopCentre, kBannerPosition, kBannerSize);
   ui::Panel(banner, pal::kPanel.WithAlpha(kBannerAlpha), kBannerSize.y * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Text", banner, kBannerMargin), "CLASSIC MODE", kBannerFont, palette::kGold, 3);
-  handler.backButtons.push_back(
-      ui::TextButton(world, "BackButton", classic, {0, 1}, kBackPosition, kBackSize, pal::kAlert, "‹", kBackFont));
+  handler.backButtons.push_back(ui::IconButton(world, "BackButton", classic, {0, 1}, kBackPosition, kBackSize,
+                                               pal::kAlert, icons::kBack, kBackIconSize));
   handler.StartMatchButton = ui::TextButton(world, "StartButton", classic, kBottomCentre, kStartPosition, kStartSize,
                                             pal::kConfirm, "PLAY", kStartFont);
 

@@ -18,6 +18,8 @@ using platform::Vec3;
 
 namespace pal = palette::preview;
 
+constexpr float kStringRodWidth = 0.012f;  // metres; the game's line is 0.008
+
 void BuildHat(platform::World& world, Transform& head, const CatalogueItem& item) {
   const Color hat = item.accent;
   if (item.hat == "hood") {
@@ -88,6 +90,23 @@ void CollectTips(Transform& node, std::vector<Transform*>& tips) {
   }
 }
 
+// A preview's string is a thin rod from tip to tip rather than the game's line: the line follows
+// the nock from the frames a bow is shown in, which a preview that is never picked has none of,
+// and a card's picture is drawn from meshes. The rod is a little thicker than the line, so that it
+// still reads in a card's small picture.
+void BraceWithRod(platform::World& world, platform::GameObject& bow, const Transform& upper, const Transform& lower,
+                  const Color& color) {
+  if (Transform* line = bow.transform().Find("String")) line->gameObject().SetActive(false);
+  const Vec3 top = bow.transform().InverseTransformPoint(upper.position());
+  const Vec3 bottom = bow.transform().InverseTransformPoint(lower.position());
+  const float length = glm::length(top - bottom);
+  if (length <= 0) return;
+  platform::GameObject& rod =
+      Shape(world, bow.transform(), "StringRod", PrimitiveType::Cylinder,
+            {(top + bottom) * 0.5f, {kStringRodWidth, length * 0.5f, kStringRodWidth}}, Paint(color, "PreviewString"));
+  rod.transform().SetLocalRotation(platform::math::FromToRotation(platform::math::Up(), (top - bottom) / length));
+}
+
 }  // namespace
 
 platform::GameObject& BuildBowPreview(platform::World& world, Transform& parent, const CatalogueItem& item,
@@ -108,6 +127,7 @@ platform::GameObject& BuildBowPreview(platform::World& world, Transform& parent,
   if (tips.size() == 2) {
     const Vec3 middle = (tips[0]->position() + tips[1]->position()) * 0.5f;
     nock.transform().SetLocalPosition(holder.transform().InverseTransformPoint(middle));
+    BraceWithRod(world, bow, *tips[0], *tips[1], look->string);
   }
   return holder;
 }

@@ -27,7 +27,11 @@ struct PortraitPose {
 class PortraitStudio {
  public:
   virtual ~PortraitStudio() = default;
-  // Null when the subject has no mesh to show.
+  // The picture an earlier render (this run's or an earlier one's, where the studio keeps them on
+  // disk) made of a subject that looked the same in the same pose; null when there is none. It
+  // never renders, so it costs a file read rather than a drawing.
+  virtual std::shared_ptr<const Texture> Cached(const GameObject& subject, const PortraitPose& pose) = 0;
+  // Draws the picture now. Null when the subject has no mesh to show.
   virtual std::shared_ptr<const Texture> Render(const GameObject& subject, const PortraitPose& pose) = 0;
 };
 

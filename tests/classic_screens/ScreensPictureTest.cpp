@@ -17,7 +17,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "support/Pictures.h"
 
 namespace screenstest {
@@ -69,6 +68,8 @@ class ScreensPicture : public ::testing::Test {
   }
 
   static constexpr float kShown = 0.4f;
+  // How far the atlas's star strays from its tint: it is lit from above and bevelled.
+  static constexpr float kShadedStar = 0.25f;
 
   std::unique_ptr<engine::GlContext> context;
   std::unique_ptr<ScreensWorld> s;
@@ -102,14 +103,18 @@ TEST_F(ScreensPicture, ClassicScreensAsThePlayerSeesThem) {
   s->RunSeconds(2.5f + 2);
   const engine::Screenshot win = Save("classic_win.png");
   ExpectCardAndButton(win, "WinPanel", "NextButton");
-  // A lit star's gold glyph covers its slot; an unlit one leaves it grey.
+  // A lit star's gold picture covers its slot; an unlit one leaves it grey.
   const auto* helper = s->world.FindObjectOfType<ClassicModeUiHelper>();
   ASSERT_NE(helper, nullptr);
   int lit = 0;
   for (const platform::Ref<platform::GameObject>& star : helper->WinScreen.ScreenStars) {
     ASSERT_TRUE(star);
-    const platform::Color gold = star->GetComponent<platform::Text>()->color();
-    const float golden = testsupport::ShareNear(win, star->GetComponent<platform::RectTransform>()->screenRect(), gold);
+    const platform::Image* picture = star->GetComponent<platform::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->sprite().empty()) << "the atlas's star, not a plain square";
+    const platform::Color gold = testsupport::DrawnColour(*picture);
+    const float golden =
+        testsupport::ShareNear(win, star->GetComponent<platform::RectTransform>()->screenRect(), gold, kShadedStar);
     EXPECT_EQ(golden > 0.1f, star->activeInHierarchy()) << golden;
     if (star->activeInHierarchy()) ++lit;
   }

@@ -8,14 +8,17 @@
 #include <set>
 
 #include "content/GameData.h"
+#include "content/icons/IconNames.h"
 #include "content/menu/CardPortrait.h"
 #include "content/menu/MainMenuScene.h"
+#include "content/menu/PortraitPacing.h"
 #include "core/LevelManager.h"
 #include "core/ShellWorld.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "engine/animation/InstallAnimation.h"
 #include "engine/audio/InstallAudio.h"
+#include "engine/cache/BlobCache.h"
 #include "engine/haptics/InstallHaptics.h"
 #include "engine/input/InstallInput.h"
 #include "engine/render/InstallRendering.h"
@@ -27,6 +30,8 @@
 #include "menu/InventoryMenu.h"
 #include "menu/MenuItemButton.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/PortraitStudio.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
@@ -46,8 +51,20 @@ class MenuScreenshotTest : public ::testing::Test {
     std::string error;
     context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
+    Launch();
+  }
+  void TearDown() override {
+    world_.reset();
+    context_.reset();
+  }
+
+  // A world on the save folder, the menu open; with the disk cache of derived pictures in
+  // the save folder when `diskCache`.
+  void Launch(bool diskCache = false) {
+    world_.reset();
     world_ = std::make_unique<platform::World>();
     platform::World& world = *world_;
+    if (diskCache) world.Provide(std::make_unique<engine::BlobCache>(save_.path() / "cache"));
     platform::KeyValueStore& store = engine::ProvideKeyValueStore(world, save_.path());
     store.SetInt(std::string(StringsScript::GameGold), 2450);
     store.SetInt(std::string(StringsScript::GameGems), 35);
@@ -75,10 +92,6 @@ class MenuScreenshotTest : public ::testing::Test {
     world.FlushSceneLoads();
     Frames(40);
   }
-  void TearDown() override {
-    world_.reset();
-    context_.reset();
-  }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world_->RunFrame(1.0f / 30.0f);
@@ -104,6 +117,17 @@ class MenuScreenshotTest : public ::testing::Test {
     return image ? testsupport::ShareShowing(shot, *image) : 0;
   }
 
+  // Drawing the (white-tinted) image clear changes the screen, and only inside `bounds`.
+  void ExpectDrawnInside(platform::Image& image, const platform::Rect& bounds) {
+    const engine::Screenshot with = testsupport::Redraw(*world_);
+    image.SetColor(platform::Color::Clear());
+    const engine::Screenshot without = testsupport::Redraw(*world_);
+    image.SetColor(platform::Color::White());
+    const platform::Rect changed = testsupport::ChangedArea(with, without);
+    EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
+    EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+  }
+
   // Captions, icons and glosses cover part of every face; the rest shows its colour.
   static constexpr float kFaceShown = 0.3f;
 
@@ -124,6 +148,14 @@ TEST_F(MenuScreenshotTest, HomeLevelMapAndInventory) {
   const engine::Screenshot map = Save("menu_level_map.png");
   EXPECT_GT(Shown(map, "StartButton", "Face"), kFaceShown);
   EXPECT_GT(Shown(map, "BackButton", "Face"), kFaceShown);
+  {
+    // The back arrow is the atlas's icon, drawn inside the button.
+    platform::Image* arrow =
+        world_->Find("BackButton")->transform().Find("Icon")->gameObject().GetComponent<platform::Image>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->sprite().name, content::icons::kBack);
+    ExpectDrawnInside(*arrow, arrow->rectTransform().screenRect());
+  }
   EXPECT_GT(Shown(map, "Level_4", "Inner"), kFaceShown);  // the last level played
   EXPECT_GT(Shown(map, "Level_6", "Dim"), kFaceShown);    // locked, past the current one
   EXPECT_LT(testsupport::ShareNear(map, classicFace->GetComponent<platform::RectTransform>()->screenRect(),
@@ -213,14 +245,7 @@ TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
       const platform::Rect bounds = picture.GetComponent<platform::RectTransform>()->screenRect();
       if (!view.Contains(bounds.min()) || !view.Contains(bounds.max())) continue;
       ++seen;
-      platform::Image* drawn = portrait->picture.get();
-      const engine::Screenshot with = testsupport::Redraw(*world_);
-      drawn->SetColor(platform::Color::Clear());
-      const engine::Screenshot without = testsupport::Redraw(*world_);
-      drawn->SetColor(platform::Color::White());
-      const platform::Rect changed = testsupport::ChangedArea(with, without);
-      EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
-      EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+      ExpectDrawnInside(*portrait->picture, bounds);
     }
     EXPECT_GE(seen, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -244,6 +269,106 @@ TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
       for (std::size_t j = 0; j < i; ++j)
         EXPECT_GT(PictureDistance(texture, *shown[j]), 0.5) << "drawn like " << portraits[j]->item;
     }
+  }
+}
+
+// The bow tab's card portraits, in the grid's order.
+std::vector<content::CardPortrait*> BowPortraits(platform::World& world) {
+  std::vector<content::CardPortrait*> portraits;
+  for (const InventoryMenu* menu : world.FindObjectsOfType<InventoryMenu>(true)) {
+    if (menu->type != ButtonType::Bow) continue;
+    for (const auto& button : menu->menuButtons)
+      portraits.push_back(button->gameObject().GetComponentInChildren<content::CardPortrait>(true));
+  }
+  return portraits;
+}
+
+bool PictureShown(const content::CardPortrait& portrait) { return portrait.picture->gameObject().activeSelf(); }
+
+std::vector<std::uint8_t> PixelsOf(const platform::World& world, const content::CardPortrait& portrait) {
+  const platform::SpriteRegion* region = world.Get<platform::SpriteLibrary>().Find(portrait.picture->sprite().name);
+  return region ? region->sheet->texture()->pixels : std::vector<std::uint8_t>{};
+}
+
+// A tab's first opening renders no more than a few pictures a frame, each card showing its swatch
+// until its picture comes. A later run on the same save folder reads them back from the disk
+// cache, all in one frame and exactly as they were, but for an item whose look has changed since:
+// that one is drawn again.
+TEST_F(MenuScreenshotTest, CardPicturesArePacedOverFramesThenReadBackFromTheDiskCache) {
+  const auto openInventory = [&] {
+    const platform::GameObject* tab = world_->Find("InventoryTab");
+    ASSERT_NE(tab, nullptr);
+    input_->Press(0, tab->GetComponent<platform::RectTransform>()->screenRect().center());
+    input_->Release(0);
+  };
+  Launch(true);
+  std::vector<content::CardPortrait*> portraits = BowPortraits(*world_);
+  ASSERT_GT(portraits.size(), static_cast<std::size_t>(content::PortraitPacing::kRendersPerFrame));
+  openInventory();
+  std::size_t shown = 0;
+  int framesDrawing = 0;
+  for (int frame = 0; frame < 60 && shown < portraits.size(); ++frame) {
+    Frames(1);
+    std::size_t now = 0;
+    for (const content::CardPortrait* portrait : portraits) {
+      now += PictureShown(*portrait);
+      EXPECT_NE(PictureShown(*portrait), portrait->swatch->activeSelf()) << portrait->item;
+    }
+    EXPECT_LE(now - shown, static_cast<std::size_t>(content::PortraitPacing::kRendersPerFrame)) << "frame " << frame;
+    framesDrawing += now > shown;
+    shown = now;
+  }
+  ASSERT_EQ(shown, portraits.size());
+  EXPECT_GE(framesDrawing * content::PortraitPacing::kRendersPerFrame, static_cast<int>(portraits.size()));
+  std::vector<std::vector<std::uint8_t>> firstRun;
+  for (const content::CardPortrait* portrait : portraits) firstRun.push_back(PixelsOf(*world_, *portrait));
+
+  Launch(true);
+  portraits = BowPortraits(*world_);
+  ASSERT_EQ(portraits.size(), firstRun.size());
+  const std::size_t changed = 1;
+  auto* renderer = portraits[changed]->model->GetComponentInChildren<platform::MeshRenderer>(true);
+  ASSERT_NE(renderer, nullptr);
+  auto recoloured = std::make_shared<platform::Material>(*renderer->sharedMaterials().at(0));
+  recoloured->SetColor(platform::Color{1, 0, 1, 1});
+  renderer->SetSharedMaterials({recoloured});
+  openInventory();
+  for (int frame = 0; frame < 10 && !PictureShown(*portraits[0]); ++frame) Frames(1);
+  for (std::size_t i = 0; i < portraits.size(); ++i) {
+    SCOPED_TRACE(portraits[i]->item);
+    ASSERT_TRUE(PictureShown(*portraits[i])) << "in the frame of the first picture";
+    if (i == changed) {
+      EXPECT_FALSE(PixelsOf(*world_, *portraits[i]) == firstRun[i]) << "the old look's picture";
+    } else {
+      EXPECT_TRUE(PixelsOf(*world_, *portraits[i]) == firstRun[i]) << "not the first run's picture";
+    }
+  }
+}
+
+// Every bow's card picture shows its braced string: the picture changes when the string is
+// hidden, and only along the line between the tips, not as a filled area.
+TEST_F(MenuScreenshotTest, BowPicturesShowTheirStrings) {
+  Tap("InventoryTab");  // the cards take the turntable's view
+  auto& studio = world_->Get<platform::PortraitStudio>();
+  const std::vector<content::CardPortrait*> portraits = BowPortraits(*world_);
+  ASSERT_FALSE(portraits.empty());
+  for (const content::CardPortrait* portrait : portraits) {
+    SCOPED_TRACE(portrait->item);
+    platform::GameObject& model = *portrait->model;
+    platform::MeshRenderer* rod = nullptr;
+    for (platform::MeshRenderer* part : model.GetComponentsInChildren<platform::MeshRenderer>(true))
+      if (part->gameObject().name() == "StringRod") rod = part;
+    ASSERT_NE(rod, nullptr);
+    const auto strung = studio.Render(model, portrait->pose);
+    rod->gameObject().SetActive(false);
+    const auto unstrung = studio.Render(model, portrait->pose);
+    rod->gameObject().SetActive(true);
+    ASSERT_TRUE(strung && unstrung);
+    int changed = 0;
+    for (std::size_t p = 0; p < strung->pixels.size(); p += 4)
+      changed += std::abs(int(strung->pixels[p + 3]) - int(unstrung->pixels[p + 3])) > 40;
+    EXPECT_GT(changed, portrait->pose.size / 2) << "no string across the picture";
+    EXPECT_LT(changed, portrait->pose.size * 6) << "more than a thin line";
   }
 }
 

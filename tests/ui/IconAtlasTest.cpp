@@ -64,7 +64,7 @@ TEST(IconAtlas, EveryIconIsADrawnPictureInItsOwnCell) {
                                     content::icons::kLock,   content::icons::kSettings, content::icons::kHome,
                                     content::icons::kArmory, content::icons::kShop,     content::icons::kClose,
                                     content::icons::kArrows, content::icons::kWind,     content::icons::kPlay,
-                                    content::icons::kPause,  content::icons::kAd};
+                                    content::icons::kPause,  content::icons::kAd,       content::icons::kBack};
   EXPECT_EQ(atlas.cells().size(), std::size(named));
   std::vector<std::pair<std::string_view, std::vector<bool>>> masks;
   for (const std::string_view id : named) {

@@ -1,12 +1,18 @@
 #include "engine/render/gl/GlPortraitStudio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "engine/cache/BlobCache.h"
+#include "engine/cache/ByteCodec.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/gl/FrameUniforms.h"
+#include "engine/render/gl/PortraitLookKey.h"
 #include "platform/device/Screen.h"
 
 namespace engine {
@@ -17,6 +23,8 @@ using platform::Vec4;
 
 constexpr GLuint kFrameBinding = 0;
 constexpr int kSupersample = 2;
+
+std::string PictureNameOf(const platform::GameObject& subject) { return "Portrait_" + subject.name(); }
 
 Vec4 ToVec4(const platform::Color& c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale, c.a}; }
 
@@ -51,6 +59,49 @@ bool ShownWithSubject(const platform::MeshRenderer& renderer, const platform::Ga
     if (!node->gameObject().activeSelf()) return false;
   }
   return true;
+}
+
+// The meshes a picture of the subject shows.
+std::vector<platform::MeshRenderer*> ShownMeshes(const platform::GameObject& subject) {
+  std::vector<platform::MeshRenderer*> renderers;
+  for (platform::MeshRenderer* renderer : subject.GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    if (renderer->mesh() && !renderer->mesh()->indices.empty() && renderer->enabled() &&
+        ShownWithSubject(*renderer, subject))
+      renderers.push_back(renderer);
+  }
+  return renderers;
+}
+
+// One cache file per subject: a changed look replaces the subject's old picture.
+std::string CacheNameOf(const platform::GameObject& subject) {
+  std::string name = "portrait_";
+  for (const char c : subject.name()) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+  return name;
+}
+
+std::vector<std::uint8_t> Saved(const platform::Texture& picture) {
+  ByteWriter out;
+  out.Put(static_cast<std::int32_t>(picture.width));
+  out.Put(static_cast<std::int32_t>(picture.height));
+  out.PutBytes(picture.pixels);
+  return std::move(out.bytes());
+}
+
+std::shared_ptr<const platform::Texture> Restored(std::span<const std::uint8_t> saved, const std::string& name,
+                                                  int size) {
+  ByteReader in(saved);
+  const auto width = in.Get<std::int32_t>();
+  const auto height = in.Get<std::int32_t>();
+  if (!in.ok() || width != size || height != size) return nullptr;
+  const std::span<const std::uint8_t> pixels = in.Take(static_cast<std::size_t>(size) * size * 4);
+  if (!in.ok() || !in.atEnd()) return nullptr;
+  auto picture = std::make_shared<platform::Texture>();
+  picture->name = name;
+  picture->width = size;
+  picture->height = size;
+  picture->wrapMode = platform::TextureWrapMode::Clamp;
+  picture->pixels.assign(pixels.begin(), pixels.end());
+  return picture;
 }
 
 }  // namespace
@@ -99,14 +150,19 @@ platform::Camera& GlPortraitStudio::CameraOf() {
   return *camera_->GetComponent<platform::Camera>();
 }
 
+std::shared_ptr<const platform::Texture> GlPortraitStudio::Cached(const platform::GameObject& subject,
+                                                                  const platform::PortraitPose& pose) {
+  const BlobCache* cache = world_.TryGet<BlobCache>();
+  if (!cache || pose.size <= 0) return nullptr;
+  const std::vector<platform::MeshRenderer*> renderers = ShownMeshes(subject);
+  if (renderers.empty()) return nullptr;
+  const auto saved = cache->Load(CacheNameOf(subject), PortraitLookKey(subject, renderers, pose));
+  return saved ? Restored(*saved, PictureNameOf(subject), pose.size) : nullptr;
+}
+
 std::shared_ptr<const platform::Texture> GlPortraitStudio::Render(const platform::GameObject& subject,
                                                                   const platform::PortraitPose& pose) {
-  std::vector<platform::MeshRenderer*> renderers;
-  for (platform::MeshRenderer* renderer : subject.GetComponentsInChildren<platform::MeshRenderer>(true)) {
-    if (renderer->mesh() && !renderer->mesh()->indices.empty() && renderer->enabled() &&
-        ShownWithSubject(*renderer, subject))
-      renderers.push_back(renderer);
-  }
+  const std::vector<platform::MeshRenderer*> renderers = ShownMeshes(subject);
   const Sphere bounds = BoundsOf(renderers);
   if (bounds.radius <= 0 || pose.size <= 0) return nullptr;
   if (!meshes_) {
@@ -175,7 +231,7 @@ std::shared_ptr<const platform::Texture> GlPortraitStudio::Render(const platform
   // Rows come bottom first, as textures keep them; each output pixel averages its block,
   // weighted by alpha so the clear background does not darken the edges.
   auto picture = std::make_shared<platform::Texture>();
-  picture->name = "Portrait_" + subject.name();
+  picture->name = PictureNameOf(subject);
   picture->width = pose.size;
   picture->height = pose.size;
   picture->wrapMode = platform::TextureWrapMode::Clamp;
@@ -197,6 +253,8 @@ std::shared_ptr<const platform::Texture> GlPortraitStudio::Render(const platform
       out[3] = static_cast<std::uint8_t>(std::clamp(sum.w, 0.0f, 1.0f) * 255 + 0.5f);
     }
   }
+  if (const BlobCache* cache = world_.TryGet<BlobCache>())
+    cache->Store(CacheNameOf(subject), PortraitLookKey(subject, renderers, pose), Saved(*picture));
   return picture;
 }
 

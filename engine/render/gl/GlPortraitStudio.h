@@ -3,6 +3,8 @@
 // picture is anti-aliased and a plain texture that the UI samples like any other. Its GL objects
 // are made on the first picture (worlds that never ask pay nothing), and it leaves the framebuffer,
 // viewport and uniform block to the frame's renderer, which sets them again for every camera.
+// With a BlobCache among the world's services, every picture it renders is kept on disk under
+// the key of the subject's look (PortraitLookKey.h), and Cached reads it back in a later run.
 #pragma once
 
 #include <memory>
@@ -21,6 +23,8 @@ class GlPortraitStudio final : public platform::PortraitStudio {
   explicit GlPortraitStudio(platform::World& world);
   ~GlPortraitStudio() override;
 
+  std::shared_ptr<const platform::Texture> Cached(const platform::GameObject& subject,
+                                                  const platform::PortraitPose& pose) override;
   std::shared_ptr<const platform::Texture> Render(const platform::GameObject& subject,
                                                   const platform::PortraitPose& pose) override;
 
