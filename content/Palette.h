@@ -313,6 +313,7 @@ inline const Color kBarOpponent = Color::Hex(0xff5a5f);
 inline const Color kToast = Color::Hex(0xffd166);
 inline const Color kToastInk = Color::Hex(0x2b1d0e);
 inline const Color kLabel = Color::Hex(0xffffff);
+inline const Color kTassel = Color::Hex(0xd32f2f);  // hanging from a broad spear's collar
 }  // namespace fight
 
 // --- the duel's weapon panel --------------------------------------------------------------------

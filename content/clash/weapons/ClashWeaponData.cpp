@@ -13,6 +13,18 @@ constexpr std::size_t kMinimumPerType = 2;
 constexpr std::array kWeaponTypes{DaderedOdidaWeaponType::Bow, DaderedOdidaWeaponType::Spear,
                                   DaderedOdidaWeaponType::Axe};
 
+// The cuts a weapon of `type` may have.
+bool Fits(WeaponShape shape, DaderedOdidaWeaponType type) {
+  switch (type) {
+    case DaderedOdidaWeaponType::Bow: return shape == WeaponShape::Plain || shape == WeaponShape::Recurve;
+    case DaderedOdidaWeaponType::Spear:
+      return shape == WeaponShape::Leaf || shape == WeaponShape::Crystal || shape == WeaponShape::Broad;
+    case DaderedOdidaWeaponType::Axe: return shape == WeaponShape::Single || shape == WeaponShape::Double;
+    case DaderedOdidaWeaponType::None: break;
+  }
+  return false;
+}
+
 ClashWeapon ReadWeapon(const JsonField& entry) {
   ClashWeapon weapon;
   ArcheryWeaponInfo& info = weapon.info;
@@ -30,6 +42,12 @@ ClashWeapon ReadWeapon(const JsonField& entry) {
   info.rewardedProjectiles = entry.Field("rewardedProjectiles").NonNegativeInt();
   info.weaponAssetPath = entry.Field("weaponAssetPath").String();
   const JsonField look = entry.Field("look");
+  const JsonField shape = look.Field("shape");
+  weapon.look.shape = shape.Enum<WeaponShape>("WeaponShape");
+  if (!Fits(weapon.look.shape, info.weaponType)) {
+    shape.Fail("a shape of a " + std::string(NameOf(info.weaponType)) +
+               " (Plain or Recurve bows, Leaf, Crystal or Broad spears, Single or Double axes)");
+  }
   weapon.look.projectileAsset = look.Field("projectileAsset").String();
   weapon.look.body = look.Field("body").Color();
   weapon.look.accent = look.Field("accent").Color();
