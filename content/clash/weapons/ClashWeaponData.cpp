@@ -39,7 +39,12 @@ ClashWeapon ReadWeapon(const JsonField& entry) {
   info.icon = entry.Field("icon").String();
   info.cardSprite = entry.Field("cardSprite").String();
   info.damageInfo = entry.Field("damageInfo").NonNegativeInt();
-  info.rewardedProjectiles = entry.Field("rewardedProjectiles").NonNegativeInt();
+  const JsonField reward = entry.Field("rewardedProjectiles");
+  info.rewardedProjectiles = reward.NonNegativeInt();
+  // An ad that refills nothing would leave a spent weapon locked for good.
+  if (!info.isUnlockedByDefault && info.rewardedProjectiles == 0) {
+    reward.Fail("at least 1 for a weapon not unlocked by default");
+  }
   info.weaponAssetPath = entry.Field("weaponAssetPath").String();
   const JsonField look = entry.Field("look");
   const JsonField shape = look.Field("shape");
@@ -83,6 +88,11 @@ ClashWeaponData LoadClashWeaponData(const std::filesystem::path& file) {
                                      [type](const ClashWeapon& w) { return w.info.weaponType == type; });
     if (static_cast<std::size_t>(count) < kMinimumPerType) {
       list.Fail("at least two weapons of type " + std::string(NameOf(type)));
+    }
+    // The weapon panel places a type's cards by id and finds "Bow_2" as its third card.
+    for (int id = 0; id < count; ++id) {
+      if (!data.Find(type, id))
+        list.Fail("the ids of the " + std::string(NameOf(type)) + "s numbered from 0 without a gap");
     }
   }
   return data;

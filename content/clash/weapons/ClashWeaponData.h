@@ -36,8 +36,9 @@ struct ClashWeaponData {
   const ClashWeapon* Find(DaderedOdidaWeaponType type, int itemID) const;
 };
 
-// At least two weapons of every type, ids unique within a type, asset paths unique. A malformed
-// file throws ContentError.
+// At least two weapons of every type, ids 0, 1, 2 ... within a type, asset paths unique, a cut that
+// fits the type, and a reward of at least one for every weapon not unlocked by default. A
+// malformed file throws ContentError.
 ClashWeaponData LoadClashWeaponData(const std::filesystem::path& file);
 
 }  // namespace content
