@@ -37,6 +37,7 @@ Sound UiPop();
 Sound PanelWhoosh();
 Sound CountdownTick();
 Sound ScoreTick();
+Sound AimTick();
 Sound CoinTick();
 Sound GemTick();
 Sound CoinBurst();
