@@ -38,9 +38,12 @@ void ArcheryNpc::Start() {
   }
   UpDateUiAndHealth();
   if (platform::Animator* animator = m_Animator.get()) animator->SetTrigger(kActionTrigger);
-  const int wins = gamePlayUi ? gamePlayUi->GetTotalWins() : 0;
-  npcDifficulty = std::clamp(static_cast<float>(wins) / kWinsForFullDifficulty, kMinDifficulty, kMaxDifficulty);
+  npcDifficulty = DifficultyForWins(gamePlayUi ? gamePlayUi->GetTotalWins() : 0);
   shootPower = kStartingShootPower;
+}
+
+float ArcheryNpc::DifficultyForWins(int wins) {
+  return std::clamp(static_cast<float>(wins) / kWinsForFullDifficulty, kMinDifficulty, kMaxDifficulty);
 }
 
 // --- turn -----------------------------------------------------------------------------------

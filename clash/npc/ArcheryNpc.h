@@ -34,6 +34,10 @@ class ArcheryNpc final : public BaseArcher {
   platform::Ref<GamePlayUIRoundMode> gamePlayUi;
   platform::Ref<WeaponInventory> weaponInventory;
 
+  // The chance of an exact shot against a player with `wins` in the arena: a twentieth per win,
+  // never below kMinDifficulty nor above kMaxDifficulty.
+  static float DifficultyForWins(int wins);
+
   void TryToShoot() override;
   void Shoot() override;
   void DelayedCanShootOff();
