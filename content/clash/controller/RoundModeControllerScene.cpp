@@ -50,11 +50,11 @@ constexpr ViewFrame kOverviewFrame{4.2f, 4.6f, -8.5f, 0, 0.43f, 1.3f};
 constexpr ViewFrame kOpeningFrame{-6.5f, 9.5f, -11, 0, 0.62f, 0.4f};
 
 // --- the marker over the opponent during the player's turns ---------------------------------------
-constexpr Vec3 kMarkerHeight{0, 2.55f, 0};
-constexpr Vec3 kMarkerTipScale{0.34f, 0.42f, 0.34f};
-constexpr Vec3 kMarkerCapScale{0.2f, 0.2f, 0.2f};
-constexpr Vec3 kMarkerCapOffset{0, 0.32f, 0};
-constexpr float kMarkerBob = 0.18f;
+constexpr Vec3 kMarkerHeight{0, 2.9f, 0};
+constexpr Vec3 kMarkerTipScale{0.55f, 0.7f, 0.55f};
+constexpr Vec3 kMarkerCapScale{0.32f, 0.32f, 0.32f};
+constexpr Vec3 kMarkerCapOffset{0, 0.55f, 0};
+constexpr float kMarkerBob = 0.25f;
 constexpr float kMarkerBobSeconds = 0.9f;
 
 platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "content/clash/controller/RoundModeHud.h"
 
+#include <memory>
 #include <string>
 
 #include "clash/archer/BaseArcher.h"
@@ -10,6 +11,7 @@
 #include "content/clash/archers/ArcherHud.h"
 #include "content/icons/IconNames.h"
 #include "core/StringsScript.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
@@ -32,13 +34,26 @@ constexpr Vec2 kReferenceResolution{1080, 1920};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 // Under each name plate: the profile picture in a ring, the character's avatar on its inner side.
-constexpr Vec2 kProfilePosition{110, -272};
-constexpr float kProfileSize = 150;
+constexpr Vec2 kProfilePosition{104, -256};
+constexpr float kProfileSize = 128;
 constexpr float kRingWidth = 8;
-constexpr Vec2 kAvatarPosition{205, -318};
-constexpr float kAvatarSize = 92;
-constexpr int kInitialFont = 64;
-constexpr int kAvatarInitialFont = 40;
+constexpr Vec2 kAvatarPosition{186, -296};
+constexpr float kAvatarSize = 76;
+constexpr float kAvatarIconSize = 52;
+constexpr int kInitialFont = 60;
+// The opening banner over the arena: the duel's call and the arena's title, popping in and out on
+// its own while the opening view holds the screen.
+constexpr Vec2 kOpeningPosition{0, -560};  // low, clear of both archers
+constexpr Vec2 kOpeningSize{780, 290};
+constexpr Vec2 kOpeningCallPosition{0, 36};
+constexpr Vec2 kOpeningCallSize{800, 180};
+constexpr int kOpeningCallFont = 130;
+constexpr Vec2 kOpeningTitlePosition{0, -88};
+constexpr Vec2 kOpeningTitleSize{760, 70};
+constexpr int kOpeningTitleFont = 54;
+constexpr float kOpeningIn = 0.35f;
+constexpr float kOpeningOut = 2.55f;  // gone before the first turn's banner at 3 s
+constexpr float kOpeningGone = 2.8f;
 // The pause button between the two plates.
 constexpr Vec2 kPausePosition{0, -110};
 constexpr Vec2 kPauseSize{96, 96};
@@ -101,16 +116,31 @@ Color CatalogueColour(const GameData& data, const platform::Sprite& sprite, Colo
 
 std::string Initial(const std::string& name) { return name.empty() ? std::string("?") : name.substr(0, 1); }
 
-// A round picture in a ring with the name's initial over it, showing through where the picture's
-// sprite is drawn; the image's sprite is the head-up display's to set.
-platform::Image& Portrait(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
-                          float size, Color ring, Color face, const std::string& initial, int font) {
+platform::Image& Ringed(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
+                        float size, Color ring, Color face) {
   ui::Disc(world, name + "Ring", parent, anchor, at, size + 2 * kRingWidth, ring).SetRaycastTarget(false);
   platform::Image& picture = ui::Disc(world, name, parent, anchor, at, size, face);
   picture.SetRaycastTarget(false);
   picture.preserveAspect = true;
-  ui::Label(ui::Fill(world, name + "Initial", *picture.gameObject().GetComponent<RectTransform>()), initial, font,
-            Color::White(), 4);
+  return picture;
+}
+
+// The profile picture: a round picture in a ring with the name's initial over it, showing
+// through where the picture's sprite is drawn; the image's sprite is the head-up display's to set.
+platform::Image& Profile(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
+                         Color ring, Color face, const std::string& initial) {
+  platform::Image& picture = Ringed(world, name, parent, anchor, at, kProfileSize, ring, face);
+  ui::Label(ui::Fill(world, name + "Initial", *picture.gameObject().GetComponent<RectTransform>()), initial,
+            kInitialFont, Color::White(), 4);
+  return picture;
+}
+
+// The character's avatar: a small round badge on the profile picture, marked with the bow.
+platform::Image& Avatar(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
+                        Color face) {
+  platform::Image& picture = Ringed(world, name, parent, anchor, at, kAvatarSize, pal::kPortraitRing, face);
+  ui::Icon(world, name + "Mark", *picture.gameObject().GetComponent<RectTransform>(), ui::kCentre, {0, 0},
+           kAvatarIconSize, icons::kArrows);
   return picture;
 }
 
@@ -133,13 +163,11 @@ void Side(platform::World& world, const GameData& data, RectTransform& screen, c
   archer.healthBarFill = parts.healthBarFill;
   archer.toastAnimation = parts.toastAnimation;
   nameText = parts.nameLabel;
-  const std::string initial = Initial(profile.playerName);
   profileImage =
-      Portrait(world, std::string(look.name) + "Profile", screen, look.anchor, Mirrored(kProfilePosition, look.left),
-               kProfileSize, look.ring, CatalogueColour(data, profilePicture, look.ring), initial, kInitialFont);
-  avatarImage = Portrait(world, std::string(look.name) + "Avatar", screen, look.anchor,
-                         Mirrored(kAvatarPosition, look.left), kAvatarSize, pal::kPortraitRing,
-                         CatalogueColour(data, profile.playerAvatar, look.ring), initial, kAvatarInitialFont);
+      Profile(world, std::string(look.name) + "Profile", screen, look.anchor, Mirrored(kProfilePosition, look.left),
+              look.ring, CatalogueColour(data, profilePicture, look.ring), Initial(profile.playerName));
+  avatarImage = Avatar(world, std::string(look.name) + "Avatar", screen, look.anchor,
+                       Mirrored(kAvatarPosition, look.left), CatalogueColour(data, profile.playerAvatar, look.ring));
 }
 
 void ImpactIcons(platform::World& world, RectTransform& screen, GamePlayUIRoundMode& hud) {
@@ -154,6 +182,32 @@ void ImpactIcons(platform::World& world, RectTransform& screen, GamePlayUIRoundM
     hud.hitImpacts.push_back({impact.type, pill.gameObject()});
     y -= kImpactStep;
   }
+}
+
+std::shared_ptr<platform::AnimationClip> OpeningClip() {
+  auto clip = std::make_shared<platform::AnimationClip>("OpeningBanner", platform::WrapMode::ClampForever);
+  clip->Scale("", 0, {0, 0, 1})
+      .Scale("", kOpeningIn * 0.7f, {1.12f, 1.12f, 1})
+      .Scale("", kOpeningIn, {1, 1, 1})
+      .Scale("", kOpeningOut, {1, 1, 1})
+      .Scale("", kOpeningGone, {0, 0, 1});
+  clip->SetInterpolation(platform::Interpolation::Smooth);
+  return clip;
+}
+
+void OpeningBanner(platform::World& world, GameData& data, RectTransform& screen) {
+  RectTransform& frame = ui::At(world, "OpeningFrame", screen, ui::kCentre, kOpeningPosition, kOpeningSize);
+  RectTransform& banner = ui::Movable(world, "OpeningBanner", frame, kOpeningSize);
+  ui::Panel(banner, pal::kCardRim, 60).SetRaycastTarget(false);
+  ui::Panel(ui::Fill(world, "Face", banner, 8), pal::kCard, 54).SetRaycastTarget(false);
+  ui::Label(ui::At(world, "Call", banner, ui::kCentre, kOpeningCallPosition, kOpeningCallSize), "DUEL!",
+            kOpeningCallFont, palette::kGold, 8);
+  const ModeData* arena = data.roundModeDataScriptable.Find(StringsScript::activeEnvironment());
+  ui::Label(ui::At(world, "Arena", banner, ui::kCentre, kOpeningTitlePosition, kOpeningTitleSize),
+            arena ? arena->title : std::string(), kOpeningTitleFont, Color::White(), 4);
+  GameObject& group = banner.transform().parent()->gameObject();
+  group.transform().SetLocalScale({0, 0, 1});
+  ui::Slides(group, {OpeningClip()}).Play("OpeningBanner");
 }
 
 void PauseOverlay(platform::World& world, RectTransform& canvas, RoundModeHudParts& parts) {
@@ -225,6 +279,7 @@ RoundModeHudParts BuildRoundModeHud(platform::World& world, GameData& data, Base
   parts.pauseButton = &ui::IconButton(world, std::string(round_mode_names::kPauseButton), screen, ui::kTopCentre,
                                       kPausePosition, kPauseSize, pal::kPauseButton, icons::kPause, kPauseIconSize);
   TutorialSteps(world, screen, parts);
+  OpeningBanner(world, data, screen);
   PauseOverlay(world, canvas, parts);
   return parts;
 }
