@@ -333,7 +333,20 @@ inline const Color kTutorialInk = Color::Hex(0xffffff);
 inline const Color kTutorialHint = Color::Hex(0xffd166);
 inline const Color kMarker = Color::Hex(0xff3b3b);
 inline const Color kMarkerGlow = Color::Hex(0xff7a5c);
-inline const Color kVersus = Color::Hex(0xffd166);
 }  // namespace match
+
+// --- the duel's aim preview: trajectory lines and the angle read-out ----------------------------
+namespace aim {
+// Light dashes over a dark band: one of the two always stands out, on sand, snow or water.
+inline const Color kDash = Color::Hex(0xfff6d5);
+inline const Color kBand = Color::Hex(0x1a2238, 0.5f);
+inline const Color kLastLine = Color::Hex(0xffffff, 0.35f);
+inline const Color kPill = Color::Hex(0xffd166);
+inline const Color kPillInk = Color::Hex(0x2b1d0e);
+inline const Color kGhostPill = Color::Hex(0xffffff, 0.4f);
+inline const Color kGhostInk = Color::Hex(0x1a2238, 0.75f);
+inline const Color kTrack = Color::Hex(0x1a2238, 0.35f);
+inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
+}  // namespace aim
 
 }  // namespace content::palette

@@ -38,6 +38,7 @@ constexpr platform::SoundRecipe kRecipes[] = {
     {kPanelWhoosh, recipes::PanelWhoosh, kEffectPeakDb, false},
     {kCountdownTick, recipes::CountdownTick, kEffectPeakDb, false},
     {kScoreTick, recipes::ScoreTick, kEffectPeakDb, false},
+    {kAimTick, recipes::AimTick, kEffectPeakDb, false},
     {kCoinTick, recipes::CoinTick, kEffectPeakDb, false},
     {kGemTick, recipes::GemTick, kEffectPeakDb, false},
     {kCoinBurst, recipes::CoinBurst, kEffectPeakDb, false},

@@ -38,6 +38,7 @@ Sound UiPop();
 Sound PanelWhoosh();
 Sound CountdownTick();
 Sound ScoreTick();
+Sound AimTick();
 Sound CoinTick();
 Sound GemTick();
 Sound CoinBurst();

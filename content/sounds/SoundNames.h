@@ -39,6 +39,7 @@ inline constexpr std::string_view kUiPop = "ui_pop";
 inline constexpr std::string_view kPanelWhoosh = "panel_whoosh";
 inline constexpr std::string_view kCountdownTick = "countdown_tick";
 inline constexpr std::string_view kScoreTick = "score_tick";  // one count step of a score or reward
+inline constexpr std::string_view kAimTick = "aim_tick";      // dry click of the aim read-out, one per step
 
 // Rewards
 inline constexpr std::string_view kCoinTick = "coin_tick";     // bright, short
