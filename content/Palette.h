@@ -349,4 +349,20 @@ inline const Color kTrack = Color::Hex(0x1a2238, 0.35f);
 inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
 }  // namespace aim
 
+// --- the duel's weapon panel --------------------------------------------------------------------
+namespace weaponpanel {
+inline const Color kSheet = Color::Hex(0x16203a, 0.94f);      // the sheet behind tabs and cards
+inline const Color kSheetRim = Color::Hex(0x2f4370);          // its top edge
+inline const Color kTab = Color::Hex(0x26365c);               // a tab at rest
+inline const Color kTabSelected = Color::Hex(0xffb627);       // the open tab
+inline const Color kCardBack = Color::Hex(0x2c3f6b);          // behind a card's picture
+inline const Color kSelected = Color::Hex(0x5dff7a);          // the equipped card's frame and tick
+inline const Color kDamage = Color::Hex(0xe5484d);            // the damage pill
+inline const Color kStock = Color::Hex(0x0e1726, 0.85f);      // the stock pill
+inline const Color kLockShade = Color::Hex(0x0b1020, 0.72f);  // over a spent card
+inline const Color kReward = Color::Hex(0x8e5ce6);            // the rewarded refill pill
+inline const Color kAim = Color::Hex(0x1e88e5);               // the aim-assistance button
+inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badge
+}  // namespace weaponpanel
+
 }  // namespace content::palette
