@@ -86,8 +86,11 @@ TEST_F(PlayerTest, ALiftDuringTheDrawCancelsWithoutAShotAndTheTurnGoesOn) {
   EXPECT_TRUE(opponent->enemyIndicator->activeSelf());
 
   PressAndDraw();
+  host.RunFrames(5);
+  EXPECT_TRUE(player->ReadyToShoot()) << "the draw clip's ready frame has passed";
   Lift();
   EXPECT_FALSE(player->canShoot);
+  EXPECT_FALSE(player->ReadyToShoot());
   EXPECT_EQ(Thrown(*player).size(), 1u);
   EXPECT_FALSE(opponent->enemyIndicator->activeSelf());
 }
