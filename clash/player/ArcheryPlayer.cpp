@@ -311,11 +311,15 @@ void ArcheryPlayer::CheckIfHit(const Vec3& startPos, const Vec3& velocity) {
       const platform::Collider* struck = hit.collider.get();
       const BodyPartHit* part = struck ? struck->GetComponent<BodyPartHit>() : nullptr;
       const BaseArcher* target = part ? part->parentArcher.get() : nullptr;
-      if (target && target != this) {
-        isSloMo = part->BodyPart() == BodyPartType::HeadShot ||
-                  target->currentHealth <= static_cast<float>(currentWeaponInfo.damageInfo);
+      // The archer's own arm may reach past the launch point (its colliders are back on after a
+      // cancelled draw); the projectile cannot strike it, so the walk goes on through it.
+      if (target != this) {
+        if (target) {
+          isSloMo = part->BodyPart() == BodyPartType::HeadShot ||
+                    target->currentHealth <= static_cast<float>(currentWeaponInfo.damageInfo);
+        }
+        return;
       }
-      return;
     }
     previous = point;
     t += timeStep;

@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Shots, SloMoTest,
                                            SloMoCase{"MissOverTheHead", BodyPartType::HeadShot, 3, 10, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(SloMoTest, AHeadShotAfterACancelledDrawIsStillPredicted) {
+  player->aimHeight = PartCentre(BodyPartType::HeadShot).y - opponent->characterRoot->position().y;
+  GiveTurn();
+  Press();
+  host.RunFrames(10);
+  Lift();
+  host.RunSeconds(1);  // lowered: the archer's own colliders are back on
+  player->AutoAim();
+  for (int frame = 0; frame < 180 && !player->targetLocked; ++frame) host.RunFrames(1);
+  Press();
+  Lift();
+  EXPECT_TRUE(player->isSloMo);
+}
+
 // --- aim assistance -------------------------------------------------------------------------
 
 TEST_F(PlayerTest, AimAssistanceAtAFarTargetRaisesTheSpeedForLaterManualShots) {
