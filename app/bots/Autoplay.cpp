@@ -14,6 +14,10 @@ bool InClassicLevel(const platform::World& world) {
   return world.FindLoadedScene(static_cast<int>(SceneNames::ClassicModeController)) != nullptr;
 }
 
+bool InDuel(const platform::World& world) {
+  return world.FindLoadedScene(static_cast<int>(SceneNames::RoundModeController)) != nullptr;
+}
+
 std::string EquippedBow(const platform::KeyValueStore& store) {
   return store.GetString(std::string(StringsScript::Equipped) + std::string(NameOf(ButtonType::Bow)));
 }
@@ -25,6 +29,7 @@ std::string EquippedBow(const platform::KeyValueStore& store) {
 Autoplay::Autoplay(engine::ScriptedInput& input)
     : input_(input),
       classic_(input),
+      clash_(input),
       classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
 
 void Autoplay::BeforeFrame(platform::World& world) {
@@ -38,6 +43,10 @@ void Autoplay::BeforeFrame(platform::World& world) {
     return;
   }
   menuScene_ = nullptr;
+  if (InDuel(world)) {
+    clash_.BeforeFrame(world);
+    return;
+  }
   if (!InClassicLevel(world)) return;
   if (classicScreens_.BeforeFrame(world)) return;
   classic_.BeforeFrame(world);
@@ -67,6 +76,8 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
   return {
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",
+      "clash bot: " + std::to_string(clash_.shotsFired()) + " shots, " + std::to_string(clash_.assistedShots()) +
+          " with aim assistance, " + std::to_string(clash_.weaponPicks()) + " weapons picked",
       "menu bot: " + std::to_string(menuVisits_) + " menu visits" +
           (wentShopping_ ? ", went to buy " + std::string(kBowToBuy) : ""),
       "progress: tutorial " + std::string(store.GetInt(StringsScript::TutorialComplete) ? "complete" : "not complete") +

@@ -1,0 +1,68 @@
+// The clash bot through the real touch path: its dragged shot lands on the opponent at the
+// distances and heights the arenas' spawn pairs span, at the match's starting speed, and its
+// assisted turn throws once the aim has locked.
+#include "PlayerFixture.h"
+#include "app/bots/ClashBot.h"
+
+namespace clash_player_test {
+namespace {
+
+class BotTest : public PlayerTest {
+ protected:
+  // Runs frames with the bot playing until the opponent is struck or `seconds` have passed.
+  void PlayUntilStruck(double seconds) {
+    for (double t = 0; t < seconds && opponent->currentHealth == opponent->maxHealth; t += kFrame) {
+      bot.BeforeFrame(world);
+      host.RunFrames(1);
+    }
+  }
+
+  app::ClashBot bot{input};
+};
+
+struct ReachCase {
+  const char* name;
+  float distance;
+  float height;  // of the opponent's ground over the player's
+};
+
+class BotReachTest : public BotTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(BotReachTest, ADraggedShotAtTheStartingSpeedLandsOnTheOpponent) {
+  const ReachCase& c = GetParam();
+  const Vec3 at = kPlayerSpawn + Vec3(0, c.height, c.distance);
+  if (c.height > 0) {
+    GameObject& ledge = world.CreateGameObject("Ledge");
+    ledge.transform().SetPosition(at - Vec3(0, c.height / 2, 0));
+    ledge.AddComponent<BoxCollider>().SetSize({4, c.height, 4});
+  }
+  opponent->transform().SetPosition(at);
+  host.RunSeconds(1);
+  GiveTurn();
+  PlayUntilStruck(10);
+  EXPECT_EQ(bot.shotsFired(), 1);
+  EXPECT_EQ(bot.assistedShots(), 0);
+  EXPECT_LT(opponent->currentHealth, opponent->maxHealth);
+  EXPECT_EQ(player->shootPower, ArcheryPlayer::kShootPower) << "reached without raising the speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, BotReachTest,
+                         ::testing::Values(ReachCase{"Near", 12, 0}, ReachCase{"Far", 22, 0},
+                                           ReachCase{"FarUpALedge", 22, 3}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(BotTest, AnAssistedAimIsThrownWithATapOnceItHasLocked) {
+  GiveTurn();
+  player->AutoAim();  // no weapon panel here: the assistance arrives as the panel's event would
+  for (double t = 0; t < 10 && player->canShoot; t += kFrame) {
+    EXPECT_TRUE(player->canShoot && (player->targetLocked || bot.shotsFired() == 0));
+    bot.BeforeFrame(world);
+    host.RunFrames(1);
+  }
+  EXPECT_FALSE(player->canShoot);
+  EXPECT_EQ(bot.shotsFired(), 1);
+  EXPECT_EQ(bot.assistedShots(), 1);
+}
+
+}  // namespace
+}  // namespace clash_player_test
