@@ -1,6 +1,7 @@
 // RoundModeDesert: a sun-baked basin. Sand with a dry wash cut across it, two layered sandstone
 // ledges, the broken colonnade and gateway of a ruined temple behind the far side, saguaro cacti,
 // rocks and scrub, and dunes all round the horizon.
+#include <cmath>
 #include <iterator>
 
 #include "clash/match/EnvironmentHandlerRoundMode.h"
@@ -28,7 +29,7 @@ namespace pal = palette::arena_desert;
 constexpr clash::SpawnPair kPairs[] = {{.player = {-9, 0, -6.5f}, .opponent = {-11, 0, 6.5f}},
                                        {.player = {4, 0, -8.5f}, .opponent = {6.5f, 0, 8.5f}},
                                        {.player = {0.5f, 0, -3.5f}, .opponent = {-2, 2.2f, 12}},
-                                       {.player = {8, 2.8f, -12}, .opponent = {2.5f, 0, 8}}};
+                                       {.player = {10.5f, 2.8f, -13.5f}, .opponent = {6, 0, 6.5f}}};
 
 // --- light ---------------------------------------------------------------------------------------
 constexpr Vec3 kSunEuler{42, 28, 0};  // high and from behind the player's left shoulder
@@ -46,6 +47,8 @@ constexpr float kSandTile = 4;  // metres a repeat of the ripples
 constexpr Rect kWash{.min = {-4, -2.2f}, .max = {13, 2.2f}};
 constexpr float kWashFloor = -1.3f;
 constexpr float kWashDepth = 1;
+constexpr float kBankRun = 1.1f;  // how far in from the wash's edge each bank meets its bed
+constexpr float kBankThickness = 0.3f;
 // Stones lying along the wash's banks, and shingle on its floor.
 constexpr Vec3 kBankStones[] = {{-3.4f, 0.05f, -2.6f}, {1.5f, 0, 2.7f}, {9.5f, 0.05f, -2.7f}, {12.2f, 0, 2.5f}};
 constexpr Vec3 kBankStoneSize{1.4f, 0.7f, 1.1f};
@@ -58,12 +61,12 @@ struct Ledge {
   float top;
 };
 constexpr Ledge kFarLedge{.base = {.min = {-6.4f, 9.6f}, .max = {2.4f, 18.4f}}, .top = 2.2f};
-constexpr Ledge kNearLedge{.base = {.min = {4.4f, -16.6f}, .max = {12.6f, -9.4f}}, .top = 2.8f};
+constexpr Ledge kNearLedge{.base = {.min = {7, -18}, .max = {15, -11}}, .top = 2.8f};
 constexpr int kTiers = 3;
 constexpr float kTierInset = 0.4f;
 constexpr float kLedgeTile = 2.5f;
-constexpr Vec3 kLedgeRocks[] = {{-6.8f, 0.2f, 12}, {2.6f, 0.3f, 16.5f}, {-4.5f, 0.2f, 19},
-                                {13, 0.3f, -12},   {10, 0.2f, -17},     {4.2f, 0.25f, -15}};
+constexpr Vec3 kLedgeRocks[] = {{-6.8f, 0.2f, 12},     {2.6f, 0.3f, 16.5f}, {-4.5f, 0.2f, 19},
+                                {15.4f, 0.3f, -13.5f}, {12, 0.2f, -18.6f},  {6.6f, 0.25f, -16}};
 constexpr Vec3 kLedgeRockSize{1.8f, 1.2f, 1.5f};
 
 // --- the ruined temple behind the far side -------------------------------------------------------
@@ -109,10 +112,12 @@ constexpr float kCourseShift = 0.9f;
 struct Cactus {
   Vec3 at;
   float height;
+  float yaw;  // turns its arms to the views
 };
-constexpr Cactus kCacti[] = {{.at = {-5.5f, 0, 1.5f}, .height = 3.2f}, {.at = {-16, 0, 9}, .height = 4},
-                             {.at = {14.5f, 0, 6}, .height = 3.4f},    {.at = {-15, 0, -9}, .height = 2.8f},
-                             {.at = {16, 0, -6}, .height = 3.8f},      {.at = {-2.5f, 0, -17}, .height = 3}};
+constexpr Cactus kCacti[] = {
+    {.at = {-5.5f, 0, 1.5f}, .height = 3.2f, .yaw = 10}, {.at = {-16, 0, 9}, .height = 4, .yaw = 40},
+    {.at = {14.5f, 0, 6}, .height = 3.4f, .yaw = -35},   {.at = {-18.5f, 0, -3.5f}, .height = 2.8f, .yaw = 60},
+    {.at = {16, 0, -6}, .height = 3.8f, .yaw = -70},     {.at = {-2.5f, 0, -17}, .height = 3, .yaw = 25}};
 constexpr float kTrunkShare = 0.15f;  // of the height: the trunk's width
 struct Arm {
   float side;   // -1 left, +1 right
@@ -124,20 +129,53 @@ constexpr Arm kArms[] = {{.side = 1, .rise = 0.42f, .reach = 0.55f, .up = 0.3f},
                          {.side = -1, .rise = 0.58f, .reach = 0.5f, .up = 0.22f}};
 constexpr Vec3 kScrub[] = {{-7, 0, -3},  {11, 0, 11}, {-13, 0, 2},  {3, 0, 15},
                            {-3, 0, -11}, {13, 0, -2}, {-10, 0, 15}, {0, 0, -14}};
-// A dry bush: a few round clumps of twigs.
-constexpr Vec3 kClumps[] = {{0, 0.3f, 0}, {0.4f, 0.2f, 0.25f}, {-0.35f, 0.18f, -0.2f}};
-constexpr float kClumpSizes[] = {0.75f, 0.5f, 0.55f};
+// A dry bush: two round clumps of twigs.
+constexpr Vec3 kClumps[] = {{0, 0.18f, 0}, {0.42f, 0.12f, 0.22f}};  // sunk a little into the sand
+constexpr float kClumpSizes[] = {0.75f, 0.52f};
+constexpr float kClumpSquash = 0.6f;  // of its width: its height
 
 // --- the horizon ---------------------------------------------------------------------------------
 struct Mound {
   Vec3 at;
   Vec3 size;
 };
-constexpr Mound kDunes[] = {{.at = {-30, -3, 48}, .size = {40, 10, 22}}, {.at = {8, -3.5f, 58}, .size = {46, 12, 24}},
-                            {.at = {38, -3, 40}, .size = {36, 9, 26}},   {.at = {-44, -3, 8}, .size = {26, 9, 40}},
-                            {.at = {44, -3, -4}, .size = {28, 8, 40}},   {.at = {-20, -3, -40}, .size = {40, 9, 22}},
-                            {.at = {22, -3, -44}, .size = {40, 10, 24}}};
+constexpr Mound kDunes[] = {{.at = {-30, -3, 48}, .size = {40, 14, 22}}, {.at = {8, -3.5f, 58}, .size = {46, 16, 24}},
+                            {.at = {38, -3, 40}, .size = {36, 13, 26}},  {.at = {-40, -3, 8}, .size = {26, 14, 40}},
+                            {.at = {40, -3, -4}, .size = {28, 13, 40}},  {.at = {-20, -3, -40}, .size = {40, 12, 22}},
+                            {.at = {22, -3, -44}, .size = {40, 14, 24}}, {.at = {-38, -3, 36}, .size = {22, 10, 18}},
+                            {.at = {36, -3, 22}, .size = {20, 9, 16}}};
 constexpr float kDuneCoreShare = 0.6f;
+
+// A bank sloping from the wash's edge down to its bed: `inward` (along x or z) points from the
+// edge into the wash, `length` runs along the edge.
+void Bank(platform::World& world, Transform& parent, const Vec3& edge, const Vec3& inward, float length,
+          const std::shared_ptr<platform::Material>& material) {
+  const float drop = -kWashFloor;
+  const float slope = std::sqrt(kBankRun * kBankRun + drop * drop);
+  const Vec3 normal = glm::normalize(Vec3(0, kBankRun, 0) + inward * drop);
+  const Vec3 middle = edge + inward * (kBankRun * 0.5f) + Vec3(0, -drop * 0.5f, 0) - normal * (kBankThickness * 0.5f);
+  // The slope runs along the box's local z when the bank faces along z, along its local x otherwise.
+  const bool alongZ = std::abs(inward.z) > 0;
+  const Vec3 size = alongZ ? Vec3(length, kBankThickness, slope) : Vec3(slope, kBankThickness, length);
+  clash::Land(world, parent, "WashBank", PrimitiveType::Box,
+              {.position = middle,
+               .scale = size,
+               .euler = platform::math::EulerAngles(platform::math::FromToRotation({0, 1, 0}, normal))},
+              material, ClashObjectType::Sand);
+}
+
+void Wash(platform::World& world, Transform& parent) {
+  const Vec3 size{kWash.max.x - kWash.min.x, kWashDepth, kWash.max.y - kWash.min.y};
+  clash::Slab(world, parent, "WashBed", kWash, kWashFloor, kWashDepth,
+              clash::TiledOver(pal::kWashBed, Surface::Sand, size, kSandTile * 0.5f, "WashBed"), ClashObjectType::Sand);
+  const auto bank = Textured(pal::kDune, Surface::Sand, {size.x / kSandTile, 1}, "WashBank");
+  const float midX = (kWash.min.x + kWash.max.x) * 0.5f;
+  const float midZ = (kWash.min.y + kWash.max.y) * 0.5f;
+  Bank(world, parent, {midX, 0, kWash.min.y}, {0, 0, 1}, size.x, bank);
+  Bank(world, parent, {midX, 0, kWash.max.y}, {0, 0, -1}, size.x, bank);
+  Bank(world, parent, {kWash.min.x, 0, midZ}, {1, 0, 0}, size.z, bank);
+  Bank(world, parent, {kWash.max.x, 0, midZ}, {-1, 0, 0}, size.z, bank);
+}
 
 void Tiers(platform::World& world, Transform& parent, const Ledge& ledge) {
   const float step = ledge.top / kTiers;
@@ -155,21 +193,25 @@ void Tiers(platform::World& world, Transform& parent, const Ledge& ledge) {
 
 void Saguaro(platform::World& world, Transform& parent, const Cactus& cactus,
              const std::shared_ptr<platform::Material>& skin) {
+  platform::GameObject& plant = world.CreateGameObject("Saguaro", &parent);
+  plant.transform().SetLocalPosition(cactus.at);
+  plant.transform().SetLocalEulerAngles({0, cactus.yaw, 0});
+  Transform& local = plant.transform();
   const float width = cactus.height * kTrunkShare;
-  Solid(world, parent, "Cactus", PrimitiveType::Capsule,
-        {.position = cactus.at + Vec3(0, cactus.height * 0.5f, 0), .scale = {width, cactus.height * 0.5f, width}},
-        skin);
+  Solid(world, local, "Cactus", PrimitiveType::Capsule,
+        {.position = {0, cactus.height * 0.5f, 0}, .scale = {width, cactus.height * 0.5f, width}}, skin);
   for (const Arm& arm : kArms) {
     const float armWidth = width * 0.7f;
     const float elbowY = cactus.height * arm.rise;
-    Shape(world, parent, "CactusElbow", PrimitiveType::Capsule,
-          {.position = cactus.at + Vec3(arm.side * arm.reach * 0.5f, elbowY, 0),
+    // A plain cylinder for the elbow: the rounded ends of the trunk and the arm hide its own.
+    Shape(world, local, "CactusElbow", PrimitiveType::Cylinder,
+          {.position = {arm.side * arm.reach * 0.5f, elbowY, 0},
            .scale = {armWidth, arm.reach * 0.5f, armWidth},
            .euler = {0, 0, 90}},
           skin);
     const float up = cactus.height * arm.up;
-    Shape(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = cactus.at + Vec3(arm.side * arm.reach, elbowY + up * 0.5f, 0),
+    Shape(world, local, "CactusArm", PrimitiveType::Capsule,
+          {.position = {arm.side * arm.reach, elbowY + up * 0.5f, 0},
            .scale = {armWidth, up * 0.5f + armWidth * 0.25f, armWidth}},
           skin);
   }
@@ -241,10 +283,7 @@ void BuildRoundModeDesert(platform::World& world, platform::Scene& scene) {
       {.clouds = kClouds, .sun = kSunAt, .cloud = pal::kCloud, .disc = pal::kSunDisc, .halo = pal::kSunHalo});
   Transform& at = root.transform();
   clash::GroundAround(world, at, kGround, kWash, 0, pal::kSand, Surface::Sand, kSandTile, ClashObjectType::Sand);
-  const Vec3 washSize{kWash.max.x - kWash.min.x, kWashDepth, kWash.max.y - kWash.min.y};
-  clash::Slab(world, at, "WashBed", kWash, kWashFloor, kWashDepth,
-              clash::TiledOver(pal::kWashBed, Surface::Sand, washSize, kSandTile * 0.5f, "WashBed"),
-              ClashObjectType::Sand);
+  Wash(world, at);
   const auto rock = Textured(pal::kRock, Surface::Sand, {1, 1}, "Rock");
   for (const Vec3& stone : kBankStones)
     Boulder(world, at, {.position = stone, .scale = kBankStoneSize, .euler = {0, 40, 8}}, rock);
@@ -260,12 +299,13 @@ void BuildRoundModeDesert(platform::World& world, platform::Scene& scene) {
 
   const auto skin = Textured(pal::kCactus, Surface::Grass, {4, 1}, "Cactus");
   for (const Cactus& cactus : kCacti) Saguaro(world, at, cactus, skin);
-  const auto scrub = Textured(pal::kScrub, Surface::Grass, {2, 1}, "Scrub");
+  const auto scrub = Textured(pal::kScrub, Surface::Grass, {4, 2}, "Scrub");
   for (const Vec3& bush : kScrub) {
     for (std::size_t i = 0; i < std::size(kClumps); ++i) {
-      Shape(world, at, "Scrub", PrimitiveType::Sphere,
-            {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * 0.8f, kClumpSizes[i])},
-            scrub);
+      Shape(
+          world, at, "Scrub", PrimitiveType::Sphere,
+          {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * kClumpSquash, kClumpSizes[i])},
+          scrub);
     }
   }
   const auto dune = Textured(pal::kDune, Surface::Sand, {6, 3}, "Dune");

@@ -6,6 +6,7 @@
 #include "content/clash/arenas/ArenaKit.h"
 #include "content/clash/arenas/Arenas.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/World.h"
 
 namespace content {
@@ -70,11 +71,21 @@ struct Rock {
   Vec3 at;
   Vec3 size;
 };
-constexpr Rock kRocks[] = {
-    {.at = {-8, 0.3f, -12}, .size = {2.2f, 1.8f, 2}},    {.at = {-0.2f, 0.4f, -16}, .size = {2, 2, 2.2f}},
-    {.at = {5.6f, 0.3f, 14}, .size = {2, 1.6f, 2.4f}},   {.at = {15.4f, 0.4f, 12}, .size = {2.4f, 2, 2}},
-    {.at = {-14, 0.2f, 0}, .size = {1.6f, 1.1f, 1.4f}},  {.at = {18, 0.2f, 5}, .size = {1.8f, 1.2f, 1.5f}},
-    {.at = {-5, 0.15f, 14}, .size = {1.2f, 0.8f, 1.1f}}, {.at = {16, 0.15f, -9}, .size = {1.4f, 0.9f, 1.2f}}};
+constexpr Rock kRocks[] = {{.at = {-8, 0.3f, -12}, .size = {2.2f, 1.8f, 2}},
+                           {.at = {-0.2f, 0.4f, -16}, .size = {2, 2, 2.2f}},
+                           {.at = {5.6f, 0.3f, 14}, .size = {2, 1.6f, 2.4f}},
+                           {.at = {15.4f, 0.4f, 12}, .size = {2.4f, 2, 2}},
+                           {.at = {-14, 0.2f, 0}, .size = {1.6f, 1.1f, 1.4f}},
+                           {.at = {18, 0.2f, 5}, .size = {1.8f, 1.2f, 1.5f}},
+                           {.at = {-5, 0.15f, 14}, .size = {1.2f, 0.8f, 1.1f}},
+                           {.at = {16, 0.15f, -9}, .size = {1.4f, 0.9f, 1.2f}},
+                           // heaped against the ledges' fronts, their tops under the ledges' tops
+                           {.at = {-6.5f, 0.9f, -10.4f}, .size = {2.4f, 2.2f, 1.8f}},
+                           {.at = {-3.2f, 0.7f, -10.3f}, .size = {2.8f, 1.8f, 1.6f}},
+                           {.at = {-1, 1, -10.8f}, .size = {2, 2.4f, 2}},
+                           {.at = {7.5f, 0.8f, 10.8f}, .size = {2.6f, 2, 1.8f}},
+                           {.at = {11.5f, 0.6f, 10.7f}, .size = {3, 1.6f, 1.6f}},
+                           {.at = {14.6f, 0.8f, 11.3f}, .size = {2, 2, 2}}};
 constexpr float kRockCapShare = 0.35f;  // of the rock's height: the snow resting on it
 
 // --- pines ---------------------------------------------------------------------------------------
@@ -84,8 +95,8 @@ struct Pine {
 };
 constexpr Pine kPines[] = {
     {.at = {-15, 0, 8}, .height = 6},      {.at = {-18, 0, 14}, .height = 8},   {.at = {-21, 0, 4}, .height = 7},
-    {.at = {-17, 0, -6}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
-    {.at = {19, 0, 9}, .height = 7},       {.at = {22, 0, 18}, .height = 9},    {.at = {21, 0, -5}, .height = 6},
+    {.at = {-20, 0, -3}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
+    {.at = {19, 0, 9}, .height = 7},       {.at = {22, 0, 18}, .height = 9},    {.at = {23.5f, 0, -4}, .height = 6},
     {.at = {24, 0, -15}, .height = 8.5f},  {.at = {17, 0, -17}, .height = 5},   {.at = {-8, 0, 22}, .height = 7.5f},
     {.at = {0, 0, 26}, .height = 9},       {.at = {10, 0, 25}, .height = 8},    {.at = {-14, 0, 28}, .height = 9.5f},
     {.at = {18, 0, 30}, .height = 10},     {.at = {6, 0, -22}, .height = 6.5f}, {.at = {-4, 0, -24}, .height = 7},
@@ -106,6 +117,14 @@ constexpr Vec3 kWindowSize{0.9f, 0.7f, 0.06f};
 constexpr Vec3 kChimney{1.4f, 3.8f, 0.8f};
 constexpr Vec3 kChimneySize{0.6f, 1.8f, 0.6f};
 
+// --- snowfall -----------------------------------------------------------------------------------
+constexpr Vec3 kSnowfallAt{0, 9, 4};
+constexpr float kSnowfallRadius = 18;
+constexpr float kFlakeSpread = 8;  // degrees off straight down at the disc's rim
+constexpr int kFlakes = 700;
+constexpr float kFlakeLife = 9;
+constexpr float kFlakeGravity = 0.02f;  // of the engine's gravity: flakes drift rather than fall
+
 // --- the peaks beyond ----------------------------------------------------------------------------
 struct Peak {
   Vec3 foot;
@@ -120,6 +139,24 @@ constexpr Peak kPeaks[] = {
 constexpr float kSnowlineShare = 0.45f;  // of the peak's height: its white top
 // The pass's walls: long snowy slopes either side of the play space.
 constexpr Rock kSlopes[] = {{.at = {-38, -2, 10}, .size = {26, 14, 70}}, {.at = {40, -2, 10}, .size = {26, 13, 70}}};
+
+// Light snow drifting down over the play space from a disc above it.
+void Snowfall(platform::World& world, Transform& parent) {
+  platform::GameObject& sky = world.CreateGameObject("Snowfall", &parent);
+  sky.transform().SetLocalPosition(kSnowfallAt);
+  sky.transform().SetLocalEulerAngles({90, 0, 0});  // the emitter's forward points down
+  auto& flakes = sky.AddComponent<platform::ParticleSystem>();
+  flakes.SetMaxParticles(kFlakes);
+  flakes.shape = {.type = platform::ParticleShapeType::Cone, .radius = kSnowfallRadius, .angle = kFlakeSpread};
+  flakes.startLifetime = {kFlakeLife * 0.7f, kFlakeLife};
+  flakes.startSpeed = {0.8f, 1.4f};
+  flakes.startSize = {0.12f, 0.22f};
+  flakes.gravityModifier = kFlakeGravity;
+  flakes.simulationSpace = platform::ParticleSimulationSpace::World;
+  flakes.emission.rateOverTime = static_cast<float>(kFlakes) / kFlakeLife;
+  flakes.startColor = pal::kSnowflake;
+  flakes.material = Sprite(pal::kSnowflake, Surface::Smoke, "Snowflake");
+}
 
 void SnowCap(platform::World& world, Transform& parent, const Vec3& at, const Vec3& size,
              const std::shared_ptr<platform::Material>& snow) {
@@ -221,16 +258,15 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
   for (const Ledge& ledge : kLedges) {
     const Vec3 size{ledge.rect.max.x - ledge.rect.min.x, ledge.top - kCapDepth, ledge.rect.max.y - ledge.rect.min.y};
     clash::Slab(world, at, "Ledge", ledge.rect, ledge.top - kCapDepth, size.y,
-                clash::TiledOver(pal::kRockDark, Surface::Sand, {size.x, 1, size.y}, kRockTile, "LedgeRock"),
+                clash::TiledOver(pal::kRock, Surface::Sand, {size.x, 1, size.z}, kRockTile, "LedgeRock"),
                 ClashObjectType::Sand)
         .GetComponent<platform::MeshRenderer>()
         ->castShadows = true;
     const Rect cap{.min = ledge.rect.min - platform::Vec2(kCapOverhang),
                    .max = ledge.rect.max + platform::Vec2(kCapOverhang)};
+    // The thin cap throws no shadow of its own: the rock under it draws the ledge's.
     clash::Slab(world, at, "LedgeSnow", cap, ledge.top, kCapDepth,
-                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand)
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = true;
+                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand);
   }
   for (const Rock& stone : kRocks) {
     Boulder(world, at, {.position = stone.at, .scale = stone.size, .euler = {0, stone.at.x * 17, 6}}, rock);
@@ -260,6 +296,7 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
   for (const Rock& slope : kSlopes) {
     Ground(Boulder(world, at, {.position = slope.at, .scale = slope.size}, snow));
   }
+  Snowfall(world, at);
   clash::AddSpawnPairs(world, root, SceneNames::RoundModeSnow, kPairs);
 }
 
