@@ -315,4 +315,132 @@ inline const Color kToastInk = Color::Hex(0x2b1d0e);
 inline const Color kLabel = Color::Hex(0xffffff);
 }  // namespace fight
 
+// --- the duel's match: head-up display, pause overlay, tutorial and the opponent's marker -------
+namespace match {
+inline const Color kPortraitRing = Color::Hex(0xffffff);
+inline const Color kPortraitRingOpponent = Color::Hex(0xff5a5f);
+inline const Color kPortraitRingPlayer = Color::Hex(0x3ddc84);
+inline const Color kImpact = Color::Hex(0xe63946);
+inline const Color kImpactRim = Color::Hex(0x7a0f1c);
+inline const Color kPauseButton = Color::Hex(0x2b2d42, 0.85f);
+inline const Color kOverlayDim = Color::Hex(0x0b0b16, 0.7f);
+inline const Color kCard = Color::Hex(0x1d2b53);
+inline const Color kCardRim = Color::Hex(0xffd166);
+inline const Color kResume = Color::Hex(0x2ec27e);
+inline const Color kHome = Color::Hex(0xf08a24);
+inline const Color kTutorialPanel = Color::Hex(0x0b132b, 0.82f);
+inline const Color kTutorialInk = Color::Hex(0xffffff);
+inline const Color kTutorialHint = Color::Hex(0xffd166);
+inline const Color kMarker = Color::Hex(0xff3b3b);
+inline const Color kMarkerGlow = Color::Hex(0xff7a5c);
+}  // namespace match
+
+// --- the duel's aim preview: trajectory lines and the angle read-out ----------------------------
+namespace aim {
+// Light dashes over a dark band: one of the two always stands out, on sand, snow or water.
+inline const Color kDash = Color::Hex(0xfff6d5);
+inline const Color kBand = Color::Hex(0x1a2238, 0.5f);
+inline const Color kLastLine = Color::Hex(0xffffff, 0.35f);
+inline const Color kPill = Color::Hex(0xffd166);
+inline const Color kPillInk = Color::Hex(0x2b1d0e);
+inline const Color kGhostPill = Color::Hex(0xffffff, 0.4f);
+inline const Color kGhostInk = Color::Hex(0x1a2238, 0.75f);
+inline const Color kTrack = Color::Hex(0x1a2238, 0.35f);
+inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
+}  // namespace aim
+
+// --- the duel's weapon panel --------------------------------------------------------------------
+namespace weaponpanel {
+inline const Color kSheet = Color::Hex(0x16203a, 0.94f);      // the sheet behind tabs and cards
+inline const Color kSheetRim = Color::Hex(0x2f4370);          // its top edge
+inline const Color kTab = Color::Hex(0x26365c);               // a tab at rest
+inline const Color kTabSelected = Color::Hex(0xffb627);       // the open tab
+inline const Color kCardBack = Color::Hex(0x2c3f6b);          // behind a card's picture
+inline const Color kSelected = Color::Hex(0x5dff7a);          // the equipped card's frame and tick
+inline const Color kDamage = Color::Hex(0xe5484d);            // the damage pill
+inline const Color kStock = Color::Hex(0x0e1726, 0.85f);      // the stock pill
+inline const Color kLockShade = Color::Hex(0x0b1020, 0.72f);  // over a spent card
+inline const Color kReward = Color::Hex(0x8e5ce6);            // the rewarded refill pill
+inline const Color kAim = Color::Hex(0x1e88e5);               // the aim-assistance button
+inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badge
+}  // namespace weaponpanel
+
+// --- the clash arenas ---------------------------------------------------------------------------
+namespace arena_desert {
+// Midday heat: a pale blue sky bleached to cream at the horizon, warm sand, sandstone in ochre.
+inline const Color kSkyTop = Color::Hex(0x3d8fd8);
+inline const Color kSkyHorizon = Color::Hex(0xf6dcae);
+inline const Color kSkyBottom = Color::Hex(0xd9b47a);
+inline const Color kAmbient = Color::Hex(0x7a6656);
+inline const Color kFog = Color::Hex(0xf1d6a8);
+inline const Color kSun = Color::Hex(0xfff0d0);
+inline const Color kSand = Color::Hex(0xe2b878);
+inline const Color kDune = Color::Hex(0xd9a862);
+inline const Color kWashBed = Color::Hex(0xb88c58);  // the dry wash's floor
+inline const Color kSandstone = Color::Hex(0xc98a52);
+inline const Color kSandstoneBand = Color::Hex(0xa86a3c);  // the mesas' darker strata
+inline const Color kRock = Color::Hex(0x9a7a5e);
+inline const Color kCactus = Color::Hex(0x4e8f3e);
+inline const Color kRuin = Color::Hex(0xe0c79a);  // weathered limestone columns and walls
+inline const Color kRuinShade = Color::Hex(0xbfa276);
+inline const Color kScrub = Color::Hex(0x8f8a48);
+inline const Color kBone = Color::Hex(0xf0e6d0);
+inline const Color kCloud = Color::Hex(0xfff8ec, 0.8f);
+inline const Color kSunDisc = Color::Hex(0xfffdf0);
+inline const Color kSunHalo = Color::Hex(0xfff2c0, 0.7f);
+}  // namespace arena_desert
+
+namespace arena_snow {
+// A clear cold morning: deep blue overhead, ice-white at the horizon, blue-violet shadows.
+inline const Color kSkyTop = Color::Hex(0x2f6fc0);
+inline const Color kSkyHorizon = Color::Hex(0xdcecf8);
+inline const Color kSkyBottom = Color::Hex(0xc8d8e8);
+inline const Color kAmbient = Color::Hex(0x7888a8);
+inline const Color kFog = Color::Hex(0xd8e6f2);
+inline const Color kSun = Color::Hex(0xfff6ea);
+inline const Color kSnow = Color::Hex(0xf2f6fb);
+inline const Color kSnowShade = Color::Hex(0xd6e2f0);  // drifts and banks
+inline const Color kIce = Color::Hex(0x9fd0ec);
+inline const Color kIceCrack = Color::Hex(0xe8f6ff);
+inline const Color kIceBlock = Color{0.72f, 0.88f, 1.0f, 0.8f};
+inline const Color kRock = Color::Hex(0x6e7480);
+inline const Color kRockDark = Color::Hex(0x50566a);
+inline const Color kMountain = Color::Hex(0x7d8aa6);
+inline const Color kPine = Color::Hex(0x2c5e46);
+inline const Color kPineDark = Color::Hex(0x1f4a38);
+inline const Color kTrunk = Color::Hex(0x5a3e2c);  // pine trunks and the cabin's logs
+inline const Color kWindow = Color::Hex(0xffe2a8);
+inline const Color kWindowGlow = Color::Hex(0x806030);  // lamp light in the cabin's window
+inline const Color kCloud = Color::Hex(0xffffff, 0.85f);
+inline const Color kSunDisc = Color::Hex(0xffffff);
+inline const Color kSunHalo = Color::Hex(0xfff8e8, 0.65f);
+}  // namespace arena_snow
+
+namespace arena_island {
+// A tropical afternoon: saturated blue, turquoise shallows over white sand, lush greens.
+inline const Color kSkyTop = Color::Hex(0x1f86e0);
+inline const Color kSkyHorizon = Color::Hex(0xbfeaf6);
+inline const Color kSkyBottom = Color::Hex(0x2a9ab8);
+inline const Color kAmbient = Color::Hex(0x6a8290);
+inline const Color kFog = Color::Hex(0xc4ecf4);
+inline const Color kSun = Color::Hex(0xfff4dc);
+inline const Color kBeach = Color::Hex(0xf3dfae);
+inline const Color kWetSand = Color::Hex(0xd9bf88);  // the sea floor and the shore line
+inline const Color kShallows = Color{0.25f, 0.85f, 0.85f, 0.55f};
+inline const Color kSea = Color::Hex(0x1c8fc0);
+inline const Color kRock = Color::Hex(0x7d766c);
+inline const Color kPalmTrunk = Color::Hex(0x9a7248);
+inline const Color kPalmLeaf = Color::Hex(0x3d9a3c);
+inline const Color kPalmLeafDark = Color::Hex(0x2d7a30);
+inline const Color kCoconut = Color::Hex(0x6a4628);
+inline const Color kHutWall = Color::Hex(0xc89a5e);  // woven reed
+inline const Color kThatch = Color::Hex(0xa88a52);
+inline const Color kStilt = Color::Hex(0x6a4a30);
+inline const Color kPlank = Color::Hex(0xa07a50);
+inline const Color kDoorway = Color::Hex(0x3a2a1c);
+inline const Color kCloud = Color::Hex(0xffffff, 0.9f);
+inline const Color kSunDisc = Color::Hex(0xffffff);
+inline const Color kSunHalo = Color::Hex(0xfff6d0, 0.7f);
+}  // namespace arena_island
+
 }  // namespace content::palette

@@ -5,6 +5,7 @@
 // each player turn, hidden when the player starts aiming.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,24 @@ class WeaponInventory final : public platform::Component {
   void PlayClickSound();
   void PlayUnlockSound();
 
+  // The stored "weaponEquipped" (type name + "_" + itemID) and "AimAssistance" values.
+  std::string CurrentWeaponPref() const;
+  void SetCurrentWeaponPref(std::string_view key);
+  int CurrentAimAssistanceCount() const;
+  void SetCurrentAimAssistanceCount(int charges);
+
  protected:
   void Awake() override;
+
+ private:
+  platform::KeyValueStore& store() const;
+  void InitializeInventory();
+  void InitializeAimAssistanceBtn();
+  ArcheryWeaponInfo* StoredWeapon() const;
+  ArcheryWeaponInfo* WeaponAt(int tab, int index) const;
+  // Shows tab `index` and its outline, hiding the previous one; silent.
+  void ShowTab(int index);
+  // Equips `weapon`: its card's mark, the stored key and OnWeaponSwitch.
+  void Equip(ArcheryWeaponInfo& weapon);
+  void SpendAimAssistance();
 };

@@ -1,19 +1,18 @@
 #include "content/classic/Environments.h"
 
 #include <iterator>
-#include <span>
 #include <string>
 
 #include "classic/EnvironmentSound.h"
 #include "content/Palette.h"
 #include "content/classic/ClothMesh.h"
 #include "content/classic/Levels.h"
+#include "content/classic/Mood.h"
 #include "content/classic/SceneryKit.h"
 #include "core/EnvironmentHandler.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/runtime/World.h"
 #include "platform/scene/Scene.h"
 
@@ -206,51 +205,17 @@ constexpr platform::Vec2 kSidesTiling{3, 1};
 // The sky's dressing, far beyond the play space and below the head-up display: cloud banks and a
 // sun with its halo, drawn without light.
 namespace sky {
-struct Cloud {
-  Vec3 at;
-  platform::Vec2 size;
-};
-constexpr Cloud kDesertClouds[] = {{.at = {-25, 11, 62}, .size = {22, 7}},
-                                   {.at = {20, 12.5f, 70}, .size = {27, 8}},
-                                   {.at = {3, 8, 76}, .size = {17, 4.5f}}};
-constexpr Cloud kDockyardClouds[] = {{.at = {-20, 12, 60}, .size = {26, 9}},
-                                     {.at = {15, 9.5f, 65}, .size = {24, 8}},
-                                     {.at = {-3, 14, 76}, .size = {20, 6}},
-                                     {.at = {29, 14, 74}, .size = {20, 6.5f}}};
+constexpr SkyCloud kDesertClouds[] = {{.at = {-25, 11, 62}, .size = {22, 7}},
+                                      {.at = {20, 12.5f, 70}, .size = {27, 8}},
+                                      {.at = {3, 8, 76}, .size = {17, 4.5f}}};
+constexpr SkyCloud kDockyardClouds[] = {{.at = {-20, 12, 60}, .size = {26, 9}},
+                                        {.at = {15, 9.5f, 65}, .size = {24, 8}},
+                                        {.at = {-3, 14, 76}, .size = {20, 6}},
+                                        {.at = {29, 14, 74}, .size = {20, 6.5f}}};
 // Fog thins what lies far off, so the sky's pieces stand well inside its end.
 constexpr Vec3 kDesertSun{-15, 13, 65};
 constexpr Vec3 kDockyardSun{17, 14, 65};
-constexpr float kSunDiameter = 5;
-constexpr float kHaloDiameter = 18;
 }  // namespace sky
-
-void DressSky(platform::World& world, platform::Transform& parent, std::span<const sky::Cloud> clouds, const Vec3& sun,
-              const Color& cloudColor, const Color& disc, const Color& halo) {
-  const auto cloud = Sprite(cloudColor, Surface::Cloud, "Cloud");
-  const auto soft = [&](const char* name, const Vec3& at, const platform::Vec2& size,
-                        std::shared_ptr<platform::Material> material) {
-    Shape(world, parent, name, PrimitiveType::Quad, {.position = at, .scale = {size.x, size.y, 1}}, std::move(material))
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = false;
-  };
-  soft("SunHalo", sun, {sky::kHaloDiameter, sky::kHaloDiameter}, Sprite(halo, Surface::Smoke, "SunHalo"));
-  soft("Sun", sun, {sky::kSunDiameter, sky::kSunDiameter}, Sprite(disc, Surface::Smoke, "SunDisc"));
-  for (const sky::Cloud& c : clouds) soft("Cloud", c.at, c.size, cloud);
-}
-
-// An environment's lighting mood: the sky gradient, ambient light, fog and the sun.
-struct Mood {
-  Color top;
-  Color horizon;
-  Color bottom;
-  Color ambient;
-  Color fog;
-  float fogStart;
-  float fogEnd;
-  Color sun;
-  float sunIntensity;
-  Vec3 sunEuler;
-};
 
 // The scene's root with its start-up object, lights, sky, ambience and sky catcher; returns the
 // root for the scenery.
@@ -259,22 +224,7 @@ platform::GameObject& BuildCommon(platform::World& world, platform::Scene& scene
   platform::GameObject& levelParent = world.CreateGameObject("LevelParent", &root.transform());
   root.AddComponent<EnvironmentHandler>().levelParentParentObj = levelParent;
 
-  if (auto* settings = world.TryGet<platform::RenderSettings>()) {
-    settings->skyTop = mood.top;
-    settings->skyHorizon = mood.horizon;
-    settings->skyBottom = mood.bottom;
-    settings->ambientLight = mood.ambient;
-    settings->fog = true;
-    settings->fogColor = mood.fog;
-    settings->fogStartDistance = mood.fogStart;
-    settings->fogEndDistance = mood.fogEnd;
-  }
-  platform::GameObject& sunObject = world.CreateGameObject("Sun", &root.transform());
-  sunObject.transform().SetLocalEulerAngles(mood.sunEuler);
-  auto& light = sunObject.AddComponent<platform::Light>();
-  light.color = mood.sun;
-  light.intensity = mood.sunIntensity;
-  light.castShadows = true;
+  ApplyMood(world, root.transform(), mood);
 
   platform::GameObject& ambience = world.CreateGameObject("EnvironmentSound", &root.transform());
   auto& source = ambience.AddComponent<platform::AudioSource>();
@@ -423,8 +373,12 @@ void BuildClassicModeDesert(platform::World& world, platform::Scene& scene) {
     Catcher(world, at, "Rock", PrimitiveType::Sphere,
             {.position = stone, .scale = desert::kRockSize, .euler = desert::kRockEuler}, rock);
   }
-  DressSky(world, at, sky::kDesertClouds, sky::kDesertSun, palette::desert::kCloud, palette::desert::kSunDisc,
-           palette::desert::kSunHalo);
+  DressSky(world, at,
+           {.clouds = sky::kDesertClouds,
+            .sun = sky::kDesertSun,
+            .cloud = palette::desert::kCloud,
+            .disc = palette::desert::kSunDisc,
+            .halo = palette::desert::kSunHalo});
   for (const desert::CactusSpot& cactus : desert::kCacti) Cactus(world, at, cactus.at, cactus.height);
   const auto scrub = Textured(palette::desert::kScrub, Surface::Grass, {2, 1}, "Scrub");
   for (const Vec3& tuft : desert::kScrub) {
@@ -519,8 +473,12 @@ void BuildClassicModeDockyard(platform::World& world, platform::Scene& scene) {
   const auto water = Textured(palette::dockyard::kWater, Surface::Sand, dockyard::kWaterTiling, "Water");
   const auto deck = Textured(palette::dockyard::kDeck, Surface::Planks, dockyard::kDeckTiling, "Deck");
   const auto pylon = Textured(palette::dockyard::kPylon, Surface::Wood, {2, 1}, "Pylon");
-  DressSky(world, at, sky::kDockyardClouds, sky::kDockyardSun, palette::dockyard::kCloud, palette::dockyard::kSunDisc,
-           palette::dockyard::kSunHalo);
+  DressSky(world, at,
+           {.clouds = sky::kDockyardClouds,
+            .sun = sky::kDockyardSun,
+            .cloud = palette::dockyard::kCloud,
+            .disc = palette::dockyard::kSunDisc,
+            .halo = palette::dockyard::kSunHalo});
   Ground(Catcher(world, at, "Water", PrimitiveType::Box,
                  {.position = dockyard::kWaterCentre, .scale = dockyard::kWaterSize}, water));
   Catcher(world, at, "Pier", PrimitiveType::Box, {.position = dockyard::kPierCentre, .scale = dockyard::kPierSize},

@@ -91,11 +91,18 @@ void AddColliderOf(platform::GameObject& object, platform::PrimitiveType type) {
 
 }  // namespace
 
+platform::GameObject& Solid(platform::World& world, platform::Transform& parent, std::string name,
+                            platform::PrimitiveType type, const Placement& placement,
+                            std::shared_ptr<platform::Material> material) {
+  platform::GameObject& object = Shape(world, parent, std::move(name), type, placement, std::move(material));
+  AddColliderOf(object, type);
+  return object;
+}
+
 platform::GameObject& Catcher(platform::World& world, platform::Transform& parent, std::string name,
                               platform::PrimitiveType type, const Placement& placement,
                               std::shared_ptr<platform::Material> material) {
-  platform::GameObject& object = Shape(world, parent, std::move(name), type, placement, std::move(material));
-  AddColliderOf(object, type);
+  platform::GameObject& object = Solid(world, parent, std::move(name), type, placement, std::move(material));
   object.AddComponent<MissObject>();
   return object;
 }

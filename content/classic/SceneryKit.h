@@ -41,7 +41,11 @@ struct Placement {
 platform::GameObject& Shape(platform::World& world, platform::Transform& parent, std::string name,
                             platform::PrimitiveType type, const Placement& placement,
                             std::shared_ptr<platform::Material> material);
-// A drawn primitive with a collider of its shape and a miss catcher.
+// A drawn primitive with a collider of its shape (a box round a cylinder, cone, plane or torus).
+platform::GameObject& Solid(platform::World& world, platform::Transform& parent, std::string name,
+                            platform::PrimitiveType type, const Placement& placement,
+                            std::shared_ptr<platform::Material> material);
+// A solid that is also a miss catcher.
 platform::GameObject& Catcher(platform::World& world, platform::Transform& parent, std::string name,
                               platform::PrimitiveType type, const Placement& placement,
                               std::shared_ptr<platform::Material> material);

@@ -19,5 +19,7 @@ inline constexpr std::string_view kWind = "icon_wind";  // drawn blowing towards
 inline constexpr std::string_view kPlay = "icon_play";
 inline constexpr std::string_view kPause = "icon_pause";
 inline constexpr std::string_view kAd = "icon_ad";
+inline constexpr std::string_view kAim = "icon_aim";      // a crosshair: the assisted aim
+inline constexpr std::string_view kCheck = "icon_check";  // a tick: the equipped weapon
 
 }  // namespace content::icons

@@ -1,0 +1,156 @@
+#include "content/clash/preview/AimPreview.h"
+
+#include <memory>
+#include <string>
+
+#include "clash/preview/DrawProjection.h"
+#include "clash/preview/DrawScroller.h"
+#include "content/Palette.h"
+#include "content/UiKit.h"
+#include "content/clash/preview/DashedLine.h"
+#include "content/sounds/SoundNames.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content::clash {
+
+using platform::Color;
+using platform::GameObject;
+using platform::LineRenderer;
+using platform::RectTransform;
+using platform::Vec2;
+namespace pal = palette::aim;
+
+namespace {
+
+// --- the lines, world units ----------------------------------------------------------------
+constexpr float kBandStartWidth = 0.16f;
+constexpr float kBandEndWidth = 0.1f;
+constexpr float kDashWidth = 0.075f;
+constexpr float kDashLength = 0.45f;
+constexpr float kGapLength = 0.3f;
+constexpr int kDashCount = 48;  // about 36 units of path, past the farthest opponent
+constexpr float kLastLineWidth = 0.05f;
+
+// --- the read-out, canvas units of the 1080 x 1920 layout ----------------------------------
+constexpr Vec2 kRightMiddle{1, 0.5f};
+constexpr float kReadoutX = -92;  // from the right edge to the pill's centre
+constexpr Vec2 kPillSize{148, 76};
+constexpr float kPillRadius = 38;
+constexpr int kNumberSize = 46;
+constexpr float kTravel = 300;                   // the pill's highest and lowest place
+constexpr float kUnitsPerDegree = kTravel / 50;  // the whole clamp of the angle fills the travel
+constexpr Vec2 kTrackSize{14, 2 * kTravel + 40};
+constexpr float kMarkEvery = 10;  // degrees between marks on the track
+constexpr Vec2 kMarkSize{34, 4};
+constexpr Vec2 kLevelMarkSize{56, 6};  // the mark of a level shot
+
+std::shared_ptr<platform::Material> LineMaterial(std::string name) {
+  auto material = std::make_shared<platform::Material>(std::move(name), platform::MaterialShading::Unlit);
+  material->SetTransparent(true);
+  return material;
+}
+
+LineRenderer& Line(platform::World& world, const char* name, platform::Transform& parent, float startWidth,
+                   float endWidth, Color color) {
+  auto& line = world.CreateGameObject(name, &parent).AddComponent<LineRenderer>();
+  line.startWidth = startWidth;
+  line.endWidth = endWidth;
+  line.startColor = color;
+  line.endColor = color;
+  line.castShadows = false;
+  line.SetSharedMaterial(LineMaterial(name));
+  line.SetEnabled(false);
+  return line;
+}
+
+// The live line: a dark band with light dashes along it.
+LineRenderer& LiveLine(platform::World& world, platform::Transform& parent) {
+  LineRenderer& band = Line(world, "AimLine", parent, kBandStartWidth, kBandEndWidth, pal::kBand);
+  band.endColor = pal::kBand.WithAlpha(0);
+  auto& dashed = band.gameObject().AddComponent<DashedLine>();
+  dashed.source = band;
+  dashed.dashLength = kDashLength;
+  dashed.gapLength = kGapLength;
+  dashed.color = pal::kDash;
+  const std::shared_ptr<platform::Material> material = LineMaterial("AimDash");
+  for (int i = 0; i < kDashCount; ++i) {
+    auto& dash = world.CreateGameObject("AimDash" + std::to_string(i), &band.transform()).AddComponent<LineRenderer>();
+    dash.startWidth = kDashWidth;
+    dash.endWidth = kDashWidth;
+    dash.castShadows = false;
+    dash.SetSharedMaterial(material);
+    dash.SetEnabled(false);
+    dashed.dashes.emplace_back(dash);
+  }
+  return band;
+}
+
+template <typename G>
+G& Passive(G& graphic) {
+  graphic.SetRaycastTarget(false);  // the touch area under the read-out takes the drag
+  return graphic;
+}
+
+void Track(platform::World& world, RectTransform& canvas) {
+  RectTransform& track = ui::At(world, "AimTrack", canvas, kRightMiddle, {kReadoutX, 0}, kTrackSize);
+  Passive(ui::Panel(track, pal::kTrack, kTrackSize.x / 2));
+  for (float degrees = -50; degrees <= 50; degrees += kMarkEvery) {
+    const bool level = degrees == 0;
+    RectTransform& mark = ui::At(world, "AimMark" + std::to_string(static_cast<int>(degrees)), track, ui::kCentre,
+                                 {0, degrees * kUnitsPerDegree}, level ? kLevelMarkSize : kMarkSize);
+    Passive(ui::Panel(mark, pal::kTrackMark, 2));
+  }
+}
+
+struct Pill {
+  RectTransform* base = nullptr;
+  platform::Text* number = nullptr;
+};
+
+Pill MakePill(platform::World& world, const char* name, RectTransform& canvas, Color face, Color ink) {
+  RectTransform& base = ui::At(world, name, canvas, kRightMiddle, {kReadoutX, 0}, kPillSize);
+  Passive(ui::Panel(base, face, kPillRadius));
+  platform::Text& number = Passive(ui::Label(ui::Fill(world, std::string(name) + "Text", base), "0", kNumberSize, ink));
+  return {&base, &number};
+}
+
+}  // namespace
+
+AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
+  GameObject& root = world.CreateGameObject("AimPreview");
+  auto& projection = root.AddComponent<DrawProjection>();
+  projection.lineRenderer_Current = LiveLine(world, root.transform());
+  projection.lineRenderer_Last =
+      Line(world, "LastAimLine", root.transform(), kLastLineWidth, kLastLineWidth, pal::kLastLine);
+
+  Track(world, canvas);
+  const Pill ghost = MakePill(world, "GhostAngle", canvas, pal::kGhostPill, pal::kGhostInk);
+  ghost.base->gameObject().SetActive(false);
+  const Pill live = MakePill(world, "AimAngle", canvas, pal::kPill, pal::kPillInk);
+
+  auto& scroller = live.base->gameObject().AddComponent<DrawScroller>();
+  scroller.arcAngleTextBase = *live.base;
+  scroller.arcAngleText = *live.number;
+  scroller.ArcAngleTextBase = *live.base;
+  scroller.GhostArcAngleTextBase = *ghost.base;
+  scroller.GhostArcAngleText = *ghost.number;
+  scroller.yMultiplier = kUnitsPerDegree;
+  scroller.uiYClampMin = -kTravel;
+  scroller.uiYClampMax = kTravel;
+  auto& audio = live.base->gameObject().AddComponent<platform::AudioSource>();
+  audio.SetPlayOnAwake(false);
+  scroller.audioSource = audio;
+  if (const auto* clips = world.TryGet<platform::AudioClipLibrary>())
+    scroller.tickSfx = clips->Find(SoundNames::kAimTick);
+
+  projection.drawScroller = scroller;
+  return {&projection, &scroller};
+}
+
+}  // namespace content::clash
