@@ -340,11 +340,12 @@ namespace aim {
 // Light dashes over a dark band: one of the two always stands out, on sand, snow or water.
 inline const Color kDash = Color::Hex(0xfff6d5);
 inline const Color kBand = Color::Hex(0x1a2238, 0.5f);
-inline const Color kLastLine = Color::Hex(0xffffff, 0.35f);
+inline const Color kLastBand = Color::Hex(0x1a2238, 0.22f);  // the previous shot's: the same, fainter
+inline const Color kLastDash = Color::Hex(0xffffff, 0.5f);
 inline const Color kPill = Color::Hex(0xffd166);
 inline const Color kPillInk = Color::Hex(0x2b1d0e);
-inline const Color kGhostPill = Color::Hex(0xffffff, 0.4f);
-inline const Color kGhostInk = Color::Hex(0x1a2238, 0.75f);
+inline const Color kGhostPill = Color::Hex(0x1a2238, 0.45f);  // the last shot's number
+inline const Color kGhostInk = Color::Hex(0xffffff, 0.9f);
 inline const Color kTrack = Color::Hex(0x1a2238, 0.35f);
 inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
 }  // namespace aim

@@ -29,13 +29,59 @@ namespace pal = palette::aim;
 namespace {
 
 // --- the lines, world units ----------------------------------------------------------------
-constexpr float kBandStartWidth = 0.16f;
-constexpr float kBandEndWidth = 0.1f;
-constexpr float kDashWidth = 0.075f;
-constexpr float kDashLength = 0.45f;
-constexpr float kGapLength = 0.3f;
-constexpr int kDashCount = 48;  // about 36 units of path, past the farthest opponent
-constexpr float kLastLineWidth = 0.05f;
+// How a trajectory is drawn: a band with dashes along it.
+struct LineLook {
+  float bandStartWidth;
+  float bandEndWidth;
+  Color band;
+  float dashWidth;
+  float dashLength;
+  float gapLength;
+  Color dash;
+};
+constexpr int kDashCount = 40;  // about 36 units of the live path, past the farthest opponent
+const LineLook kLiveLook{0.13f, 0.08f, pal::kBand, 0.075f, 0.6f, 0.3f, pal::kDash};
+const LineLook kLastLook{0.08f, 0.05f, pal::kLastBand, 0.045f, 0.35f, 0.3f, pal::kLastDash};
+
+std::shared_ptr<platform::Material> LineMaterial(std::string name) {
+  auto material = std::make_shared<platform::Material>(std::move(name), platform::MaterialShading::Unlit);
+  material->SetTransparent(true);
+  return material;
+}
+
+LineRenderer& Line(platform::World& world, std::string name, platform::Transform& parent, float startWidth,
+                   float endWidth, Color color) {
+  auto& line = world.CreateGameObject(name, &parent).AddComponent<LineRenderer>();
+  line.startWidth = startWidth;
+  line.endWidth = endWidth;
+  line.startColor = color;
+  line.endColor = color;
+  line.castShadows = false;
+  line.SetSharedMaterial(LineMaterial(std::move(name)));
+  line.SetEnabled(false);
+  return line;
+}
+
+// The line the projection writes its points into; the look is its DashedLine's, so it has no
+// width of its own.
+LineRenderer& TrajectoryLine(platform::World& world, const std::string& name, platform::Transform& parent,
+                             const LineLook& look) {
+  LineRenderer& points = Line(world, name, parent, 0, 0, Color::Clear());
+  auto& dashed = points.gameObject().AddComponent<DashedLine>();
+  dashed.source = points;
+  LineRenderer& band =
+      Line(world, name + "Band", points.transform(), look.bandStartWidth, look.bandEndWidth, look.band);
+  band.endColor = look.band.WithAlpha(0);
+  dashed.band = band;
+  dashed.dashLength = look.dashLength;
+  dashed.gapLength = look.gapLength;
+  dashed.color = look.dash;
+  for (int i = 0; i < kDashCount; ++i) {
+    dashed.dashes.emplace_back(
+        Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth, look.dashWidth, look.dash));
+  }
+  return points;
+}
 
 // --- the read-out, canvas units of the 1080 x 1920 layout ----------------------------------
 constexpr Vec2 kRightMiddle{1, 0.5f};
@@ -49,47 +95,6 @@ constexpr Vec2 kTrackSize{14, 2 * kTravel + 40};
 constexpr float kMarkEvery = 10;  // degrees between marks on the track
 constexpr Vec2 kMarkSize{34, 4};
 constexpr Vec2 kLevelMarkSize{56, 6};  // the mark of a level shot
-
-std::shared_ptr<platform::Material> LineMaterial(std::string name) {
-  auto material = std::make_shared<platform::Material>(std::move(name), platform::MaterialShading::Unlit);
-  material->SetTransparent(true);
-  return material;
-}
-
-LineRenderer& Line(platform::World& world, const char* name, platform::Transform& parent, float startWidth,
-                   float endWidth, Color color) {
-  auto& line = world.CreateGameObject(name, &parent).AddComponent<LineRenderer>();
-  line.startWidth = startWidth;
-  line.endWidth = endWidth;
-  line.startColor = color;
-  line.endColor = color;
-  line.castShadows = false;
-  line.SetSharedMaterial(LineMaterial(name));
-  line.SetEnabled(false);
-  return line;
-}
-
-// The live line: a dark band with light dashes along it.
-LineRenderer& LiveLine(platform::World& world, platform::Transform& parent) {
-  LineRenderer& band = Line(world, "AimLine", parent, kBandStartWidth, kBandEndWidth, pal::kBand);
-  band.endColor = pal::kBand.WithAlpha(0);
-  auto& dashed = band.gameObject().AddComponent<DashedLine>();
-  dashed.source = band;
-  dashed.dashLength = kDashLength;
-  dashed.gapLength = kGapLength;
-  dashed.color = pal::kDash;
-  const std::shared_ptr<platform::Material> material = LineMaterial("AimDash");
-  for (int i = 0; i < kDashCount; ++i) {
-    auto& dash = world.CreateGameObject("AimDash" + std::to_string(i), &band.transform()).AddComponent<LineRenderer>();
-    dash.startWidth = kDashWidth;
-    dash.endWidth = kDashWidth;
-    dash.castShadows = false;
-    dash.SetSharedMaterial(material);
-    dash.SetEnabled(false);
-    dashed.dashes.emplace_back(dash);
-  }
-  return band;
-}
 
 template <typename G>
 G& Passive(G& graphic) {
@@ -125,9 +130,8 @@ Pill MakePill(platform::World& world, const char* name, RectTransform& canvas, C
 AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
   GameObject& root = world.CreateGameObject("AimPreview");
   auto& projection = root.AddComponent<DrawProjection>();
-  projection.lineRenderer_Current = LiveLine(world, root.transform());
-  projection.lineRenderer_Last =
-      Line(world, "LastAimLine", root.transform(), kLastLineWidth, kLastLineWidth, pal::kLastLine);
+  projection.lineRenderer_Current = TrajectoryLine(world, "AimLine", root.transform(), kLiveLook);
+  projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook);
 
   Track(world, canvas);
   const Pill ghost = MakePill(world, "GhostAngle", canvas, pal::kGhostPill, pal::kGhostInk);

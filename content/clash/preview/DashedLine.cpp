@@ -9,9 +9,11 @@ namespace content::clash {
 using platform::LineRenderer;
 using platform::Vec3;
 
-void DashedLine::ShowDashes(bool visible) {
+// Effects draw in the order they were turned on: the band goes first, every time.
+void DashedLine::Show(bool visible) {
   if (shown_ == visible) return;
   shown_ = visible;
+  if (LineRenderer* under = band.get()) under->SetEnabled(visible);
   for (const platform::Ref<LineRenderer>& dash : dashes) {
     if (LineRenderer* line = dash.get()) line->SetEnabled(visible);
   }
@@ -21,22 +23,15 @@ void DashedLine::PlaceDash(std::size_t index, const Vec3& from, const Vec3& to) 
   LineRenderer* dash = dashes[index].get();
   if (!dash) return;
   const float span = static_cast<float>(std::max<std::size_t>(dashes.size() - 1, 1));
-  const float alphaFrom = platform::math::Lerp(color.a, endAlpha, static_cast<float>(index) / span);
-  const float alphaTo = platform::math::Lerp(color.a, endAlpha, static_cast<float>(index + 1) / span);
   dash->SetPositionCount(2);
   dash->SetPosition(0, from);
   dash->SetPosition(1, to);
-  dash->startColor = color.WithAlpha(alphaFrom);
-  dash->endColor = color.WithAlpha(alphaTo);
+  dash->startColor = color.WithAlpha(platform::math::Lerp(color.a, endAlpha, static_cast<float>(index) / span));
+  dash->endColor = color.WithAlpha(platform::math::Lerp(color.a, endAlpha, static_cast<float>(index + 1) / span));
 }
 
-// Walks the source's polyline by length, alternating dash and gap, until the pool runs out.
-void DashedLine::LateUpdate() {
-  const LineRenderer* line = source.get();
-  const bool visible = line && line->isActiveAndEnabled() && line->positionCount() >= 2;
-  ShowDashes(visible);
-  if (!visible) return;
-  const std::vector<Vec3>& path = line->positions();
+// Walks the path by length, alternating dash and gap, until the pool runs out.
+void DashedLine::LayDashes(const std::vector<Vec3>& path) {
   std::size_t dash = 0;
   bool drawing = true;
   float left = dashLength;  // of the current dash or gap
@@ -59,6 +54,15 @@ void DashedLine::LateUpdate() {
   for (; dash < dashes.size(); ++dash) {
     if (LineRenderer* unused = dashes[dash].get()) unused->SetPositionCount(0);
   }
+}
+
+void DashedLine::LateUpdate() {
+  const LineRenderer* line = source.get();
+  const bool visible = line && line->isActiveAndEnabled() && line->positionCount() >= 2;
+  Show(visible);
+  if (!visible) return;
+  if (LineRenderer* under = band.get()) under->SetPositions(line->positions());
+  LayDashes(line->positions());
 }
 
 }  // namespace content::clash

@@ -1,7 +1,8 @@
-// Lays short dashes along another line's points, so a trajectory reads as a dashed path. The
-// dashes are a fixed pool of two-point lines moved every frame (no allocation), brightest at the
-// start and fading along the path; they show only while the source line is on and has points,
-// and turn on after it, so they draw over it.
+// The look of a trajectory line: a dark band along another line's points with light dashes on
+// it, so the path reads over light and dark ground alike. The source line holds the points only
+// (the builder draws it with no width); the band and a fixed pool of two-point dashes are moved
+// every frame without allocating, the dashes fading along the path. They show only while the
+// source is on and has points, and always turn on band first, so the dashes draw over it.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,7 @@ namespace content::clash {
 class DashedLine final : public platform::Component {
  public:
   platform::Ref<platform::LineRenderer> source;
+  platform::Ref<platform::LineRenderer> band;
   std::vector<platform::Ref<platform::LineRenderer>> dashes;
   float dashLength = 0.45f;  // world units along the path
   float gapLength = 0.3f;
@@ -29,7 +31,8 @@ class DashedLine final : public platform::Component {
   void LateUpdate() override;
 
  private:
-  void ShowDashes(bool visible);
+  void Show(bool visible);
+  void LayDashes(const std::vector<platform::Vec3>& path);
   // Places dash `index` from `from` to `to` and fades it by its place in the pool.
   void PlaceDash(std::size_t index, const platform::Vec3& from, const platform::Vec3& to);
 
