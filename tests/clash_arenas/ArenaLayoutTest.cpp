@@ -118,6 +118,32 @@ TEST_P(ArenaLayoutTest, EverySpawnPointStandsOnClearGround) {
   }
 }
 
+// The views over an archer's shoulder and from behind it need the space there: from its chest
+// back past its right shoulder to where an overview of the duel would stand.
+TEST_P(ArenaLayoutTest, EveryArcherHasRoomBehindItForTheCamera) {
+  ASSERT_NE(handler, nullptr);
+  constexpr Vec3 kOverview{1.6f, 3.2f, -6.5f};  // right, up, back of the feet
+  constexpr int kSamples = 12;
+  const std::vector<Feet> pairs = PairsOf(*handler);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (const bool player : {true, false}) {
+      const Vec3& feet = player ? pairs[i].player : pairs[i].opponent;
+      const Vec3& other = player ? pairs[i].opponent : pairs[i].player;
+      const Vec3 facing = glm::normalize(HorizontalProjection(other - feet));
+      const Vec3 right = glm::cross(Vec3(0, 1, 0), facing);
+      const Vec3 chest = feet + Vec3(0, kAimHeight, 0);
+      const Vec3 overview = feet + right * kOverview.x + Vec3(0, kOverview.y, 0) + facing * kOverview.z;
+      std::array<platform::Collider*, 4> inside{};
+      for (int sample = 1; sample <= kSamples; ++sample) {
+        const Vec3 at = glm::mix(chest, overview, static_cast<float>(sample) / kSamples);
+        EXPECT_EQ(physics().OverlapSphere(at, 0.3f, inside, kScenery, QueryTriggerInteraction::Ignore), 0)
+            << "pair " << i << (player ? ", behind the player" : ", behind the opponent") << ", at " << sample << ": "
+            << (inside[0] ? inside[0]->gameObject().name() : "");
+      }
+    }
+  }
+}
+
 TEST_P(ArenaLayoutTest, PairsDifferInDistanceWithOneOnALedgeAndOneAcrossADip) {
   ASSERT_NE(handler, nullptr);
   std::vector<float> distances;

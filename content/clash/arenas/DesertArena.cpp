@@ -1,6 +1,7 @@
 // RoundModeDesert: a sun-baked basin. Sand with a dry wash cut across it, two layered sandstone
 // ledges, the broken colonnade and gateway of a ruined temple behind the far side, saguaro cacti,
 // rocks and scrub, and dunes all round the horizon.
+#include <cmath>
 #include <iterator>
 
 #include "clash/match/EnvironmentHandlerRoundMode.h"
@@ -28,7 +29,7 @@ namespace pal = palette::arena_desert;
 constexpr clash::SpawnPair kPairs[] = {{.player = {-9, 0, -6.5f}, .opponent = {-11, 0, 6.5f}},
                                        {.player = {4, 0, -8.5f}, .opponent = {6.5f, 0, 8.5f}},
                                        {.player = {0.5f, 0, -3.5f}, .opponent = {-2, 2.2f, 12}},
-                                       {.player = {8, 2.8f, -12}, .opponent = {2.5f, 0, 8}}};
+                                       {.player = {10.5f, 2.8f, -13.5f}, .opponent = {6, 0, 6.5f}}};
 
 // --- light ---------------------------------------------------------------------------------------
 constexpr Vec3 kSunEuler{42, 28, 0};  // high and from behind the player's left shoulder
@@ -46,6 +47,8 @@ constexpr float kSandTile = 4;  // metres a repeat of the ripples
 constexpr Rect kWash{.min = {-4, -2.2f}, .max = {13, 2.2f}};
 constexpr float kWashFloor = -1.3f;
 constexpr float kWashDepth = 1;
+constexpr float kBankRun = 1.1f;  // how far in from the wash's edge each bank meets its bed
+constexpr float kBankThickness = 0.3f;
 // Stones lying along the wash's banks, and shingle on its floor.
 constexpr Vec3 kBankStones[] = {{-3.4f, 0.05f, -2.6f}, {1.5f, 0, 2.7f}, {9.5f, 0.05f, -2.7f}, {12.2f, 0, 2.5f}};
 constexpr Vec3 kBankStoneSize{1.4f, 0.7f, 1.1f};
@@ -58,12 +61,12 @@ struct Ledge {
   float top;
 };
 constexpr Ledge kFarLedge{.base = {.min = {-6.4f, 9.6f}, .max = {2.4f, 18.4f}}, .top = 2.2f};
-constexpr Ledge kNearLedge{.base = {.min = {4.4f, -16.6f}, .max = {12.6f, -9.4f}}, .top = 2.8f};
+constexpr Ledge kNearLedge{.base = {.min = {7, -18}, .max = {15, -11}}, .top = 2.8f};
 constexpr int kTiers = 3;
 constexpr float kTierInset = 0.4f;
 constexpr float kLedgeTile = 2.5f;
-constexpr Vec3 kLedgeRocks[] = {{-6.8f, 0.2f, 12}, {2.6f, 0.3f, 16.5f}, {-4.5f, 0.2f, 19},
-                                {13, 0.3f, -12},   {10, 0.2f, -17},     {4.2f, 0.25f, -15}};
+constexpr Vec3 kLedgeRocks[] = {{-6.8f, 0.2f, 12},     {2.6f, 0.3f, 16.5f}, {-4.5f, 0.2f, 19},
+                                {15.4f, 0.3f, -13.5f}, {12, 0.2f, -18.6f},  {6.6f, 0.25f, -16}};
 constexpr Vec3 kLedgeRockSize{1.8f, 1.2f, 1.5f};
 
 // --- the ruined temple behind the far side -------------------------------------------------------
@@ -138,6 +141,37 @@ constexpr Mound kDunes[] = {{.at = {-30, -3, 48}, .size = {40, 10, 22}}, {.at = 
                             {.at = {44, -3, -4}, .size = {28, 8, 40}},   {.at = {-20, -3, -40}, .size = {40, 9, 22}},
                             {.at = {22, -3, -44}, .size = {40, 10, 24}}};
 constexpr float kDuneCoreShare = 0.6f;
+
+// A bank sloping from the wash's edge down to its bed: `inward` (along x or z) points from the
+// edge into the wash, `length` runs along the edge.
+void Bank(platform::World& world, Transform& parent, const Vec3& edge, const Vec3& inward, float length,
+          const std::shared_ptr<platform::Material>& material) {
+  const float drop = -kWashFloor;
+  const float slope = std::sqrt(kBankRun * kBankRun + drop * drop);
+  const Vec3 normal = glm::normalize(Vec3(0, kBankRun, 0) + inward * drop);
+  const Vec3 middle = edge + inward * (kBankRun * 0.5f) + Vec3(0, -drop * 0.5f, 0) - normal * (kBankThickness * 0.5f);
+  // The slope runs along the box's local z when the bank faces along z, along its local x otherwise.
+  const bool alongZ = std::abs(inward.z) > 0;
+  const Vec3 size = alongZ ? Vec3(length, kBankThickness, slope) : Vec3(slope, kBankThickness, length);
+  clash::Land(world, parent, "WashBank", PrimitiveType::Box,
+              {.position = middle,
+               .scale = size,
+               .euler = platform::math::EulerAngles(platform::math::FromToRotation({0, 1, 0}, normal))},
+              material, ClashObjectType::Sand);
+}
+
+void Wash(platform::World& world, Transform& parent) {
+  const Vec3 size{kWash.max.x - kWash.min.x, kWashDepth, kWash.max.y - kWash.min.y};
+  clash::Slab(world, parent, "WashBed", kWash, kWashFloor, kWashDepth,
+              clash::TiledOver(pal::kWashBed, Surface::Sand, size, kSandTile * 0.5f, "WashBed"), ClashObjectType::Sand);
+  const auto bank = Textured(pal::kDune, Surface::Sand, {size.x / kSandTile, 1}, "WashBank");
+  const float midX = (kWash.min.x + kWash.max.x) * 0.5f;
+  const float midZ = (kWash.min.y + kWash.max.y) * 0.5f;
+  Bank(world, parent, {midX, 0, kWash.min.y}, {0, 0, 1}, size.x, bank);
+  Bank(world, parent, {midX, 0, kWash.max.y}, {0, 0, -1}, size.x, bank);
+  Bank(world, parent, {kWash.min.x, 0, midZ}, {1, 0, 0}, size.z, bank);
+  Bank(world, parent, {kWash.max.x, 0, midZ}, {-1, 0, 0}, size.z, bank);
+}
 
 void Tiers(platform::World& world, Transform& parent, const Ledge& ledge) {
   const float step = ledge.top / kTiers;
@@ -241,10 +275,7 @@ void BuildRoundModeDesert(platform::World& world, platform::Scene& scene) {
       {.clouds = kClouds, .sun = kSunAt, .cloud = pal::kCloud, .disc = pal::kSunDisc, .halo = pal::kSunHalo});
   Transform& at = root.transform();
   clash::GroundAround(world, at, kGround, kWash, 0, pal::kSand, Surface::Sand, kSandTile, ClashObjectType::Sand);
-  const Vec3 washSize{kWash.max.x - kWash.min.x, kWashDepth, kWash.max.y - kWash.min.y};
-  clash::Slab(world, at, "WashBed", kWash, kWashFloor, kWashDepth,
-              clash::TiledOver(pal::kWashBed, Surface::Sand, washSize, kSandTile * 0.5f, "WashBed"),
-              ClashObjectType::Sand);
+  Wash(world, at);
   const auto rock = Textured(pal::kRock, Surface::Sand, {1, 1}, "Rock");
   for (const Vec3& stone : kBankStones)
     Boulder(world, at, {.position = stone, .scale = kBankStoneSize, .euler = {0, 40, 8}}, rock);

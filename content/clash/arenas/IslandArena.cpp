@@ -30,7 +30,7 @@ namespace pal = palette::arena_island;
 // player up on the rock outcrop.
 constexpr clash::SpawnPair kPairs[] = {{.player = {0, 0, -13}, .opponent = {1.5f, 0, 0}},
                                        {.player = {5, 0, 2}, .opponent = {7, 0, 19.5f}},
-                                       {.player = {-3, 0, -11}, .opponent = {-10, 2, 2.2f}},
+                                       {.player = {-2.5f, 0, -12}, .opponent = {-7, 2, 2.6f}},
                                        {.player = {8.5f, 2.6f, -13}, .opponent = {1, 0, 5.5f}}};
 
 // --- light ---------------------------------------------------------------------------------------
@@ -67,16 +67,17 @@ constexpr float kSandTile = 4;
 constexpr Vec2 kCover[] = {{0.707f, 0.707f}, {0.95f, 0.31f}, {0.31f, 0.95f}};
 
 // --- the stilt hut: its deck is the opponent's ledge ----------------------------------------------
-constexpr Rect kDeck{.min = {-13, 1}, .max = {-7, 6}};
+// The hut stands on the deck's left end; the opponent on the open boards to its right.
+constexpr Rect kDeck{.min = {-14, 0.5f}, .max = {-5, 6}};
 constexpr float kDeckTop = 2;
 constexpr float kDeckDepth = 0.2f;
 constexpr float kStiltInset = 0.2f;
 constexpr float kStiltDiameter = 0.28f;
-constexpr Rect kHutWalls{.min = {-12.4f, 3.4f}, .max = {-7.6f, 5.8f}};
+constexpr Rect kHutWalls{.min = {-13.6f, 1.2f}, .max = {-10.4f, 5.3f}};
 constexpr float kHutHeight = 2.1f;
 constexpr float kRoofPitch = 38;
 constexpr Vec3 kDoorSize{0.9f, 1.6f, 0.06f};
-constexpr Vec3 kLadderFoot{-7.4f, 0, 0.2f};
+constexpr Vec3 kLadderFoot{-5.6f, 0, -0.3f};
 constexpr int kRungs = 6;
 constexpr float kLadderLean = 18;  // degrees from upright
 constexpr float kLadderWidth = 0.6f;
@@ -158,7 +159,7 @@ void StiltHut(platform::World& world, Transform& parent) {
       .GetComponent<platform::MeshRenderer>()
       ->castShadows = true;
   const float stiltHalf = (kDeckTop - kDeckDepth) * 0.5f;
-  for (float x : {kDeck.min.x + kStiltInset, kDeck.max.x - kStiltInset}) {
+  for (float x : {kDeck.min.x + kStiltInset, (kDeck.min.x + kDeck.max.x) * 0.5f, kDeck.max.x - kStiltInset}) {
     for (float z : {kDeck.min.y + kStiltInset, kDeck.max.y - kStiltInset}) {
       Solid(world, parent, "Stilt", PrimitiveType::Cylinder,
             {.position = {x, stiltHalf, z}, .scale = {kStiltDiameter, stiltHalf, kStiltDiameter}}, stilt);

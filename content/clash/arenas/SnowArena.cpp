@@ -70,11 +70,21 @@ struct Rock {
   Vec3 at;
   Vec3 size;
 };
-constexpr Rock kRocks[] = {
-    {.at = {-8, 0.3f, -12}, .size = {2.2f, 1.8f, 2}},    {.at = {-0.2f, 0.4f, -16}, .size = {2, 2, 2.2f}},
-    {.at = {5.6f, 0.3f, 14}, .size = {2, 1.6f, 2.4f}},   {.at = {15.4f, 0.4f, 12}, .size = {2.4f, 2, 2}},
-    {.at = {-14, 0.2f, 0}, .size = {1.6f, 1.1f, 1.4f}},  {.at = {18, 0.2f, 5}, .size = {1.8f, 1.2f, 1.5f}},
-    {.at = {-5, 0.15f, 14}, .size = {1.2f, 0.8f, 1.1f}}, {.at = {16, 0.15f, -9}, .size = {1.4f, 0.9f, 1.2f}}};
+constexpr Rock kRocks[] = {{.at = {-8, 0.3f, -12}, .size = {2.2f, 1.8f, 2}},
+                           {.at = {-0.2f, 0.4f, -16}, .size = {2, 2, 2.2f}},
+                           {.at = {5.6f, 0.3f, 14}, .size = {2, 1.6f, 2.4f}},
+                           {.at = {15.4f, 0.4f, 12}, .size = {2.4f, 2, 2}},
+                           {.at = {-14, 0.2f, 0}, .size = {1.6f, 1.1f, 1.4f}},
+                           {.at = {18, 0.2f, 5}, .size = {1.8f, 1.2f, 1.5f}},
+                           {.at = {-5, 0.15f, 14}, .size = {1.2f, 0.8f, 1.1f}},
+                           {.at = {16, 0.15f, -9}, .size = {1.4f, 0.9f, 1.2f}},
+                           // heaped against the ledges' fronts, their tops under the ledges' tops
+                           {.at = {-6.5f, 0.9f, -10.4f}, .size = {2.4f, 2.2f, 1.8f}},
+                           {.at = {-3.2f, 0.7f, -10.3f}, .size = {2.8f, 1.8f, 1.6f}},
+                           {.at = {-1, 1, -10.8f}, .size = {2, 2.4f, 2}},
+                           {.at = {7.5f, 0.8f, 10.8f}, .size = {2.6f, 2, 1.8f}},
+                           {.at = {11.5f, 0.6f, 10.7f}, .size = {3, 1.6f, 1.6f}},
+                           {.at = {14.6f, 0.8f, 11.3f}, .size = {2, 2, 2}}};
 constexpr float kRockCapShare = 0.35f;  // of the rock's height: the snow resting on it
 
 // --- pines ---------------------------------------------------------------------------------------
@@ -221,7 +231,7 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
   for (const Ledge& ledge : kLedges) {
     const Vec3 size{ledge.rect.max.x - ledge.rect.min.x, ledge.top - kCapDepth, ledge.rect.max.y - ledge.rect.min.y};
     clash::Slab(world, at, "Ledge", ledge.rect, ledge.top - kCapDepth, size.y,
-                clash::TiledOver(pal::kRockDark, Surface::Sand, {size.x, 1, size.y}, kRockTile, "LedgeRock"),
+                clash::TiledOver(pal::kRock, Surface::Sand, {size.x, 1, size.z}, kRockTile, "LedgeRock"),
                 ClashObjectType::Sand)
         .GetComponent<platform::MeshRenderer>()
         ->castShadows = true;
