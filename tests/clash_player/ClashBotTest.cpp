@@ -1,8 +1,9 @@
 // The clash bot through the real touch path: its dragged shot lands on the opponent with every
 // kind of weapon at the distances and heights the arenas' spawn pairs span, at the match's
-// starting speed, and its assisted turn throws once the aim has locked.
+// starting speed, and through the weapon panel it picks a spear and takes the aim assistance.
 #include "PlayerFixture.h"
 #include "app/bots/ClashBot.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace clash_player_test {
 namespace {
@@ -57,17 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::ValuesIn(kPairs)),
     [](const auto& param) { return std::string(NameOf(std::get<0>(param.param))) + std::get<1>(param.param).name; });
 
-TEST_F(BotTest, AnAssistedAimIsThrownWithATapOnceItHasLocked) {
-  GiveTurn();
-  player->AutoAim();  // no weapon panel here: the assistance arrives as the panel's event would
-  for (double t = 0; t < 10 && player->canShoot; t += kFrame) {
-    EXPECT_TRUE(player->canShoot && (player->targetLocked || bot.shotsFired() == 0));
-    bot.BeforeFrame(world);
-    host.RunFrames(1);
+TEST_F(BotTest, ItPicksASpearOnItsSecondTurnAndTakesTheAimAssistanceOnItsThird) {
+  auto& store = world.Get<KeyValueStore>();
+  for (int turn = 1; turn <= 3; ++turn) {
+    GiveTurn();
+    for (double t = 0; t < 10 && player->canShoot; t += kFrame) {
+      bot.BeforeFrame(world);
+      host.RunFrames(1);
+    }
+    ASSERT_FALSE(player->canShoot) << "turn " << turn << " was never thrown";
+    host.RunSeconds(5);
   }
-  EXPECT_FALSE(player->canShoot);
-  EXPECT_EQ(bot.shotsFired(), 1);
+  EXPECT_EQ(bot.shotsFired(), 3);
+  EXPECT_EQ(bot.weaponPicks(), 1);
+  EXPECT_EQ(player->currentWeaponType, DaderedOdidaWeaponType::Spear);
   EXPECT_EQ(bot.assistedShots(), 1);
+  EXPECT_EQ(store.GetInt(WeaponInventory::AimAssistanceCount, WeaponInventory::kDefaultAimAssistance),
+            WeaponInventory::kDefaultAimAssistance - 1);
 }
 
 }  // namespace
