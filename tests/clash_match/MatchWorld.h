@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,9 +74,15 @@ class MatchWorld {
                                      [this](platform::World& w, platform::Scene&) { BuildTestArena(w); });
     }
     BuildRunObjects();
-    launch.host().SetBeforeFrame([](platform::World& w) { testsupport::WaitForStandIns(w); });
+    launch.host().SetBeforeFrame([this](platform::World& w) {
+      testsupport::WaitForStandIns(w);
+      if (player_) player_(w);
+    });
     StartMatch();
   }
+
+  // Who plays the player's side: called before every frame (a bot on the real touch path).
+  void PlayWith(std::function<void(platform::World&)> player) { player_ = std::move(player); }
 
   // Starts a match as matchmaking ends one and runs until its controller scene has started.
   void StartMatch() {
@@ -130,6 +137,8 @@ class MatchWorld {
   content::GameData* data = nullptr;
 
  private:
+  std::function<void(platform::World&)> player_;
+
   void BuildTestArena(platform::World& w) {
     platform::GameObject& ground = w.CreateGameObject("Sand");
     ground.transform().SetPosition({0, -0.5f, 0});

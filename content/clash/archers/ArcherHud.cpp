@@ -60,7 +60,7 @@ ArcherHudParts BuildArcherHud(platform::World& world, platform::RectTransform& c
   platform::RectTransform& frame =
       ui::At(world, name + "TurnFrame", canvas, ui::kTopCentre, {0, kBannerY}, kBannerSize);
   platform::RectTransform& banner = ui::Movable(world, name + "Turn", frame, kBannerSize);
-  ui::Panel(banner, pal::kToast, 40);
+  ui::Panel(banner, pal::kToast, 40).SetRaycastTarget(false);  // a banner never takes the play area's touches
   ui::Label(ui::Fill(world, name + "TurnText", banner), turnText, kBannerTextSize, pal::kToastInk, 0);
   platform::GameObject& group = banner.transform().parent()->gameObject();  // what the clips scale
   group.transform().SetLocalScale({0, 0, 1});

@@ -3,17 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "clash/inventory/WeaponInventory.h"
 #include "clash/match/ArenaViewFraming.h"
 #include "clash/match/GamePlayUIRoundMode.h"
 #include "clash/match/SpawnHandler.h"
 #include "clash/match/VsModeManager.h"
 #include "clash/npc/ArcheryNpc.h"
 #include "clash/player/ArcheryPlayer.h"
+#include "clash/preview/DrawProjection.h"
+#include "clash/preview/DrawScroller.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/clash/archers/ArcherAssembly.h"
 #include "content/clash/controller/RoundModeHud.h"
+#include "content/clash/inventory/WeaponPanel.h"
+#include "content/clash/preview/AimPreview.h"
 #include "content/clash/weapons/WeaponModels.h"
 #include "content/classic/SceneryKit.h"
 #include "content/sounds/SoundNames.h"
@@ -28,6 +33,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 
@@ -50,11 +56,10 @@ constexpr ViewFrame kOverviewFrame{4.2f, 4.6f, -8.5f, 0, 0.43f, 1.3f};
 constexpr ViewFrame kOpeningFrame{-6.5f, 9.5f, -11, 0, 0.62f, 0.4f};
 
 // --- the marker over the opponent during the player's turns ---------------------------------------
-constexpr Vec3 kMarkerHeight{0, 2.9f, 0};
-constexpr Vec3 kMarkerTipScale{0.55f, 0.7f, 0.55f};
-constexpr Vec3 kMarkerCapScale{0.32f, 0.32f, 0.32f};
-constexpr Vec3 kMarkerCapOffset{0, 0.55f, 0};
-constexpr float kMarkerBob = 0.25f;
+// Just over the head, under the turn banner as the player's aim view frames the opponent.
+constexpr Vec3 kMarkerHeight{0, 2.4f, 0};
+constexpr Vec3 kMarkerTipScale{0.42f, 0.5f, 0.42f};
+constexpr float kMarkerBob = 0.15f;
 constexpr float kMarkerBobSeconds = 0.9f;
 
 platform::AudioClipPtr Clip(platform::World& world, std::string_view name) {
@@ -77,11 +82,10 @@ void MainCamera(platform::World& world) {
   world.Get<platform::CameraDirector>().blendTime = kBlendSeconds;
 }
 
-// Built inactive, so that the archer wakes up only once the builder has linked it.
+// The archers take up their links in Start, so the builder links them after assembling them.
 template <typename Archer>
 Archer& Fighter(platform::World& world, std::string_view name, CharacterType character) {
   GameObject& object = world.CreateGameObject(std::string(name));
-  object.SetActive(false);
   auto& archer = object.AddComponent<Archer>();
   archer.characterType = character;
   clash::AssembleArcher(world, archer);
@@ -93,8 +97,6 @@ GameObject& Marker(platform::World& world, ArcheryNpc& opponent) {
   marker.transform().SetLocalPosition(kMarkerHeight);
   GameObject& bob = world.CreateGameObject("Bob", &marker.transform());
   Shape(world, bob.transform(), "Tip", platform::PrimitiveType::Cone, {{0, 0, 0}, kMarkerTipScale, {180, 0, 0}},
-        Glow(pal::kMarker, pal::kMarkerGlow, "Marker"));
-  Shape(world, bob.transform(), "Cap", platform::PrimitiveType::Sphere, {kMarkerCapOffset, kMarkerCapScale, {}},
         Glow(pal::kMarker, pal::kMarkerGlow, "Marker"));
   auto clip = std::make_shared<platform::AnimationClip>("MarkerBob", platform::WrapMode::Loop);
   clip->Position("Bob", 0, {0, 0, 0})
@@ -114,6 +116,24 @@ void WireTouchArea(platform::EventTrigger& touch, ArcheryPlayer& player) {
   touch.onPointerUp.Subscribe([archer](platform::PointerEventData&) {
     if (archer) archer->OnPointerUp();
   });
+}
+
+// The weapon panel and the aim preview over the play area, under the pause overlay.
+void AimingParts(platform::World& world, platform::RectTransform& screen, ArcheryPlayer& player, ArcheryNpc& opponent) {
+  WeaponInventory& inventory = clash::BuildWeaponPanel(world, screen);
+  player.weaponInventory = inventory;
+  opponent.weaponInventory = inventory;
+  platform::Ref<ArcheryPlayer> archer = player;
+  inventory.OnWeaponSwitch.Subscribe([archer](const ArcheryWeaponInfo& weapon) {
+    if (archer) archer->OnWeaponUpdated(weapon);
+  });
+  inventory.OnAimAssistance.Subscribe([archer] {
+    if (archer) archer->AutoAim();
+  });
+  const clash::AimPreviewParts preview = clash::BuildAimPreview(world, screen);
+  preview.projection->archeryPlayer = player;
+  player.drawProjection = preview.projection;
+  player.drawScroller = preview.scroller;
 }
 
 VsModeManager& Manager(platform::World& world, ArcheryPlayer& player, ArcheryNpc& opponent,
@@ -164,6 +184,7 @@ void BuildRoundModeController(platform::World& world, platform::Scene&) {
   hud.roundModeData = &data.roundModeDataScriptable;
   const RoundModeHudParts parts = BuildRoundModeHud(world, data, player, opponent, hud);
   WireTouchArea(*parts.touchArea, player);
+  AimingParts(world, *parts.gameplayScreen->GetComponent<platform::RectTransform>(), player, opponent);
 
   player.enemy = opponent;
   player.inventoryDataScriptable = &data.inventoryDataScriptable;
@@ -179,10 +200,8 @@ void BuildRoundModeController(platform::World& world, platform::Scene&) {
   spawns.m_Players = {platform::Ref<BaseArcher>(player), platform::Ref<BaseArcher>(opponent)};
   Views(world, manager, player, opponent);
 
-  for (BaseArcher* archer : {static_cast<BaseArcher*>(&player), static_cast<BaseArcher*>(&opponent)}) {
-    archer->gameObject().SetActive(true);
-    archer->UpDateUiAndHealth();
-  }
+  player.UpDateUiAndHealth();
+  opponent.UpDateUiAndHealth();
 }
 
 }  // namespace content
