@@ -39,7 +39,7 @@ void ArcheryNpc::Start() {
   UpDateUiAndHealth();
   if (platform::Animator* animator = m_Animator.get()) animator->SetTrigger(kActionTrigger);
   npcDifficulty = DifficultyForWins(gamePlayUi ? gamePlayUi->GetTotalWins() : 0);
-  shootPower = kStartingShootPower;
+  shootPower = kStartingShootPower;  // whatever the assembly gave; raised shots keep it raised from here
 }
 
 float ArcheryNpc::DifficultyForWins(int wins) {

@@ -41,9 +41,10 @@ bool DrawProjection::Parabola(const Vec3& velocity, std::vector<Vec3>& out) cons
 void DrawProjection::Update() {
   if (!isActivated || !ShowProjection()) return;
   const ArcheryPlayer& player = *archeryPlayer;
-  const platform::Transform& launch = *player.CurrentSpawnPoint();
-  startingPosition = launch.position() + horizontalOffset;
-  startingVelocity = (launch.up() + upRotationOffset) * player.shootPower;
+  const platform::Transform* launch = player.CurrentSpawnPoint();
+  if (!launch) return;
+  startingPosition = launch->position() + horizontalOffset;
+  startingVelocity = (launch->up() + upRotationOffset) * player.shootPower;
   if (!Parabola(startingVelocity, points)) return;
   if (LineRenderer* line = lineRenderer_Current.get()) line->SetPositions(points);
 }

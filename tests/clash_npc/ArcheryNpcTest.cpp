@@ -76,6 +76,35 @@ INSTANTIATE_TEST_SUITE_P(Shots, NpcShotTest,
                                            ShotCase{"SpoiltFar", {3, 0, 14}, 0, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+struct SpanCase {
+  const char* name;
+  Vec3 playerAt;
+};
+
+class NpcAgainstANewPlayer : public NpcTest, public ::testing::WithParamInterface<SpanCase> {};
+
+// As authored (starting speed, spreads) and at a new player's difficulty, over seeded turns.
+TEST_P(NpcAgainstANewPlayer, NeitherAlwaysHitsNorAlwaysMisses) {
+  const SpanCase& c = GetParam();
+  if (c.playerAt.y > 0) Box("Ledge", {c.playerAt.x, c.playerAt.y - 0.5f, c.playerAt.z}, {4, 1, 4});
+  Place(c.playerAt);
+  constexpr int kTurns = 16;
+  int hits = 0;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    player->UpDateUiAndHealth();
+    PlayNpcTurn();
+    if (player->currentHealth < player->maxHealth) ++hits;
+    host.RunSeconds(BaseArcher::kDownSeconds + BaseArcher::kTurnAfterStandUpSeconds);  // back on its feet
+  }
+  EXPECT_GE(hits, 2) << c.name;
+  EXPECT_LE(hits, kTurns - 2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, NpcAgainstANewPlayer,
+                         ::testing::Values(SpanCase{"Near", {1.5f, 0, 7}}, SpanCase{"Far", {2, 0, 15}},
+                                           SpanCase{"Ledge", {-3, 2.4f, 9}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(NpcTest, ItsTurnDrawsAimsShootsAndLowersOnGameTimeWithoutSlowMotion) {
   Place(kNear);
   world.time().timeScale = 0.5f;  // every wait of the turn takes twice as long

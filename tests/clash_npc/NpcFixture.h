@@ -29,6 +29,7 @@ class NpcTest : public FightTest {
     GameObject& object = world.CreateGameObject("Npc");
     object.transform().SetPosition(kNpcSpawn);
     npc = &object.AddComponent<ArcheryNpc>();
+    npc->characterType = CharacterType::Rabbit;  // as the controller scene builds it
     content::clash::AssembleArcher(world, *npc);
     npc->healthBarFill = CreateUiObject(world, "NpcHealth").gameObject().AddComponent<Image>();
     player = &Archer("Player", CharacterType::Defalut);

@@ -43,21 +43,24 @@ constexpr int kDashCount = 40;  // about 36 units of the live path, past the far
 const LineLook kLiveLook{0.13f, 0.08f, pal::kBand, 0.075f, 0.6f, 0.3f, pal::kDash};
 const LineLook kLastLook{0.08f, 0.05f, pal::kLastBand, 0.045f, 0.35f, 0.3f, pal::kLastDash};
 
-std::shared_ptr<platform::Material> LineMaterial(std::string name) {
-  auto material = std::make_shared<platform::Material>(std::move(name), platform::MaterialShading::Unlit);
+// Unlit and see-through: the lines' colours are their own.
+std::shared_ptr<platform::Material> LineMaterial() {
+  auto material = std::make_shared<platform::Material>("AimLine", platform::MaterialShading::Unlit);
   material->SetTransparent(true);
   return material;
 }
 
-LineRenderer& Line(platform::World& world, std::string name, platform::Transform& parent, float startWidth,
-                   float endWidth, Color color) {
+using MaterialPtr = std::shared_ptr<platform::Material>;
+
+LineRenderer& Line(platform::World& world, const std::string& name, platform::Transform& parent, float startWidth,
+                   float endWidth, Color color, const MaterialPtr& material) {
   auto& line = world.CreateGameObject(name, &parent).AddComponent<LineRenderer>();
   line.startWidth = startWidth;
   line.endWidth = endWidth;
   line.startColor = color;
   line.endColor = color;
   line.castShadows = false;
-  line.SetSharedMaterial(LineMaterial(std::move(name)));
+  line.SetSharedMaterial(material);
   line.SetEnabled(false);
   return line;
 }
@@ -65,20 +68,20 @@ LineRenderer& Line(platform::World& world, std::string name, platform::Transform
 // The line the projection writes its points into; the look is its DashedLine's, so it has no
 // width of its own.
 LineRenderer& TrajectoryLine(platform::World& world, const std::string& name, platform::Transform& parent,
-                             const LineLook& look) {
-  LineRenderer& points = Line(world, name, parent, 0, 0, Color::Clear());
+                             const LineLook& look, const MaterialPtr& material) {
+  LineRenderer& points = Line(world, name, parent, 0, 0, Color::Clear(), material);
   auto& dashed = points.gameObject().AddComponent<DashedLine>();
   dashed.source = points;
   LineRenderer& band =
-      Line(world, name + "Band", points.transform(), look.bandStartWidth, look.bandEndWidth, look.band);
+      Line(world, name + "Band", points.transform(), look.bandStartWidth, look.bandEndWidth, look.band, material);
   band.endColor = look.band.WithAlpha(0);
   dashed.band = band;
   dashed.dashLength = look.dashLength;
   dashed.gapLength = look.gapLength;
   dashed.color = look.dash;
   for (int i = 0; i < kDashCount; ++i) {
-    dashed.dashes.emplace_back(
-        Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth, look.dashWidth, look.dash));
+    dashed.dashes.emplace_back(Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth,
+                                    look.dashWidth, look.dash, material));
   }
   return points;
 }
@@ -130,8 +133,9 @@ Pill MakePill(platform::World& world, const char* name, RectTransform& canvas, C
 AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
   GameObject& root = world.CreateGameObject("AimPreview");
   auto& projection = root.AddComponent<DrawProjection>();
-  projection.lineRenderer_Current = TrajectoryLine(world, "AimLine", root.transform(), kLiveLook);
-  projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook);
+  const MaterialPtr material = LineMaterial();
+  projection.lineRenderer_Current = TrajectoryLine(world, "AimLine", root.transform(), kLiveLook, material);
+  projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook, material);
 
   Track(world, canvas);
   const Pill ghost = MakePill(world, "GhostAngle", canvas, pal::kGhostPill, pal::kGhostInk);
