@@ -313,6 +313,7 @@ inline const Color kBarOpponent = Color::Hex(0xff5a5f);
 inline const Color kToast = Color::Hex(0xffd166);
 inline const Color kToastInk = Color::Hex(0x2b1d0e);
 inline const Color kLabel = Color::Hex(0xffffff);
+inline const Color kTassel = Color::Hex(0xd32f2f);  // hanging from a broad spear's collar
 }  // namespace fight
 
 // --- the duel's match: head-up display, pause overlay, tutorial and the opponent's marker -------
@@ -352,7 +353,7 @@ inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
 
 // --- the duel's weapon panel --------------------------------------------------------------------
 namespace weaponpanel {
-inline const Color kSheet = Color::Hex(0x16203a, 0.94f);      // the sheet behind tabs and cards
+inline const Color kSheet = Color::Hex(0x16203a);             // the sheet behind tabs and cards
 inline const Color kSheetRim = Color::Hex(0x2f4370);          // its top edge
 inline const Color kTab = Color::Hex(0x26365c);               // a tab at rest
 inline const Color kTabSelected = Color::Hex(0xffb627);       // the open tab
@@ -364,6 +365,7 @@ inline const Color kLockShade = Color::Hex(0x0b1020, 0.72f);  // over a spent ca
 inline const Color kReward = Color::Hex(0x8e5ce6);            // the rewarded refill pill
 inline const Color kAim = Color::Hex(0x1e88e5);               // the aim-assistance button
 inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badge
+inline const Color kAimLocked = Color::Hex(0x1b2a4a);         // its face with no charge left
 }  // namespace weaponpanel
 
 // --- the clash arenas ---------------------------------------------------------------------------

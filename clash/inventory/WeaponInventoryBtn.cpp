@@ -47,6 +47,7 @@ void WeaponInventoryBtn::RefreshLockStatus(bool notifyUpdate) {
     return;
   }
   Show(lockOverlay, true);
+  Write(projectilesCount, "X0");  // dimmed under the lock: nothing left to throw
   Write(rewardedCount, "X" + std::to_string(weaponInfo->rewardedProjectiles));
   isSelected(false);
   if (WeaponInventory* inventory = weaponInventory.get(); inventory && notifyUpdate) inventory->OutOfProjectiles();

@@ -6,6 +6,7 @@
 
 #include "content/icons/IconNames.h"
 #include "content/icons/IconStyle.h"
+#include "content/icons/WeaponIcons.h"
 
 namespace content::icons {
 namespace {
@@ -15,8 +16,6 @@ using platform::Vec2;
 using platform::VectorCanvas;
 using Shape = platform::VectorShape;
 
-constexpr Vec2 kMiddle{50, 50};
-
 // The points of a star of `points` tips around `centre`, the first tip straight up.
 std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner, int points = 5) {
   std::vector<Vec2> result;
@@ -24,16 +23,6 @@ std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner, int points =
     const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(points);
     const float r = i % 2 == 0 ? outer : inner;
     result.emplace_back(centre.x + r * std::sin(angle), centre.y - r * std::cos(angle));
-  }
-  return result;
-}
-
-// Points along a circular arc, angles in degrees clockwise from straight up.
-std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps = 24) {
-  std::vector<Vec2> result;
-  for (int i = 0; i <= steps; ++i) {
-    const float angle = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / steps);
-    result.emplace_back(centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle));
   }
   return result;
 }
@@ -136,6 +125,20 @@ void Pause(VectorCanvas& canvas, const Color& color) {
   Bold(canvas, Shape::Box({34, 50}, {10, 32}, 5) | Shape::Box({66, 50}, {10, 32}, 5), color);
 }
 
+void Aim(VectorCanvas& canvas, const Color& color) {
+  // A crosshair: ring, four ticks reaching in, a dot at the middle.
+  Shape ticks = Shape::Circle(kMiddle, 0.5f);
+  for (int tick = 0; tick < 4; ++tick) {
+    ticks = ticks | Shape::Box({50, 23}, {4.5f, 9}, 3).Turned(90.0f * static_cast<float>(tick), kMiddle);
+  }
+  Bold(canvas, Shape::Circle(kMiddle, 32).Minus(Shape::Circle(kMiddle, 24)) | ticks, color);
+  Bold(canvas, Shape::Circle(kMiddle, 7), Color::Hex(0xe53935));
+}
+
+void Check(VectorCanvas& canvas, const Color& color) {
+  Bold(canvas, Shape::Stroke({{22, 52}, {42, 72}, {78, 30}}, 14), color);
+}
+
 void Ad(VectorCanvas& canvas, const Color& color) {
   // A screen with a play mark: watch a video.
   Bold(canvas, Shape::Box({50, 50}, {40, 30}, 10), color);
@@ -150,10 +153,20 @@ constexpr std::array kDrawings{
     IconDrawing{kClose, Close},       IconDrawing{kArrows, Arrows},
     IconDrawing{kWind, Wind},         IconDrawing{kPlay, Play},
     IconDrawing{kPause, Pause},       IconDrawing{kAd, Ad},
+    IconDrawing{kAim, Aim},           IconDrawing{kCheck, Check},
 };
 
 }  // namespace
 
-std::span<const IconDrawing> IconDrawings() { return kDrawings; }
+// The interface's icons, then the weapons' pictures.
+std::span<const IconDrawing> IconDrawings() {
+  static const std::vector<IconDrawing> all = [] {
+    std::vector<IconDrawing> drawings(kDrawings.begin(), kDrawings.end());
+    const std::span<const IconDrawing> weapons = WeaponIconDrawings();
+    drawings.insert(drawings.end(), weapons.begin(), weapons.end());
+    return drawings;
+  }();
+  return all;
+}
 
 }  // namespace content::icons

@@ -1,5 +1,7 @@
 #include "content/icons/IconStyle.h"
 
+#include <cmath>
+
 namespace content::icons {
 namespace {
 
@@ -36,6 +38,15 @@ void Bold(platform::VectorCanvas& canvas, const platform::VectorShape& shape, co
   const platform::VectorShape crescent = inner.Minus(inner.Shifted({0, (bottom - top) * kCrescentDrop}));
   canvas.Fill(crescent, VectorPaint::Vertical(Color::White().WithAlpha(kCrescentAlpha), Color::White().WithAlpha(0.1f),
                                               top, top + (bottom - top) * kCrescentDrop));
+}
+
+std::vector<platform::Vec2> Arc(platform::Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
+  std::vector<platform::Vec2> result;
+  for (int i = 0; i <= steps; ++i) {
+    const float angle = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / steps);
+    result.emplace_back(centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle));
+  }
+  return result;
 }
 
 void Detail(platform::VectorCanvas& canvas, const platform::VectorShape& shape, const Color& color) {

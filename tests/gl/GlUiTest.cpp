@@ -185,28 +185,38 @@ TEST_F(GlUiSprites, EveryIconDrawsItsPictureAtCardSizeAndAt32Pixels) {
   struct Placed {
     std::string_view id;
     Vec2 big, small;
+    Image* bigImage;
+    Image* smallImage;
   };
-  std::vector<Placed> placed;
-  int i = 0;
-  for (const content::icons::IconDrawing& drawing : content::icons::IconDrawings()) {
-    const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
-    placed.push_back({drawing.id, {70 + column * 130, 890 - row * 130}, {40 + column * 40, 320 - row * 40}});
-    Picture(std::string(drawing.id), placed.back().big, 110);
-    Picture(std::string(drawing.id), placed.back().small, 32);
-    ++i;
-  }
-  Frames(2);
-  const engine::Screenshot shot = Shoot();
-  testsupport::SavePicture(shot, "gl_icon_sheet.png");
-  for (const Placed& p : placed) {
-    SCOPED_TRACE(std::string(p.id));
-    const Rect big = Square(p.big, 110);
-    EXPECT_GT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.1f) << "a filled square";
-    EXPECT_LT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.85f) << "nothing drawn";
-    EXPECT_GE(Shades(shot, big), 20u);
-    const Rect small = Square(p.small, 32);
-    EXPECT_LT(testsupport::ShareNear(shot, small, Color::Black(), 0.02f), 0.85f) << "lost at 32 pixels";
-    EXPECT_GE(Shades(shot, small), 8u);
+  // Sixteen icons fill the screen; more go on further sheets.
+  constexpr std::size_t kPerSheet = 16;
+  const auto drawings = content::icons::IconDrawings();
+  for (std::size_t first = 0; first < drawings.size(); first += kPerSheet) {
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < kPerSheet && first + i < drawings.size(); ++i) {
+      const std::string_view id = drawings[first + i].id;
+      const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+      const Vec2 big{70 + column * 130, 890 - row * 130}, small{40 + column * 40, 320 - row * 40};
+      placed.push_back({id, big, small, &Picture(std::string(id), big, 110), &Picture(std::string(id), small, 32)});
+    }
+    Frames(2);
+    const engine::Screenshot shot = Shoot();
+    const std::size_t sheet = first / kPerSheet;
+    testsupport::SavePicture(shot,
+                             sheet == 0 ? "gl_icon_sheet.png" : "gl_icon_sheet_" + std::to_string(sheet + 1) + ".png");
+    for (const Placed& p : placed) {
+      SCOPED_TRACE(std::string(p.id));
+      const Rect big = Square(p.big, 110);
+      EXPECT_GT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.1f) << "a filled square";
+      EXPECT_LT(testsupport::ShareNear(shot, big, Color::Black(), 0.02f), 0.85f) << "nothing drawn";
+      EXPECT_GE(Shades(shot, big), 20u);
+      const Rect small = Square(p.small, 32);
+      EXPECT_LT(testsupport::ShareNear(shot, small, Color::Black(), 0.02f), 0.85f) << "lost at 32 pixels";
+      EXPECT_GE(Shades(shot, small), 8u);
+      world().Destroy(p.bigImage->gameObject());
+      world().Destroy(p.smallImage->gameObject());
+    }
+    Frames(1);
   }
 }
 

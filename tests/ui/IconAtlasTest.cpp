@@ -60,11 +60,35 @@ TEST(IconAtlas, EveryIconIsADrawnPictureInItsOwnCell) {
   const platform::Texture texture = atlas.Paint();
   EXPECT_EQ(platform::Vec2(texture.width, texture.height), atlas.size());
   ASSERT_EQ(texture.pixels.size(), static_cast<std::size_t>(texture.width) * texture.height * 4);
-  const std::string_view named[] = {content::icons::kCoin,   content::icons::kGem,      content::icons::kStar,
-                                    content::icons::kLock,   content::icons::kSettings, content::icons::kHome,
-                                    content::icons::kArmory, content::icons::kShop,     content::icons::kClose,
-                                    content::icons::kArrows, content::icons::kWind,     content::icons::kPlay,
-                                    content::icons::kPause,  content::icons::kAd};
+  const std::string_view named[] = {content::icons::kCoin,
+                                    content::icons::kGem,
+                                    content::icons::kStar,
+                                    content::icons::kLock,
+                                    content::icons::kSettings,
+                                    content::icons::kHome,
+                                    content::icons::kArmory,
+                                    content::icons::kShop,
+                                    content::icons::kClose,
+                                    content::icons::kArrows,
+                                    content::icons::kWind,
+                                    content::icons::kPlay,
+                                    content::icons::kPause,
+                                    content::icons::kAd,
+                                    content::icons::kAim,
+                                    content::icons::kCheck,
+                                    "weapon_bow_0",
+                                    "weapon_bow_1",
+                                    "weapon_bow_2",
+                                    "weapon_bow_3",
+                                    "weapon_spear_0",
+                                    "weapon_spear_1",
+                                    "weapon_spear_2",
+                                    "weapon_axe_0",
+                                    "weapon_axe_1",
+                                    "weapon_axe_2",
+                                    "weapon_card_bow",
+                                    "weapon_card_spear",
+                                    "weapon_card_axe"};
   EXPECT_EQ(atlas.cells().size(), std::size(named));
   std::vector<std::pair<std::string_view, std::vector<bool>>> masks;
   for (const std::string_view id : named) {

@@ -48,7 +48,7 @@ constexpr float kCardsTop = 282;  // from the sheet's top edge to a card's middl
 constexpr float kCardRadius = 28;
 constexpr float kCardInset = 6;       // of the artwork inside the face
 constexpr float kSelectedFrame = 10;  // the equipped card's frame, beyond the card
-constexpr float kPicture = 176;
+constexpr float kPicture = 196;
 constexpr float kPictureRise = 14;
 constexpr Vec2 kPillSize{96, 46};
 constexpr Vec2 kPillInset{54, 30};  // a pill's middle from its top corner
@@ -57,9 +57,9 @@ constexpr float kNameHeight = 44;
 constexpr int kNameFont = 28;
 constexpr float kTick = 58;
 constexpr float kPadlock = 92;
-constexpr float kPadlockRise = 36;
+constexpr float kPadlockRise = 40;
 constexpr Vec2 kRewardPill{176, 62};
-constexpr float kRewardPillDrop = 100;  // below the card's middle
+constexpr float kRewardPillDrop = 62;  // below the card's middle, clear of the name
 constexpr float kRewardAd = 48;
 constexpr int kRewardFont = 36;
 
@@ -106,8 +106,10 @@ WeaponInventoryBtn& BuildCard(platform::World& world, RectTransform& row, const 
 
   RectTransform& face = ui::Fill(world, "Face", card);
   platform::Image& faceImage = ui::Panel(face, pal::kCardBack, kCardRadius);
-  RectTransform& art = ui::Fill(world, "Artwork", face, kCardInset);
-  button.weaponCard = ui::Panel(art, Color::White(), kCardRadius - kCardInset);
+  // The emblem is square: it sits behind the picture rather than stretching over the card.
+  const float artSize = kCardSize.x - kCardInset * 2;
+  RectTransform& art = ui::At(world, "Artwork", face, ui::kCentre, {0, kPictureRise}, {artSize, artSize});
+  button.weaponCard = ui::Panel(art, Color::White());
   button.weaponCard->SetRaycastTarget(false);
   button.weaponIcon = ui::Icon(world, "Picture", face, ui::kCentre, {0, kPictureRise}, kPicture, weapon.icon);
 
@@ -184,7 +186,7 @@ void BuildAimAssistance(platform::World& world, RectTransform& area, WeaponInven
   platform::Image& face = ui::Panel(button, pal::kAim, kAimButton * 0.5f);
   ui::Icon(world, "Crosshair", button, ui::kCentre, {0, 0}, kAimIcon, icons::kAim);
   RectTransform& lock = ui::Fill(world, "Lock", button);
-  ui::Panel(lock, pal::kLockShade, kAimButton * 0.5f).SetRaycastTarget(false);
+  ui::Panel(lock, pal::kAimLocked, kAimButton * 0.5f).SetRaycastTarget(false);
   ui::Padlock(world, lock, ui::kCentre, {0, 8}, kAimPadlock);
   ui::Icon(world, "Ad", lock, ui::kBottomCentre, {0, kAimAd * 0.5f + 6}, kAimAd, icons::kAd);
   RectTransform& badge =

@@ -13,6 +13,18 @@ constexpr std::size_t kMinimumPerType = 2;
 constexpr std::array kWeaponTypes{DaderedOdidaWeaponType::Bow, DaderedOdidaWeaponType::Spear,
                                   DaderedOdidaWeaponType::Axe};
 
+// The cuts a weapon of `type` may have.
+bool Fits(WeaponShape shape, DaderedOdidaWeaponType type) {
+  switch (type) {
+    case DaderedOdidaWeaponType::Bow: return shape == WeaponShape::Plain || shape == WeaponShape::Recurve;
+    case DaderedOdidaWeaponType::Spear:
+      return shape == WeaponShape::Leaf || shape == WeaponShape::Crystal || shape == WeaponShape::Broad;
+    case DaderedOdidaWeaponType::Axe: return shape == WeaponShape::Single || shape == WeaponShape::Double;
+    case DaderedOdidaWeaponType::None: break;
+  }
+  return false;
+}
+
 ClashWeapon ReadWeapon(const JsonField& entry) {
   ClashWeapon weapon;
   ArcheryWeaponInfo& info = weapon.info;
@@ -27,9 +39,20 @@ ClashWeapon ReadWeapon(const JsonField& entry) {
   info.icon = entry.Field("icon").String();
   info.cardSprite = entry.Field("cardSprite").String();
   info.damageInfo = entry.Field("damageInfo").NonNegativeInt();
-  info.rewardedProjectiles = entry.Field("rewardedProjectiles").NonNegativeInt();
+  const JsonField reward = entry.Field("rewardedProjectiles");
+  info.rewardedProjectiles = reward.NonNegativeInt();
+  // An ad that refills nothing would leave a spent weapon locked for good.
+  if (!info.isUnlockedByDefault && info.rewardedProjectiles == 0) {
+    reward.Fail("at least 1 for a weapon not unlocked by default");
+  }
   info.weaponAssetPath = entry.Field("weaponAssetPath").String();
   const JsonField look = entry.Field("look");
+  const JsonField shape = look.Field("shape");
+  weapon.look.shape = shape.Enum<WeaponShape>("WeaponShape");
+  if (!Fits(weapon.look.shape, info.weaponType)) {
+    shape.Fail("a shape of a " + std::string(NameOf(info.weaponType)) +
+               " (Plain or Recurve bows, Leaf, Crystal or Broad spears, Single or Double axes)");
+  }
   weapon.look.projectileAsset = look.Field("projectileAsset").String();
   weapon.look.body = look.Field("body").Color();
   weapon.look.accent = look.Field("accent").Color();
@@ -65,6 +88,11 @@ ClashWeaponData LoadClashWeaponData(const std::filesystem::path& file) {
                                      [type](const ClashWeapon& w) { return w.info.weaponType == type; });
     if (static_cast<std::size_t>(count) < kMinimumPerType) {
       list.Fail("at least two weapons of type " + std::string(NameOf(type)));
+    }
+    // The weapon panel places a type's cards by id and finds "Bow_2" as its third card.
+    for (int id = 0; id < count; ++id) {
+      if (!data.Find(type, id))
+        list.Fail("the ids of the " + std::string(NameOf(type)) + "s numbered from 0 without a gap");
     }
   }
   return data;

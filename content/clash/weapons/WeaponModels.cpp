@@ -41,7 +41,10 @@ constexpr float kSpearLength = 1.7f;
 constexpr float kAxeHandle = 0.55f;
 constexpr float kProjectileMass = 0.2f;
 constexpr float kTriggerRadius = 0.07f;
-constexpr float kTipRayReach = 0.9f;  // beyond the nose
+constexpr float kTipRayReach = 0.9f;   // beyond the nose
+constexpr float kRecurveReach = 0.1f;  // how far a recurve bow's tips curl forward
+constexpr float kRecurveDrop = 0.05f;  // and back towards the grip
+constexpr float kCrystalGlow = 0.45f;  // of an ice crystal's colour, as its emission
 
 // --- views ---------------------------------------------------------------------------------------
 constexpr int kFollowPriority = 30;
@@ -84,13 +87,34 @@ void ArrowShape(platform::World& world, Transform& parent, const ClashWeaponLook
   }
 }
 
-// A spear along +Z, its point at the front.
+// A spear along +Z, its point at the front, cut as its look says.
 void SpearShape(platform::World& world, Transform& parent, const ClashWeaponLook& look, float length) {
   Rod(world, parent, "Shaft", PrimitiveType::Cylinder, {0, 0, -length * 0.5f}, {0, 0, length * 0.42f}, 0.035f,
       Paint(look.body, "SpearShaft"));
   auto metal = Paint(look.accent, "SpearHead");
-  Shape(world, parent, "Point", PrimitiveType::Cone, {{0, 0, length * 0.46f}, {0.075f, 0.2f, 0.03f}, {90, 0, 0}},
-        metal);
+  const float head = length * 0.46f;
+  switch (look.shape) {
+    case WeaponShape::Crystal: {
+      // A four-sided ice crystal that catches the light, with two shards at its foot.
+      auto ice = Glow(look.accent, platform::Lerp(Color::Black(), look.accent, kCrystalGlow), "SpearCrystal");
+      Shape(world, parent, "Crystal", PrimitiveType::Box, {{0, 0, head}, {0.07f, 0.07f, 0.26f}, {0, 0, 45}}, ice);
+      for (const float side : {1.0f, -1.0f}) {
+        Shape(world, parent, "Shard", PrimitiveType::Box,
+              {{side * 0.05f, 0, length * 0.36f}, {0.03f, 0.03f, 0.1f}, {0, side * 30, 45}}, ice);
+      }
+      break;
+    }
+    case WeaponShape::Broad:
+      // A wide barbed blade over a crossbar, a tassel hanging from the collar.
+      Shape(world, parent, "Point", PrimitiveType::Cone, {{0, 0, head}, {0.13f, 0.26f, 0.045f}, {90, 0, 0}}, metal);
+      Shape(world, parent, "Crossbar", PrimitiveType::Box, {{0, 0, length * 0.37f}, {0.22f, 0.025f, 0.03f}}, metal);
+      Shape(world, parent, "Tassel", PrimitiveType::Capsule, {{0, -0.06f, length * 0.39f}, {0.03f, 0.07f, 0.03f}},
+            Paint(pal::kTassel, "SpearTassel"));
+      break;
+    default:
+      Shape(world, parent, "Point", PrimitiveType::Cone, {{0, 0, head}, {0.08f, 0.22f, 0.045f}, {90, 0, 0}}, metal);
+      break;
+  }
   Shape(world, parent, "Collar", PrimitiveType::Cylinder, {{0, 0, length * 0.4f}, {0.05f, 0.03f, 0.05f}, {90, 0, 0}},
         metal);
   Shape(world, parent, "Butt", PrimitiveType::Sphere, {{0, 0, -length * 0.5f}, Vec3(0.05f)}, metal);
@@ -104,7 +128,13 @@ void AxeShape(platform::World& world, Transform& parent, const ClashWeaponLook& 
   const float top = handle * 0.68f;
   Shape(world, parent, "Cheek", PrimitiveType::Box, {{0, top, 0.06f}, {0.025f, 0.12f, 0.14f}}, metal);
   Shape(world, parent, "Blade", PrimitiveType::Cylinder, {{0, top, 0.13f}, {0.2f, 0.013f, 0.2f}, {0, 0, 90}}, metal);
-  Shape(world, parent, "Poll", PrimitiveType::Box, {{0, top, -0.05f}, {0.04f, 0.07f, 0.06f}}, metal);
+  if (look.shape == WeaponShape::Double) {
+    // A battle axe: a second blade where a woodsman's axe has its poll.
+    Shape(world, parent, "Cheek", PrimitiveType::Box, {{0, top, -0.06f}, {0.025f, 0.12f, 0.14f}}, metal);
+    Shape(world, parent, "Blade", PrimitiveType::Cylinder, {{0, top, -0.13f}, {0.2f, 0.013f, 0.2f}, {0, 0, 90}}, metal);
+  } else {
+    Shape(world, parent, "Poll", PrimitiveType::Box, {{0, top, -0.05f}, {0.04f, 0.07f, 0.06f}}, metal);
+  }
 }
 
 platform::ParticleSystem& Burst(platform::World& world, Transform& parent, const char* name, const Color& color,
@@ -247,7 +277,13 @@ GameObject& BuildBow(platform::World& world, Transform& holder, const ClashWeapo
     const Vec3 tip{0, side * half, -sweep};
     Rod(world, root.transform(), "Limb", PrimitiveType::Capsule, {0, side * 0.07f, 0}, bend, 0.045f, wood);
     Rod(world, root.transform(), "Limb", PrimitiveType::Capsule, bend, tip, 0.035f, wood);
-    Shape(world, root.transform(), "Nock", PrimitiveType::Sphere, {tip, Vec3(0.045f)}, trim);
+    Vec3 nock = tip;
+    if (look.shape == WeaponShape::Recurve) {
+      // The tips curl forward, towards the target.
+      nock = tip + Vec3(0, -side * kRecurveDrop, kRecurveReach) * look.size;
+      Rod(world, root.transform(), "Curl", PrimitiveType::Capsule, tip, nock, 0.03f, wood);
+    }
+    Shape(world, root.transform(), "Nock", PrimitiveType::Sphere, {nock, Vec3(0.045f)}, trim);
   }
   Rod(world, root.transform(), "String", PrimitiveType::Cylinder, {0, half, -sweep}, {0, -half, -sweep}, 0.008f,
       Paint(pal::kString, "BowString"));
