@@ -118,11 +118,23 @@ TEST_P(ArenaLayoutTest, EverySpawnPointStandsOnClearGround) {
   }
 }
 
-// The views over an archer's shoulder and from behind it need the space there: from its chest
-// back past its right shoulder to where an overview of the duel would stand.
-TEST_P(ArenaLayoutTest, EveryArcherHasRoomBehindItForTheCamera) {
+// Where the duel's cameras stand behind an archer, in its frame (metres right, up, and forward
+// towards the other archer): over its shoulder, just behind it, and, behind the player only, the
+// wide overview and the high opening view.
+struct CameraStand {
+  const char* name;
+  Vec3 at;
+  bool playerOnly;
+};
+constexpr CameraStand kCameraStands[] = {{.name = "over the shoulder", .at = {1.1f, 2.3f, -3.4f}, .playerOnly = false},
+                                         {.name = "behind", .at = {1.6f, 3.2f, -6.5f}, .playerOnly = false},
+                                         {.name = "overview", .at = {4.2f, 4.6f, -8.5f}, .playerOnly = true},
+                                         {.name = "opening", .at = {-6.5f, 9.5f, -11}, .playerOnly = true}};
+
+// Each camera needs open space from the archer's chest out to where it stands, and a clear line
+// from there to the other archer.
+TEST_P(ArenaLayoutTest, EveryCameraBehindAnArcherStandsInTheOpenAndSeesTheOther) {
   ASSERT_NE(handler, nullptr);
-  constexpr Vec3 kOverview{1.6f, 3.2f, -6.5f};  // right, up, back of the feet
   constexpr int kSamples = 12;
   const std::vector<Feet> pairs = PairsOf(*handler);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -132,13 +144,21 @@ TEST_P(ArenaLayoutTest, EveryArcherHasRoomBehindItForTheCamera) {
       const Vec3 facing = glm::normalize(HorizontalProjection(other - feet));
       const Vec3 right = glm::cross(Vec3(0, 1, 0), facing);
       const Vec3 chest = feet + Vec3(0, kAimHeight, 0);
-      const Vec3 overview = feet + right * kOverview.x + Vec3(0, kOverview.y, 0) + facing * kOverview.z;
-      std::array<platform::Collider*, 4> inside{};
-      for (int sample = 1; sample <= kSamples; ++sample) {
-        const Vec3 at = glm::mix(chest, overview, static_cast<float>(sample) / kSamples);
-        EXPECT_EQ(physics().OverlapSphere(at, 0.3f, inside, kScenery, QueryTriggerInteraction::Ignore), 0)
-            << "pair " << i << (player ? ", behind the player" : ", behind the opponent") << ", at " << sample << ": "
-            << (inside[0] ? inside[0]->gameObject().name() : "");
+      for (const CameraStand& stand : kCameraStands) {
+        if (stand.playerOnly && !player) continue;
+        SCOPED_TRACE("pair " + std::to_string(i) + (player ? ", the player's " : ", the opponent's ") + stand.name);
+        const Vec3 camera = feet + right * stand.at.x + Vec3(0, stand.at.y, 0) + facing * stand.at.z;
+        std::array<platform::Collider*, 4> inside{};
+        for (int sample = 1; sample <= kSamples; ++sample) {
+          const Vec3 at = glm::mix(chest, camera, static_cast<float>(sample) / kSamples);
+          EXPECT_EQ(physics().OverlapSphere(at, 0.3f, inside, kScenery, QueryTriggerInteraction::Ignore), 0)
+              << "at " << sample << ": " << (inside[0] ? inside[0]->gameObject().name() : "");
+        }
+        const Vec3 target = other + Vec3(0, kAimHeight, 0);
+        RaycastHit hit;
+        EXPECT_FALSE(physics().Raycast(camera, target - camera, hit, glm::length(target - camera), kScenery,
+                                       QueryTriggerInteraction::Ignore))
+            << "the other archer hidden by " << (hit.collider ? hit.collider->gameObject().name() : "");
       }
     }
   }

@@ -112,10 +112,12 @@ constexpr float kCourseShift = 0.9f;
 struct Cactus {
   Vec3 at;
   float height;
+  float yaw;  // turns its arms to the views
 };
-constexpr Cactus kCacti[] = {{.at = {-5.5f, 0, 1.5f}, .height = 3.2f}, {.at = {-16, 0, 9}, .height = 4},
-                             {.at = {14.5f, 0, 6}, .height = 3.4f},    {.at = {-15, 0, -9}, .height = 2.8f},
-                             {.at = {16, 0, -6}, .height = 3.8f},      {.at = {-2.5f, 0, -17}, .height = 3}};
+constexpr Cactus kCacti[] = {
+    {.at = {-5.5f, 0, 1.5f}, .height = 3.2f, .yaw = 10}, {.at = {-16, 0, 9}, .height = 4, .yaw = 40},
+    {.at = {14.5f, 0, 6}, .height = 3.4f, .yaw = -35},   {.at = {-18.5f, 0, -3.5f}, .height = 2.8f, .yaw = 60},
+    {.at = {16, 0, -6}, .height = 3.8f, .yaw = -70},     {.at = {-2.5f, 0, -17}, .height = 3, .yaw = 25}};
 constexpr float kTrunkShare = 0.15f;  // of the height: the trunk's width
 struct Arm {
   float side;   // -1 left, +1 right
@@ -127,19 +129,21 @@ constexpr Arm kArms[] = {{.side = 1, .rise = 0.42f, .reach = 0.55f, .up = 0.3f},
                          {.side = -1, .rise = 0.58f, .reach = 0.5f, .up = 0.22f}};
 constexpr Vec3 kScrub[] = {{-7, 0, -3},  {11, 0, 11}, {-13, 0, 2},  {3, 0, 15},
                            {-3, 0, -11}, {13, 0, -2}, {-10, 0, 15}, {0, 0, -14}};
-// A dry bush: a few round clumps of twigs.
-constexpr Vec3 kClumps[] = {{0, 0.3f, 0}, {0.4f, 0.2f, 0.25f}, {-0.35f, 0.18f, -0.2f}};
-constexpr float kClumpSizes[] = {0.75f, 0.5f, 0.55f};
+// A dry bush: two round clumps of twigs.
+constexpr Vec3 kClumps[] = {{0, 0.18f, 0}, {0.42f, 0.12f, 0.22f}};  // sunk a little into the sand
+constexpr float kClumpSizes[] = {0.75f, 0.52f};
+constexpr float kClumpSquash = 0.6f;  // of its width: its height
 
 // --- the horizon ---------------------------------------------------------------------------------
 struct Mound {
   Vec3 at;
   Vec3 size;
 };
-constexpr Mound kDunes[] = {{.at = {-30, -3, 48}, .size = {40, 10, 22}}, {.at = {8, -3.5f, 58}, .size = {46, 12, 24}},
-                            {.at = {38, -3, 40}, .size = {36, 9, 26}},   {.at = {-44, -3, 8}, .size = {26, 9, 40}},
-                            {.at = {44, -3, -4}, .size = {28, 8, 40}},   {.at = {-20, -3, -40}, .size = {40, 9, 22}},
-                            {.at = {22, -3, -44}, .size = {40, 10, 24}}};
+constexpr Mound kDunes[] = {{.at = {-30, -3, 48}, .size = {40, 14, 22}}, {.at = {8, -3.5f, 58}, .size = {46, 16, 24}},
+                            {.at = {38, -3, 40}, .size = {36, 13, 26}},  {.at = {-40, -3, 8}, .size = {26, 14, 40}},
+                            {.at = {40, -3, -4}, .size = {28, 13, 40}},  {.at = {-20, -3, -40}, .size = {40, 12, 22}},
+                            {.at = {22, -3, -44}, .size = {40, 14, 24}}, {.at = {-38, -3, 36}, .size = {22, 10, 18}},
+                            {.at = {36, -3, 22}, .size = {20, 9, 16}}};
 constexpr float kDuneCoreShare = 0.6f;
 
 // A bank sloping from the wash's edge down to its bed: `inward` (along x or z) points from the
@@ -189,21 +193,25 @@ void Tiers(platform::World& world, Transform& parent, const Ledge& ledge) {
 
 void Saguaro(platform::World& world, Transform& parent, const Cactus& cactus,
              const std::shared_ptr<platform::Material>& skin) {
+  platform::GameObject& plant = world.CreateGameObject("Saguaro", &parent);
+  plant.transform().SetLocalPosition(cactus.at);
+  plant.transform().SetLocalEulerAngles({0, cactus.yaw, 0});
+  Transform& local = plant.transform();
   const float width = cactus.height * kTrunkShare;
-  Solid(world, parent, "Cactus", PrimitiveType::Capsule,
-        {.position = cactus.at + Vec3(0, cactus.height * 0.5f, 0), .scale = {width, cactus.height * 0.5f, width}},
-        skin);
+  Solid(world, local, "Cactus", PrimitiveType::Capsule,
+        {.position = {0, cactus.height * 0.5f, 0}, .scale = {width, cactus.height * 0.5f, width}}, skin);
   for (const Arm& arm : kArms) {
     const float armWidth = width * 0.7f;
     const float elbowY = cactus.height * arm.rise;
-    Shape(world, parent, "CactusElbow", PrimitiveType::Capsule,
-          {.position = cactus.at + Vec3(arm.side * arm.reach * 0.5f, elbowY, 0),
+    // A plain cylinder for the elbow: the rounded ends of the trunk and the arm hide its own.
+    Shape(world, local, "CactusElbow", PrimitiveType::Cylinder,
+          {.position = {arm.side * arm.reach * 0.5f, elbowY, 0},
            .scale = {armWidth, arm.reach * 0.5f, armWidth},
            .euler = {0, 0, 90}},
           skin);
     const float up = cactus.height * arm.up;
-    Shape(world, parent, "CactusArm", PrimitiveType::Capsule,
-          {.position = cactus.at + Vec3(arm.side * arm.reach, elbowY + up * 0.5f, 0),
+    Shape(world, local, "CactusArm", PrimitiveType::Capsule,
+          {.position = {arm.side * arm.reach, elbowY + up * 0.5f, 0},
            .scale = {armWidth, up * 0.5f + armWidth * 0.25f, armWidth}},
           skin);
   }
@@ -291,12 +299,13 @@ void BuildRoundModeDesert(platform::World& world, platform::Scene& scene) {
 
   const auto skin = Textured(pal::kCactus, Surface::Grass, {4, 1}, "Cactus");
   for (const Cactus& cactus : kCacti) Saguaro(world, at, cactus, skin);
-  const auto scrub = Textured(pal::kScrub, Surface::Grass, {2, 1}, "Scrub");
+  const auto scrub = Textured(pal::kScrub, Surface::Grass, {4, 2}, "Scrub");
   for (const Vec3& bush : kScrub) {
     for (std::size_t i = 0; i < std::size(kClumps); ++i) {
-      Shape(world, at, "Scrub", PrimitiveType::Sphere,
-            {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * 0.8f, kClumpSizes[i])},
-            scrub);
+      Shape(
+          world, at, "Scrub", PrimitiveType::Sphere,
+          {.position = bush + kClumps[i], .scale = Vec3(kClumpSizes[i], kClumpSizes[i] * kClumpSquash, kClumpSizes[i])},
+          scrub);
     }
   }
   const auto dune = Textured(pal::kDune, Surface::Sand, {6, 3}, "Dune");

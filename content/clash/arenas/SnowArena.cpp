@@ -94,8 +94,8 @@ struct Pine {
 };
 constexpr Pine kPines[] = {
     {.at = {-15, 0, 8}, .height = 6},      {.at = {-18, 0, 14}, .height = 8},   {.at = {-21, 0, 4}, .height = 7},
-    {.at = {-17, 0, -6}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
-    {.at = {19, 0, 9}, .height = 7},       {.at = {22, 0, 18}, .height = 9},    {.at = {21, 0, -5}, .height = 6},
+    {.at = {-20, 0, -3}, .height = 6.5f},  {.at = {-23, 0, -14}, .height = 8},  {.at = {-13, 0, -19}, .height = 5.5f},
+    {.at = {19, 0, 9}, .height = 7},       {.at = {22, 0, 18}, .height = 9},    {.at = {23.5f, 0, -4}, .height = 6},
     {.at = {24, 0, -15}, .height = 8.5f},  {.at = {17, 0, -17}, .height = 5},   {.at = {-8, 0, 22}, .height = 7.5f},
     {.at = {0, 0, 26}, .height = 9},       {.at = {10, 0, 25}, .height = 8},    {.at = {-14, 0, 28}, .height = 9.5f},
     {.at = {18, 0, 30}, .height = 10},     {.at = {6, 0, -22}, .height = 6.5f}, {.at = {-4, 0, -24}, .height = 7},
@@ -237,10 +237,9 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
         ->castShadows = true;
     const Rect cap{.min = ledge.rect.min - platform::Vec2(kCapOverhang),
                    .max = ledge.rect.max + platform::Vec2(kCapOverhang)};
+    // The thin cap throws no shadow of its own: the rock under it draws the ledge's.
     clash::Slab(world, at, "LedgeSnow", cap, ledge.top, kCapDepth,
-                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand)
-        .GetComponent<platform::MeshRenderer>()
-        ->castShadows = true;
+                clash::TiledOver(pal::kSnow, Surface::Sand, size, kSnowTile, "LedgeSnow"), ClashObjectType::Sand);
   }
   for (const Rock& stone : kRocks) {
     Boulder(world, at, {.position = stone.at, .scale = stone.size, .euler = {0, stone.at.x * 17, 6}}, rock);
