@@ -22,6 +22,17 @@ std::string EquippedBow(const platform::KeyValueStore& store) {
   return store.GetString(std::string(StringsScript::Equipped) + std::string(NameOf(ButtonType::Bow)));
 }
 
+std::string ClashLine(const ClashBot& bot) {
+  std::string line = "clash bot: ";
+  line += std::to_string(bot.shotsFired());
+  line += " shots, ";
+  line += std::to_string(bot.assistedShots());
+  line += " with aim assistance, ";
+  line += std::to_string(bot.weaponPicks());
+  line += " weapons picked";
+  return line;
+}
+
 }  // namespace
 
 // Winning moves on, a revive is taken (it plays a rewarded ad), a loss is retried, and the
@@ -73,17 +84,17 @@ void Autoplay::PlayMenu(platform::World& world) {
 
 std::vector<std::string> Autoplay::Report(platform::World& world) const {
   const platform::KeyValueStore& store = world.Get<platform::KeyValueStore>();
-  return {
+  std::vector<std::string> lines{
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",
-      "clash bot: " + std::to_string(clash_.shotsFired()) + " shots, " + std::to_string(clash_.assistedShots()) +
-          " with aim assistance, " + std::to_string(clash_.weaponPicks()) + " weapons picked",
       "menu bot: " + std::to_string(menuVisits_) + " menu visits" +
           (wentShopping_ ? ", went to buy " + std::string(kBowToBuy) : ""),
       "progress: tutorial " + std::string(store.GetInt(StringsScript::TutorialComplete) ? "complete" : "not complete") +
           ", levels won " + std::to_string(store.GetInt(StringsScript::DummyLevel)) + ", coins " +
           std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + EquippedBow(store),
   };
+  if (clash_.shotsFired() > 0) lines.push_back(ClashLine(clash_));
+  return lines;
 }
 
 }  // namespace app

@@ -25,9 +25,10 @@ namespace app {
 
 class ClashBot {
  public:
-  // Where the bot presses on the play area: about the middle of a portrait screen, clear of the
-  // panel and the name plates; a press that starts no draw is tried again at the next point.
-  static constexpr std::array<platform::Vec2, 4> kPressPoints{{{270, 520}, {270, 400}, {150, 640}, {400, 640}}};
+  // Where the bot presses on the play area: just above the middle of a portrait screen, clear of
+  // the weapon panel along the bottom, the tutorial card above and the name plates; a press that
+  // starts no draw is tried again at the next point.
+  static constexpr std::array<platform::Vec2, 4> kPressPoints{{{270, 560}, {270, 640}, {140, 600}, {400, 600}}};
   static constexpr double kSettleSeconds = 0.75;  // after the turn starts: the archer faces the opponent
   static constexpr double kGiveUpSeconds = 6;     // a phase that has not moved on by then starts over
   static constexpr float kChestHeight = 1.2f;     // above the opponent's feet

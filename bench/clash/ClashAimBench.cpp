@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "clash/inventory/WeaponInventory.h"
 #include "clash/npc/ArcheryNpc.h"
 #include "clash/player/ArcheryPlayer.h"
 #include "clash/preview/DrawProjection.h"
 #include "clash/preview/DrawScroller.h"
 #include "content/GameData.h"
 #include "content/clash/archers/ArcherAssembly.h"
+#include "content/clash/inventory/WeaponPanel.h"
+#include "content/clash/preview/AimPreview.h"
 #include "content/clash/weapons/ClashWeaponData.h"
 #include "content/clash/weapons/WeaponModels.h"
 #include "content/sounds/GameSounds.h"
@@ -27,7 +30,6 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -36,7 +38,7 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr Vec2 kPressPoint{270, 400};
+constexpr Vec2 kPressPoint{270, 560};  // above the weapon panel
 constexpr float kWiggleDegrees = 0.5f;
 
 std::filesystem::path SaveDir(const char* name) {
@@ -45,16 +47,16 @@ std::filesystem::path SaveDir(const char* name) {
   return dir;
 }
 
-// The player's archer and the opponent 16 units apart on sand, the preview and read-out, and a
-// full-screen touch area that hands presses and lifts to the player.
+// The player's archer and the opponent 16 units apart on sand, with the duel's preview, read-out
+// and weapon panel.
 class Duel {
  public:
   Duel() {
     engine_ = std::make_unique<engine::HeadlessEngine>(
         engine::InstallHeadlessEngine(world(), {.saveDir = SaveDir("archery-bench-clash-aim")}));
     content::GameSounds().AddAllTo(world().Get<platform::AudioClipLibrary>());
-    weapons_ = content::LoadClashWeaponData(content::DataFolder() / "clashweapons.json");
-    content::clash::RegisterWeaponTemplates(world(), weapons_, content::clash::HittableLayers());
+    weapons_ = &content::ProvideGameData(world()).clashWeapons;
+    content::clash::RegisterWeaponTemplates(world(), *weapons_, content::clash::HittableLayers());
     GameObject& ground = world().CreateGameObject("Sand");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<platform::BoxCollider>().SetSize({60, 1, 60});
@@ -75,7 +77,7 @@ class Duel {
     object.transform().SetPosition(at);
     auto& archer = object.AddComponent<Kind>();
     content::clash::AssembleArcher(world(), archer);
-    archer.LoadCurrentWeapon(weapons_.weapons.front().info);
+    archer.LoadCurrentWeapon(weapons_->weapons.front().info);
     return archer;
   }
 
@@ -85,28 +87,24 @@ class Duel {
     return spawn.transform();
   }
 
+  // The shipped preview and weapon panel, and a full-screen touch area under the panel that hands
+  // presses and lifts to the player.
   void Screen() {
     GameObject& canvasObject = world().CreateGameObject("Canvas");
     canvasObject.AddComponent<platform::CanvasScaler>();
     canvasObject.AddComponent<platform::Canvas>();
     auto& canvas = *canvasObject.GetComponent<platform::RectTransform>();
-    auto& preview = world().CreateGameObject("AimPreview").AddComponent<DrawProjection>();
-    auto& scroller = platform::CreateUiObject(world(), "ArcAngle", &canvas).gameObject().AddComponent<DrawScroller>();
-    platform::RectTransform& marker = platform::CreateUiObject(world(), "ArcAngleMarker", &canvas);
-    scroller.arcAngleTextBase = marker;
-    scroller.ArcAngleTextBase = marker;
-    scroller.arcAngleText =
-        platform::CreateUiObject(world(), "ArcAngleText", &marker).gameObject().AddComponent<platform::Text>();
-    preview.archeryPlayer = player;
-    preview.drawScroller = scroller;
-    player->drawProjection = preview;
-    player->drawScroller = scroller;
     platform::RectTransform& area = platform::CreateUiObject(world(), "TouchArea", &canvas);
     area.Stretch();
     area.gameObject().AddComponent<platform::Image>().SetColor(platform::Color::Clear());
     auto& trigger = area.gameObject().AddComponent<platform::EventTrigger>();
     trigger.onPointerDown.Subscribe([this](platform::PointerEventData&) { player->OnPointerDown(); });
     trigger.onPointerUp.Subscribe([this](platform::PointerEventData&) { player->OnPointerUp(); });
+    player->weaponInventory = content::clash::BuildWeaponPanel(world(), canvas);
+    const content::clash::AimPreviewParts preview = content::clash::BuildAimPreview(world(), canvas);
+    preview.projection->archeryPlayer = player;
+    player->drawProjection = preview.projection;
+    player->drawScroller = preview.scroller;
   }
 
   platform::World& world() { return host_.world(); }
@@ -119,7 +117,7 @@ class Duel {
  private:
   engine::HeadlessHost host_{{.frameTime = 1.0f / 60}};
   std::unique_ptr<engine::HeadlessEngine> engine_;
-  content::ClashWeaponData weapons_;
+  const content::ClashWeaponData* weapons_ = nullptr;
 };
 
 void BM_ClashHitPredictionAllSteps(benchmark::State& state) {
@@ -152,7 +150,7 @@ void BM_ClashHitPredictionOnTheChest(benchmark::State& state) {
 BENCHMARK(BM_ClashHitPredictionOnTheChest)->Unit(benchmark::kMillisecond);
 
 // Whole frames while the finger drags the aim a little up and down: the pitch follows, the spine
-// turns, the preview and the read-out redraw.
+// turns, the parabola and the read-out redraw.
 void BM_ClashFrameWhileAiming(benchmark::State& state) {
   Duel duel;
   duel.player->TryToShoot();

@@ -34,11 +34,11 @@ class ArcheryPlayer final : public BaseArcher {
   static constexpr std::string_view kTutorialKey = StringsScript::ClashTutorialComplete;
   // The launch speed a match starts with: a lob at it reaches 26 units on flat ground and 22 units
   // up a 3-unit ledge, beyond the arenas' farthest pair. Aim assistance may raise it for the match.
-  static constexpr float kShootPower = 16;
+  static constexpr float kShootPower = 16;  // set when the archer starts
   // The assisted aim solves for this point above the opponent's feet (its root): the chest.
   static constexpr float kAimHeight = 1.2f;
-  // The drag speed scenes author: a drag over the height of a 540 x 960 screen at 60 frames a
-  // second covers the whole pitch range (the construction default covers a sixth of it).
+  // The drag speed scenes author: at 60 frames a second a drag over the height of a 540 x 960
+  // screen turns the aim from level to either limit (the construction default, a sixth of that).
   static constexpr float kAuthoredRotationSpeed = 30;
   static constexpr std::string_view kIsDraw = "IsDraw";
   static constexpr std::string_view kShootTrigger = "Shoot";
@@ -88,7 +88,7 @@ class ArcheryPlayer final : public BaseArcher {
   InventoryDataScriptable* inventoryDataScriptable = nullptr;
   platform::Ref<ArcheryNpc> enemy;
   platform::AudioClipPtr playerTurnSfx;
-  float aimHeight = kAimHeight;
+  float aimHeight = kAimHeight;  // what the assisted aim solves for, above the opponent's root
 
   // The draw animation has reached its ready frame.
   bool ReadyToShoot() const { return readyToShoot_; }

@@ -1,6 +1,7 @@
 // The player's aim through the real touch path: the drag's dead zone and the pitch clamp, a lift
-// during the draw that cancels, the shot's slow-motion prediction, aim assistance raising the
-// speed for the rest of the match, the first-turn tutorial, and the player's death.
+// during the draw that cancels back to the weapon panel, the shot's slow-motion prediction, aim
+// assistance raising the speed for the rest of the match, the first-turn tutorial, throws spent
+// from the weapon's stock, and the player's death.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -71,28 +72,6 @@ TEST_F(PlayerTest, AMovementJustPastTheDeadZoneTurnsTheAim) {
   const float start = player->aimPitch;
   Drag(1.6f, 30);
   EXPECT_LT(player->aimPitch, start);
-}
-
-TEST_F(PlayerTest, ALiftDuringTheDrawCancelsWithoutAShotAndTheTurnGoesOn) {
-  GiveTurn();
-  Press();
-  host.RunFrames(10);  // a sixth of a second into the half-second draw
-  ASSERT_FALSE(player->isAiming);
-  Lift();
-  host.RunSeconds(1);
-  EXPECT_TRUE(player->canShoot);
-  EXPECT_FALSE(player->isAiming);
-  EXPECT_TRUE(Thrown(*player).empty());
-  EXPECT_TRUE(opponent->enemyIndicator->activeSelf());
-
-  PressAndDraw();
-  host.RunFrames(5);
-  EXPECT_TRUE(player->ReadyToShoot()) << "the draw clip's ready frame has passed";
-  Lift();
-  EXPECT_FALSE(player->canShoot);
-  EXPECT_FALSE(player->ReadyToShoot());
-  EXPECT_EQ(Thrown(*player).size(), 1u);
-  EXPECT_FALSE(opponent->enemyIndicator->activeSelf());
 }
 
 // --- slow motion ------------------------------------------------------------------------------
@@ -189,6 +168,7 @@ TEST_F(PlayerTest, TheFirstShotEverCompletesTheTutorial) {
   ASSERT_TRUE(player->isTutorial);
   GiveTurn();
   EXPECT_TRUE(player->tutorialSteps[0]->activeSelf());
+  EXPECT_FALSE(PanelShown()) << "the tutorial shows instead";
   PressAndDraw();
   EXPECT_FALSE(player->tutorialSteps[0]->activeSelf());
   EXPECT_TRUE(player->tutorialSteps[1]->activeSelf());
@@ -200,6 +180,7 @@ TEST_F(PlayerTest, TheFirstShotEverCompletesTheTutorial) {
   host.RunSeconds(5);
   GiveTurn();
   for (const Ref<GameObject>& step : player->tutorialSteps) EXPECT_FALSE(step->activeSelf());
+  EXPECT_TRUE(PanelShown());
 }
 
 class ReturningPlayerTest : public PlayerTest {
@@ -210,8 +191,54 @@ class ReturningPlayerTest : public PlayerTest {
 TEST_F(ReturningPlayerTest, ATutorialDoneInAnEarlierRunIsNotShownAgain) {
   EXPECT_FALSE(player->isTutorial);
   GiveTurn();
+  EXPECT_TRUE(PanelShown());
   PressAndDraw();
   for (const Ref<GameObject>& step : player->tutorialSteps) EXPECT_FALSE(step->activeSelf());
+  EXPECT_FALSE(PanelShown());
+}
+TEST_F(ReturningPlayerTest, ALiftDuringTheDrawCancelsWithoutAShotAndShowsThePanelAgain) {
+  GiveTurn();
+  ASSERT_TRUE(PanelShown());
+  Press();
+  EXPECT_FALSE(PanelShown());
+  host.RunFrames(10);  // a sixth of a second into the half-second draw
+  ASSERT_FALSE(player->isAiming);
+  Lift();
+  EXPECT_TRUE(PanelShown());
+  host.RunSeconds(1);
+  EXPECT_TRUE(player->canShoot);
+  EXPECT_FALSE(player->isAiming);
+  EXPECT_TRUE(Thrown(*player).empty());
+  EXPECT_TRUE(opponent->enemyIndicator->activeSelf());
+
+  PressAndDraw();
+  host.RunFrames(5);
+  EXPECT_TRUE(player->ReadyToShoot()) << "the draw clip's ready frame has passed";
+  Lift();
+  EXPECT_FALSE(player->canShoot);
+  EXPECT_FALSE(player->ReadyToShoot());
+  EXPECT_EQ(Thrown(*player).size(), 1u);
+  EXPECT_FALSE(opponent->enemyIndicator->activeSelf());
+}
+
+// A weapon with a finite stock: each throw spends one, and the last one puts the first bow back.
+TEST_F(ReturningPlayerTest, ThrowsSpendTheStockAndTheLastOnePutsTheFirstBowBack) {
+  ArcheryWeaponInfo& spear = *inventory->inventoryWeapons[1].weaponsInfo[1];
+  ASSERT_FALSE(spear.isUnlockedByDefault);
+  inventory->SwitchWeapon(spear);
+  ASSERT_EQ(player->currentWeaponType, DaderedOdidaWeaponType::Spear);
+  const int stock = spear.projectilesCount();
+  ASSERT_GT(stock, 1);
+  for (int thrown = 1; thrown <= stock; ++thrown) {
+    EXPECT_EQ(player->currentWeaponType, DaderedOdidaWeaponType::Spear) << "throw " << thrown;
+    GiveTurn();
+    PressAndDraw();
+    Lift();
+    EXPECT_EQ(spear.projectilesCount(), stock - thrown);
+    host.RunSeconds(5);
+  }
+  EXPECT_EQ(player->currentWeaponType, DaderedOdidaWeaponType::Bow);
+  EXPECT_EQ(player->currentWeaponIndex, 0);
 }
 
 TEST_F(PlayerTest, ThePlayersDeathEndsTheMatchAsALoss) {

@@ -1,8 +1,9 @@
-// The clash bot through the real touch path: its dragged shot lands on the opponent at the
-// distances and heights the arenas' spawn pairs span, at the match's starting speed, and its
-// assisted turn throws once the aim has locked.
+// The clash bot through the real touch path: its dragged shot lands on the opponent with every
+// kind of weapon at the distances and heights the arenas' spawn pairs span, at the match's
+// starting speed, and through the weapon panel it picks a spear and takes the aim assistance.
 #include "PlayerFixture.h"
 #include "app/bots/ClashBot.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace clash_player_test {
 namespace {
@@ -26,15 +27,19 @@ struct ReachCase {
   float height;  // of the opponent's ground over the player's
 };
 
-class BotReachTest : public BotTest, public ::testing::WithParamInterface<ReachCase> {};
+constexpr ReachCase kPairs[] = {{"Near", 12, 0}, {"Far", 22, 0}, {"FarUpALedge", 22, 3}};
+
+class BotReachTest : public BotTest,
+                     public ::testing::WithParamInterface<std::tuple<DaderedOdidaWeaponType, ReachCase>> {};
 
 TEST_P(BotReachTest, ADraggedShotAtTheStartingSpeedLandsOnTheOpponent) {
-  const ReachCase& c = GetParam();
-  const Vec3 at = kPlayerSpawn + Vec3(0, c.height, c.distance);
-  if (c.height > 0) {
+  const auto& [weapon, pair] = GetParam();
+  player->OnWeaponUpdated(Weapon(weapon).info);
+  const Vec3 at = kPlayerSpawn + Vec3(0, pair.height, pair.distance);
+  if (pair.height > 0) {
     GameObject& ledge = world.CreateGameObject("Ledge");
-    ledge.transform().SetPosition(at - Vec3(0, c.height / 2, 0));
-    ledge.AddComponent<BoxCollider>().SetSize({4, c.height, 4});
+    ledge.transform().SetPosition(at - Vec3(0, pair.height / 2, 0));
+    ledge.AddComponent<BoxCollider>().SetSize({4, pair.height, 4});
   }
   opponent->transform().SetPosition(at);
   host.RunSeconds(1);
@@ -46,22 +51,30 @@ TEST_P(BotReachTest, ADraggedShotAtTheStartingSpeedLandsOnTheOpponent) {
   EXPECT_EQ(player->shootPower, ArcheryPlayer::kShootPower) << "reached without raising the speed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, BotReachTest,
-                         ::testing::Values(ReachCase{"Near", 12, 0}, ReachCase{"Far", 22, 0},
-                                           ReachCase{"FarUpALedge", 22, 3}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, BotReachTest,
+    ::testing::Combine(::testing::Values(DaderedOdidaWeaponType::Bow, DaderedOdidaWeaponType::Spear,
+                                         DaderedOdidaWeaponType::Axe),
+                       ::testing::ValuesIn(kPairs)),
+    [](const auto& param) { return std::string(NameOf(std::get<0>(param.param))) + std::get<1>(param.param).name; });
 
-TEST_F(BotTest, AnAssistedAimIsThrownWithATapOnceItHasLocked) {
-  GiveTurn();
-  player->AutoAim();  // no weapon panel here: the assistance arrives as the panel's event would
-  for (double t = 0; t < 10 && player->canShoot; t += kFrame) {
-    EXPECT_TRUE(player->canShoot && (player->targetLocked || bot.shotsFired() == 0));
-    bot.BeforeFrame(world);
-    host.RunFrames(1);
+TEST_F(BotTest, ItPicksASpearOnItsSecondTurnAndTakesTheAimAssistanceOnItsThird) {
+  auto& store = world.Get<KeyValueStore>();
+  for (int turn = 1; turn <= 3; ++turn) {
+    GiveTurn();
+    for (double t = 0; t < 10 && player->canShoot; t += kFrame) {
+      bot.BeforeFrame(world);
+      host.RunFrames(1);
+    }
+    ASSERT_FALSE(player->canShoot) << "turn " << turn << " was never thrown";
+    host.RunSeconds(5);
   }
-  EXPECT_FALSE(player->canShoot);
-  EXPECT_EQ(bot.shotsFired(), 1);
+  EXPECT_EQ(bot.shotsFired(), 3);
+  EXPECT_EQ(bot.weaponPicks(), 1);
+  EXPECT_EQ(player->currentWeaponType, DaderedOdidaWeaponType::Spear);
   EXPECT_EQ(bot.assistedShots(), 1);
+  EXPECT_EQ(store.GetInt(WeaponInventory::AimAssistanceCount, WeaponInventory::kDefaultAimAssistance),
+            WeaponInventory::kDefaultAimAssistance - 1);
 }
 
 }  // namespace

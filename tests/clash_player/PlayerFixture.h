@@ -1,11 +1,14 @@
 // The player's archer on the whole headless engine (real Bullet, real frames, real SQLite in a
 // temp folder): a sand ground, the player's archer and an opponent assembled as the duel does,
-// the trajectory preview and read-out, tutorial steps, and a full-screen touch area that hands
-// presses and lifts to the player. Touches go through the scripted input, as a finger's would.
+// the shipped weapon panel wired to the player, the trajectory preview and read-out, tutorial
+// steps, and a full-screen touch area that hands presses and lifts to the player. Touches go
+// through the scripted input, as a finger's would.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "app/bots/ClashBot.h"
+#include "clash/inventory/WeaponInventory.h"
 #include "clash/npc/ArcheryNpc.h"
 #include "clash/player/ArcheryPlayer.h"
 #include "clash/preview/DrawProjection.h"
@@ -13,6 +16,7 @@
 #include "clash_fight/TestMatch.h"
 #include "content/GameData.h"
 #include "content/clash/archers/ArcherAssembly.h"
+#include "content/clash/inventory/WeaponPanel.h"
 #include "content/clash/weapons/ClashWeaponData.h"
 #include "content/clash/weapons/WeaponModels.h"
 #include "engine/input/ScriptedInput.h"
@@ -33,14 +37,15 @@ class PlayerTest : public ::testing::Test {
  protected:
   static constexpr Vec3 kPlayerSpawn{0, 0, -8};
   static constexpr Vec3 kOpponentSpawn{0, 0, 8};
-  static constexpr Vec2 kPressPoint{270, 300};
+  static constexpr Vec2 kPressPoint = app::ClashBot::kPressPoints[0];  // above the weapon panel
   static constexpr float kFrame = 1.0f / 60.0f;
 
   explicit PlayerTest(const testsupport::LaunchOptions& options = {})
-      : launch(options), weapons(content::LoadClashWeaponData(content::DataFolder() / "clashweapons.json")) {
+      : launch(options), weapons(content::ProvideGameData(world).clashWeapons) {
     content::clash::RegisterWeaponTemplates(world, weapons, content::clash::HittableLayers());
     Ground();
     RectTransform& canvas = Canvas();
+    TouchArea(canvas);
     player = &Archer<ArcheryPlayer>("Player", kPlayerSpawn);
     opponent = &Archer<ArcheryNpc>("Opponent", kOpponentSpawn);
     player->Init(Spawn(kPlayerSpawn), *opponent->characterRoot);
@@ -55,10 +60,8 @@ class PlayerTest : public ::testing::Test {
       step.SetActive(false);
       player->tutorialSteps.emplace_back(&step);
     }
-    TouchArea(canvas);
-    for (BaseArcher* archer : {static_cast<BaseArcher*>(player), static_cast<BaseArcher*>(opponent)}) {
-      archer->LoadCurrentWeapon(Weapon(DaderedOdidaWeaponType::Bow).info);
-    }
+    Panel(canvas);
+    opponent->LoadCurrentWeapon(Weapon(DaderedOdidaWeaponType::Bow).info);
     host.RunSeconds(1);  // both have started and face each other
   }
 
@@ -147,6 +150,17 @@ class PlayerTest : public ::testing::Test {
     player->drawScroller = scroller;
   }
 
+  // The weapon panel over the play area: a card switches the player's weapon, the aim-assistance
+  // button aims for it.
+  void Panel(RectTransform& canvas) {
+    inventory = &content::clash::BuildWeaponPanel(world, canvas);
+    player->weaponInventory = inventory;
+    inventory->OnWeaponSwitch.Subscribe([this](const ArcheryWeaponInfo& weapon) { player->OnWeaponUpdated(weapon); });
+    inventory->OnAimAssistance.Subscribe([this] { player->AutoAim(); });
+  }
+
+  bool PanelShown() const { return inventory->inventoryPanel->activeInHierarchy(); }
+
   // The play area: a press anywhere on it starts the draw, the lift throws.
   void TouchArea(RectTransform& canvas) {
     RectTransform& area = CreateUiObject(world, "TouchArea", &canvas);
@@ -162,7 +176,8 @@ class PlayerTest : public ::testing::Test {
   World& world = launch.world();
   engine::ScriptedInput& input = launch.input();
   clash_fight_test::TestMatch match{world};
-  content::ClashWeaponData weapons;
+  content::ClashWeaponData& weapons;
+  WeaponInventory* inventory = nullptr;
   ArcheryPlayer* player = nullptr;
   ArcheryNpc* opponent = nullptr;
   Vec2 finger{0, 0};
