@@ -316,6 +316,26 @@ inline const Color kLabel = Color::Hex(0xffffff);
 inline const Color kTassel = Color::Hex(0xd32f2f);  // hanging from a broad spear's collar
 }  // namespace fight
 
+// --- the duel's match: head-up display, pause overlay, tutorial and the opponent's marker -------
+namespace match {
+inline const Color kPortraitRing = Color::Hex(0xffffff);
+inline const Color kPortraitRingOpponent = Color::Hex(0xff5a5f);
+inline const Color kPortraitRingPlayer = Color::Hex(0x3ddc84);
+inline const Color kImpact = Color::Hex(0xe63946);
+inline const Color kImpactRim = Color::Hex(0x7a0f1c);
+inline const Color kPauseButton = Color::Hex(0x2b2d42, 0.85f);
+inline const Color kOverlayDim = Color::Hex(0x0b0b16, 0.7f);
+inline const Color kCard = Color::Hex(0x1d2b53);
+inline const Color kCardRim = Color::Hex(0xffd166);
+inline const Color kResume = Color::Hex(0x2ec27e);
+inline const Color kHome = Color::Hex(0xf08a24);
+inline const Color kTutorialPanel = Color::Hex(0x0b132b, 0.82f);
+inline const Color kTutorialInk = Color::Hex(0xffffff);
+inline const Color kTutorialHint = Color::Hex(0xffd166);
+inline const Color kMarker = Color::Hex(0xff3b3b);
+inline const Color kMarkerGlow = Color::Hex(0xff7a5c);
+}  // namespace match
+
 // --- the duel's aim preview: trajectory lines and the angle read-out ----------------------------
 namespace aim {
 // Light dashes over a dark band: one of the two always stands out, on sand, snow or water.

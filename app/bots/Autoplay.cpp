@@ -14,8 +14,23 @@ bool InClassicLevel(const platform::World& world) {
   return world.FindLoadedScene(static_cast<int>(SceneNames::ClassicModeController)) != nullptr;
 }
 
+bool InDuel(const platform::World& world) {
+  return world.FindLoadedScene(static_cast<int>(SceneNames::RoundModeController)) != nullptr;
+}
+
 std::string EquippedBow(const platform::KeyValueStore& store) {
   return store.GetString(std::string(StringsScript::Equipped) + std::string(NameOf(ButtonType::Bow)));
+}
+
+std::string ClashLine(const ClashBot& bot) {
+  std::string line = "clash bot: ";
+  line += std::to_string(bot.shotsFired());
+  line += " shots, ";
+  line += std::to_string(bot.assistedShots());
+  line += " with aim assistance, ";
+  line += std::to_string(bot.weaponPicks());
+  line += " weapons picked";
+  return line;
 }
 
 }  // namespace
@@ -25,6 +40,7 @@ std::string EquippedBow(const platform::KeyValueStore& store) {
 Autoplay::Autoplay(engine::ScriptedInput& input)
     : input_(input),
       classic_(input),
+      clash_(input),
       classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
 
 void Autoplay::BeforeFrame(platform::World& world) {
@@ -38,6 +54,10 @@ void Autoplay::BeforeFrame(platform::World& world) {
     return;
   }
   menuScene_ = nullptr;
+  if (InDuel(world)) {
+    clash_.BeforeFrame(world);
+    return;
+  }
   if (!InClassicLevel(world)) return;
   if (classicScreens_.BeforeFrame(world)) return;
   classic_.BeforeFrame(world);
@@ -64,7 +84,7 @@ void Autoplay::PlayMenu(platform::World& world) {
 
 std::vector<std::string> Autoplay::Report(platform::World& world) const {
   const platform::KeyValueStore& store = world.Get<platform::KeyValueStore>();
-  return {
+  std::vector<std::string> lines{
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",
       "menu bot: " + std::to_string(menuVisits_) + " menu visits" +
@@ -73,6 +93,8 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
           ", levels won " + std::to_string(store.GetInt(StringsScript::DummyLevel)) + ", coins " +
           std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + EquippedBow(store),
   };
+  if (clash_.shotsFired() > 0) lines.push_back(ClashLine(clash_));
+  return lines;
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@ constexpr platform::SoundRecipe kRecipes[] = {
     {kHitGrunt3, recipes::HitGrunt3, kEffectPeakDb, false},
     {kDeathGroan, recipes::DeathGroan, kEffectPeakDb, false},
     {kSloMoWhoosh, recipes::SloMoWhoosh, kEffectPeakDb, false},
+    {kMatchWhistle, recipes::MatchWhistle, kEffectPeakDb, false},
     {kButtonClick, recipes::ButtonClick, kEffectPeakDb, false},
     {kUiPop, recipes::UiPop, kEffectPeakDb, false},
     {kPanelWhoosh, recipes::PanelWhoosh, kEffectPeakDb, false},

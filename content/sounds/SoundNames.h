@@ -29,8 +29,9 @@ inline constexpr std::string_view kHitWater = "hit_water";        // plop and sp
 inline constexpr std::string_view kHitGrunt1 = "hit_grunt_1";  // three struck archers' grunts
 inline constexpr std::string_view kHitGrunt2 = "hit_grunt_2";
 inline constexpr std::string_view kHitGrunt3 = "hit_grunt_3";
-inline constexpr std::string_view kDeathGroan = "death_groan";     // ~1.3 s falling groan
-inline constexpr std::string_view kSloMoWhoosh = "slowmo_whoosh";  // deep rush as time slows
+inline constexpr std::string_view kDeathGroan = "death_groan";      // ~1.3 s falling groan
+inline constexpr std::string_view kSloMoWhoosh = "slowmo_whoosh";   // deep rush as time slows
+inline constexpr std::string_view kMatchWhistle = "match_whistle";  // a referee's two blasts: the duel begins
 
 // Interface
 inline constexpr std::string_view kButtonClick = "button_click";
