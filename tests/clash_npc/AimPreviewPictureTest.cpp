@@ -151,7 +151,7 @@ TEST_P(AimPreviewPicture, TheLiveLineStandsOutAndThePreviousOneShowsFainter) {
       testsupport::ColourDistance(Around(shot, camera, lastAt), Around(shot, camera, lastAt + beside));
   EXPECT_GT(lastContrast, 0.05f) << "the previous line shows";
 
-  EXPECT_GT(testsupport::ShareShowing(shot, *testsupport::ImageOf(world(), "AimAngle")), 0.7f);
+  EXPECT_GT(testsupport::ShareShowing(shot, *testsupport::ImageOf(world(), "AimAngle", "AimAngleFace")), 0.7f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, AimPreviewPicture,

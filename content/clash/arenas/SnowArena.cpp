@@ -6,6 +6,7 @@
 #include "content/clash/arenas/ArenaKit.h"
 #include "content/clash/arenas/Arenas.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/World.h"
 
 namespace content {
@@ -116,6 +117,14 @@ constexpr Vec3 kWindowSize{0.9f, 0.7f, 0.06f};
 constexpr Vec3 kChimney{1.4f, 3.8f, 0.8f};
 constexpr Vec3 kChimneySize{0.6f, 1.8f, 0.6f};
 
+// --- snowfall -----------------------------------------------------------------------------------
+constexpr Vec3 kSnowfallAt{0, 9, 4};
+constexpr float kSnowfallRadius = 18;
+constexpr float kFlakeSpread = 8;  // degrees off straight down at the disc's rim
+constexpr int kFlakes = 700;
+constexpr float kFlakeLife = 9;
+constexpr float kFlakeGravity = 0.02f;  // of the engine's gravity: flakes drift rather than fall
+
 // --- the peaks beyond ----------------------------------------------------------------------------
 struct Peak {
   Vec3 foot;
@@ -130,6 +139,24 @@ constexpr Peak kPeaks[] = {
 constexpr float kSnowlineShare = 0.45f;  // of the peak's height: its white top
 // The pass's walls: long snowy slopes either side of the play space.
 constexpr Rock kSlopes[] = {{.at = {-38, -2, 10}, .size = {26, 14, 70}}, {.at = {40, -2, 10}, .size = {26, 13, 70}}};
+
+// Light snow drifting down over the play space from a disc above it.
+void Snowfall(platform::World& world, Transform& parent) {
+  platform::GameObject& sky = world.CreateGameObject("Snowfall", &parent);
+  sky.transform().SetLocalPosition(kSnowfallAt);
+  sky.transform().SetLocalEulerAngles({90, 0, 0});  // the emitter's forward points down
+  auto& flakes = sky.AddComponent<platform::ParticleSystem>();
+  flakes.SetMaxParticles(kFlakes);
+  flakes.shape = {.type = platform::ParticleShapeType::Cone, .radius = kSnowfallRadius, .angle = kFlakeSpread};
+  flakes.startLifetime = {kFlakeLife * 0.7f, kFlakeLife};
+  flakes.startSpeed = {0.8f, 1.4f};
+  flakes.startSize = {0.12f, 0.22f};
+  flakes.gravityModifier = kFlakeGravity;
+  flakes.simulationSpace = platform::ParticleSimulationSpace::World;
+  flakes.emission.rateOverTime = static_cast<float>(kFlakes) / kFlakeLife;
+  flakes.startColor = pal::kSnowflake;
+  flakes.material = Sprite(pal::kSnowflake, Surface::Smoke, "Snowflake");
+}
 
 void SnowCap(platform::World& world, Transform& parent, const Vec3& at, const Vec3& size,
              const std::shared_ptr<platform::Material>& snow) {
@@ -269,6 +296,7 @@ void BuildRoundModeSnow(platform::World& world, platform::Scene& scene) {
   for (const Rock& slope : kSlopes) {
     Ground(Boulder(world, at, {.position = slope.at, .scale = slope.size}, snow));
   }
+  Snowfall(world, at);
   clash::AddSpawnPairs(world, root, SceneNames::RoundModeSnow, kPairs);
 }
 

@@ -58,8 +58,9 @@ constexpr float kOpeningGone = 2.8f;
 constexpr Vec2 kPausePosition{0, -110};
 constexpr Vec2 kPauseSize{96, 96};
 constexpr float kPauseIconSize = 58;
-// The opponent's impact icons: a column on the right edge, below the turn banners.
-constexpr Vec2 kImpactFirst{-150, -570};
+// The impact icons of the opponent's wounds, the player's tally: a column on the left edge below
+// the turn banners (the right edge holds the angle read-out).
+constexpr Vec2 kImpactFirst{150, -570};
 constexpr float kImpactStep = 74;
 constexpr Vec2 kImpactSize{250, 62};
 constexpr int kImpactFont = 34;
@@ -173,7 +174,7 @@ void Side(platform::World& world, const GameData& data, RectTransform& screen, c
 void ImpactIcons(platform::World& world, RectTransform& screen, GamePlayUIRoundMode& hud) {
   float y = kImpactFirst.y;
   for (const ImpactLabel& impact : kImpacts) {
-    RectTransform& pill = ui::At(world, std::string(round_mode_names::kImpactIcon) + impact.name, screen, kTopRight,
+    RectTransform& pill = ui::At(world, std::string(round_mode_names::kImpactIcon) + impact.name, screen, kTopLeft,
                                  {kImpactFirst.x, y}, kImpactSize);
     ui::Panel(pill, pal::kImpactRim, kImpactSize.y * 0.5f).SetRaycastTarget(false);
     ui::Panel(ui::Fill(world, "Face", pill, 4), pal::kImpact, kImpactSize.y * 0.5f - 4).SetRaycastTarget(false);

@@ -88,9 +88,10 @@ LineRenderer& TrajectoryLine(platform::World& world, const std::string& name, pl
 
 // --- the read-out, canvas units of the 1080 x 1920 layout ----------------------------------
 constexpr Vec2 kRightMiddle{1, 0.5f};
-constexpr float kReadoutX = -92;  // from the right edge to the pill's centre
-constexpr Vec2 kPillSize{148, 76};
-constexpr float kPillRadius = 38;
+constexpr float kReadoutX = -92;    // from the right edge to the pill's centre
+constexpr Vec2 kPillSize{156, 84};  // with its rim
+constexpr float kPillRim = 5;
+constexpr float kPillRadius = 42;
 constexpr int kNumberSize = 46;
 constexpr float kTravel = 300;                   // the pill's highest and lowest place
 constexpr float kUnitsPerDegree = kTravel / 50;  // the whole clamp of the angle fills the travel
@@ -121,10 +122,19 @@ struct Pill {
   platform::Text* number = nullptr;
 };
 
-Pill MakePill(platform::World& world, const char* name, RectTransform& canvas, Color face, Color ink) {
+struct PillLook {
+  Color rim;
+  Color face;
+  Color ink;
+};
+
+// A rounded pill with a rim that parts it from any ground, and its number.
+Pill MakePill(platform::World& world, const std::string& name, RectTransform& canvas, const PillLook& look) {
   RectTransform& base = ui::At(world, name, canvas, kRightMiddle, {kReadoutX, 0}, kPillSize);
-  Passive(ui::Panel(base, face, kPillRadius));
-  platform::Text& number = Passive(ui::Label(ui::Fill(world, std::string(name) + "Text", base), "0", kNumberSize, ink));
+  Passive(ui::Panel(base, look.rim, kPillRadius));
+  RectTransform& face = ui::Fill(world, name + "Face", base, kPillRim);
+  Passive(ui::Panel(face, look.face, kPillRadius - kPillRim));
+  platform::Text& number = Passive(ui::Label(ui::Fill(world, name + "Text", face), "0", kNumberSize, look.ink));
   return {&base, &number};
 }
 
@@ -138,9 +148,9 @@ AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
   projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook, material);
 
   Track(world, canvas);
-  const Pill ghost = MakePill(world, "GhostAngle", canvas, pal::kGhostPill, pal::kGhostInk);
+  const Pill ghost = MakePill(world, "GhostAngle", canvas, {pal::kGhostRim, pal::kGhostPill, pal::kGhostInk});
   ghost.base->gameObject().SetActive(false);
-  const Pill live = MakePill(world, "AimAngle", canvas, pal::kPill, pal::kPillInk);
+  const Pill live = MakePill(world, "AimAngle", canvas, {pal::kPillRim, pal::kPill, pal::kPillInk});
 
   auto& scroller = live.base->gameObject().AddComponent<DrawScroller>();
   scroller.arcAngleTextBase = *live.base;
