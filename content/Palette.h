@@ -371,6 +371,60 @@ inline const Color kConfirm = Color::Hex(0x43B047);
 inline const Color kStep = Color::Hex(0xFF8C1A);
 }  // namespace field
 
+// --- the duel's match: head-up display, pause overlay, tutorial and the opponent's marker -------
+namespace match {
+inline const Color kPortraitRing = Color::Hex(0xffffff);
+inline const Color kPortraitRingOpponent = Color::Hex(0xff5a5f);
+inline const Color kPortraitRingPlayer = Color::Hex(0x3ddc84);
+inline const Color kImpact = Color::Hex(0xe63946);
+inline const Color kImpactRim = Color::Hex(0x7a0f1c);
+inline const Color kPauseButton = Color::Hex(0x2b2d42, 0.85f);
+inline const Color kOverlayDim = Color::Hex(0x0b0b16, 0.7f);
+inline const Color kCard = Color::Hex(0x1d2b53);
+inline const Color kCardRim = Color::Hex(0xffd166);
+inline const Color kResume = Color::Hex(0x2ec27e);
+inline const Color kHome = Color::Hex(0xf08a24);
+inline const Color kTutorialPanel = Color::Hex(0x0b132b, 0.82f);
+inline const Color kTutorialInk = Color::Hex(0xffffff);
+inline const Color kTutorialHint = Color::Hex(0xffd166);
+inline const Color kMarker = Color::Hex(0xff3b3b);
+inline const Color kMarkerGlow = Color::Hex(0xff7a5c);
+}  // namespace match
+
+// --- the duel's aim preview: trajectory lines and the angle read-out ----------------------------
+namespace aim {
+// Light dashes over a dark band: one of the two always stands out, on sand, snow or water.
+inline const Color kDash = Color::Hex(0xfff6d5);
+inline const Color kBand = Color::Hex(0x1a2238, 0.5f);
+inline const Color kLastBand = Color::Hex(0x1a2238, 0.22f);  // the previous shot's: the same, fainter
+inline const Color kLastDash = Color::Hex(0xffffff, 0.5f);
+inline const Color kPill = Color::Hex(0xffd166);
+inline const Color kPillInk = Color::Hex(0x2b1d0e);
+inline const Color kPillRim = Color::Hex(0x1a2238);
+inline const Color kGhostPill = Color::Hex(0x1a2238, 0.45f);  // the last shot's number
+inline const Color kGhostInk = Color::Hex(0xffffff, 0.9f);
+inline const Color kGhostRim = Color::Hex(0xffffff, 0.35f);
+inline const Color kTrack = Color::Hex(0x1a2238, 0.35f);
+inline const Color kTrackMark = Color::Hex(0xffffff, 0.6f);
+}  // namespace aim
+
+// --- the duel's weapon panel --------------------------------------------------------------------
+namespace weaponpanel {
+inline const Color kSheet = Color::Hex(0x16203a);             // the sheet behind tabs and cards
+inline const Color kSheetRim = Color::Hex(0x2f4370);          // its top edge
+inline const Color kTab = Color::Hex(0x26365c);               // a tab at rest
+inline const Color kTabSelected = Color::Hex(0xffb627);       // the open tab
+inline const Color kCardBack = Color::Hex(0x2c3f6b);          // behind a card's picture
+inline const Color kSelected = Color::Hex(0x5dff7a);          // the equipped card's frame and tick
+inline const Color kDamage = Color::Hex(0xe5484d);            // the damage pill
+inline const Color kStock = Color::Hex(0x0e1726, 0.85f);      // the stock pill
+inline const Color kLockShade = Color::Hex(0x0b1020, 0.72f);  // over a spent card
+inline const Color kReward = Color::Hex(0x8e5ce6);            // the rewarded refill pill
+inline const Color kAim = Color::Hex(0x1e88e5);               // the aim-assistance button
+inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badge
+inline const Color kAimLocked = Color::Hex(0x1b2a4a);         // its face with no charge left
+}  // namespace weaponpanel
+
 // --- the clash arenas ---------------------------------------------------------------------------
 namespace arena_desert {
 // Midday heat: a pale blue sky bleached to cream at the horizon, warm sand, sandstone in ochre.
@@ -449,22 +503,5 @@ inline const Color kCloud = Color::Hex(0xffffff, 0.9f);
 inline const Color kSunDisc = Color::Hex(0xffffff);
 inline const Color kSunHalo = Color::Hex(0xfff6d0, 0.7f);
 }  // namespace arena_island
-
-// --- the duel's weapon panel --------------------------------------------------------------------
-namespace weaponpanel {
-inline const Color kSheet = Color::Hex(0x16203a);             // the sheet behind tabs and cards
-inline const Color kSheetRim = Color::Hex(0x2f4370);          // its top edge
-inline const Color kTab = Color::Hex(0x26365c);               // a tab at rest
-inline const Color kTabSelected = Color::Hex(0xffb627);       // the open tab
-inline const Color kCardBack = Color::Hex(0x2c3f6b);          // behind a card's picture
-inline const Color kSelected = Color::Hex(0x5dff7a);          // the equipped card's frame and tick
-inline const Color kDamage = Color::Hex(0xe5484d);            // the damage pill
-inline const Color kStock = Color::Hex(0x0e1726, 0.85f);      // the stock pill
-inline const Color kLockShade = Color::Hex(0x0b1020, 0.72f);  // over a spent card
-inline const Color kReward = Color::Hex(0x8e5ce6);            // the rewarded refill pill
-inline const Color kAim = Color::Hex(0x1e88e5);               // the aim-assistance button
-inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badge
-inline const Color kAimLocked = Color::Hex(0x1b2a4a);         // its face with no charge left
-}  // namespace weaponpanel
 
 }  // namespace content::palette

@@ -14,8 +14,23 @@ bool InClassicLevel(const platform::World& world) {
   return world.FindLoadedScene(static_cast<int>(SceneNames::ClassicModeController)) != nullptr;
 }
 
+bool InDuel(const platform::World& world) {
+  return world.FindLoadedScene(static_cast<int>(SceneNames::RoundModeController)) != nullptr;
+}
+
 std::string EquippedBow(const platform::KeyValueStore& store) {
   return store.GetString(std::string(StringsScript::Equipped) + std::string(NameOf(ButtonType::Bow)));
+}
+
+std::string ClashLine(const ClashBot& bot) {
+  std::string line = "clash bot: ";
+  line += std::to_string(bot.shotsFired());
+  line += " shots, ";
+  line += std::to_string(bot.assistedShots());
+  line += " with aim assistance, ";
+  line += std::to_string(bot.weaponPicks());
+  line += " weapons picked";
+  return line;
 }
 
 }  // namespace
@@ -27,6 +42,7 @@ Autoplay::Autoplay(engine::ScriptedInput& input)
       classic_(input),
       fieldShooter_(input),
       ragdollDemo_(input),
+      clash_(input),
       classicScreens_(input, {"NextButton", "ReviveButton", "RestartButton", "Button"}) {}
 
 void Autoplay::BeforeFrame(platform::World& world) {
@@ -41,6 +57,10 @@ void Autoplay::BeforeFrame(platform::World& world) {
     return;
   }
   menuScene_ = nullptr;
+  if (InDuel(world)) {
+    clash_.BeforeFrame(world);
+    return;
+  }
   if (!InClassicLevel(world)) return;
   if (classicScreens_.BeforeFrame(world)) return;
   classic_.BeforeFrame(world);
@@ -74,7 +94,7 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
   }
   if (ragdollDemo_.taps() > 0) lines.push_back("ragdoll demo bot: " + std::to_string(ragdollDemo_.taps()) + " taps");
   if (!lines.empty()) return lines;
-  return {
+  lines = {
       "classic bot: " + std::to_string(classic_.shotsFired()) + " arrows shot, " +
           std::to_string(classicScreens_.taps()) + " screen buttons tapped",
       "menu bot: " + std::to_string(menuVisits_) + " menu visits" +
@@ -83,6 +103,8 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
           ", levels won " + std::to_string(store.GetInt(StringsScript::DummyLevel)) + ", coins " +
           std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + EquippedBow(store),
   };
+  if (clash_.shotsFired() > 0) lines.push_back(ClashLine(clash_));
+  return lines;
 }
 
 }  // namespace app

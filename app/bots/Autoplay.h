@@ -1,14 +1,16 @@
 // The bots of --autoplay: each frame the bot of the scene on screen plays through the real
 // touch path: in a classic level the screens' buttons are tapped when a screen shows one, and
-// the classic bot shoots otherwise; in the menu the menu bot starts the next level, and once
-// three levels are won it first buys (or equips) a bow, on each visit until the bow is equipped.
-// The stand-alone scenes have bots of their own. At the end it tells what the player got.
+// the classic bot shoots otherwise; in a duel the clash bot plays the player's turns; in the menu
+// the menu bot starts the next level, and once three levels are won it first buys (or equips) a
+// bow, on each visit until the bow is equipped. The stand-alone scenes have bots of their own.
+// At the end it tells what the player got.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/bots/ClashBot.h"
 #include "app/bots/ClassicBot.h"
 #include "app/bots/FieldShooterBot.h"
 #include "app/bots/MenuBot.h"
@@ -40,6 +42,7 @@ class Autoplay {
   ClassicBot classic_;
   FieldShooterBot fieldShooter_;
   RagdollDemoBot ragdollDemo_;
+  ClashBot clash_;
   ScreenButtonBot classicScreens_;
   std::optional<MenuBot> menu_;
   const platform::Scene* menuScene_ = nullptr;  // the menu visit the menu bot was made for

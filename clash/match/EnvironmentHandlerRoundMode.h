@@ -4,6 +4,7 @@
 // index on (IncrementSpawnPointIndex), so the next match stands elsewhere.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "clash/match/SpawnPointsData.h"
@@ -19,7 +20,10 @@ class EnvironmentHandlerRoundMode final : public platform::Component {
   const SpawnPointsData& GetSpawnPoints() const;
   platform::Transform* GetPlayerSpawnPoint() const;
   platform::Transform* GetEnemySpawnPoint() const;
+  // After a won match: the next pair is stored for the next match here (possibly one past the last).
   void IncrementSpawnPointIndex();
+  // "<arena>_SpawnPoint".
+  std::string SpawnPointKey() const;
 
  protected:
   void Start() override;

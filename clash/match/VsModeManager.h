@@ -6,13 +6,16 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clash/match/ClashMatch.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"
+#include "platform/routine/Routine.h"
 
 class BaseArcher;
 
@@ -60,5 +63,12 @@ class VsModeManager final : public platform::Component, public ClashMatch {
   void OnDestroy() override;
 
  private:
+  // The arena's scene name and the match's running number there, as the reports name them.
+  std::string ArenaName() const;
+  std::string MatchNumber() const;
+  void ReportAction(std::initializer_list<std::string_view> actions) const;
+  void SetOpeningView(bool enabled);
+  platform::Routine Opening();
+
   bool over_ = false;
 };

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "clash/archer/BaseArcher.h"
+#include "core/StringsScript.h"
+#include "platform/core/Event.h"
+#include "platform/haptics/HapticPreset.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/routine/Routine.h"
 
 class ArcheryNpc;
+class CharacterInGameData;
 class DrawProjection;
 class DrawScroller;
 class InventoryDataScriptable;
@@ -25,7 +29,19 @@ class ArcheryPlayer final : public BaseArcher {
   static constexpr float kPitchLimit = 48.5f;
   static constexpr int kPredictionSteps = 500;
   static constexpr float kPredictionHalfSize = 0.025f;
-  static constexpr std::string_view kTutorialKey = "ClashTutorialComplete";
+  // The prediction walks a slightly slower shot than the one thrown.
+  static constexpr float kPredictionSpeedLoss = 0.15f;
+  static constexpr std::string_view kTutorialKey = StringsScript::ClashTutorialComplete;
+  // The launch speed a match starts with: a lob at it reaches 26 units on flat ground and 22 units
+  // up a 3-unit ledge, beyond the arenas' farthest pair. Aim assistance may raise it for the match.
+  static constexpr float kShootPower = 16;  // set when the archer starts
+  // The assisted aim solves for this point above the opponent's feet (its root): the chest.
+  static constexpr float kAimHeight = 1.2f;
+  // The drag speed scenes author: at 60 frames a second a drag over the height of a 540 x 960
+  // screen turns the aim from level to either limit (the construction default, a sixth of that).
+  static constexpr float kAuthoredRotationSpeed = 30;
+  static constexpr std::string_view kIsDraw = "IsDraw";
+  static constexpr std::string_view kShootTrigger = "Shoot";
 
   // --- input tuning ----------------------------------------------------------------------
   float rotationSpeed = 5;
@@ -56,8 +72,9 @@ class ArcheryPlayer final : public BaseArcher {
 
   // --- hit prediction --------------------------------------------------------------------
   bool isSloMo = false;
-  float timeStep = 0.02f;
-  platform::LayerMask CollidableLayers;
+  float timeStep = 0.02f;  // 500 steps cover 10 s of flight, twice the longest a projectile flies
+  // What the prediction's box meets: scenery and both fighters' bodies; triggers are never met.
+  platform::LayerMask CollidableLayers = platform::kDefaultRaycastLayers;
 
   // --- tutorial --------------------------------------------------------------------------
   bool isTutorial = false;
@@ -71,6 +88,7 @@ class ArcheryPlayer final : public BaseArcher {
   InventoryDataScriptable* inventoryDataScriptable = nullptr;
   platform::Ref<ArcheryNpc> enemy;
   platform::AudioClipPtr playerTurnSfx;
+  float aimHeight = kAimHeight;  // what the assisted aim solves for, above the opponent's root
 
   // The draw animation has reached its ready frame.
   bool ReadyToShoot() const { return readyToShoot_; }
@@ -97,13 +115,22 @@ class ArcheryPlayer final : public BaseArcher {
   void SetDeadZone(std::string_view text);
 
  protected:
-  void Awake() override;
+  void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void RotateSpine() override;
 
  private:
+  void LoadEquippedCharacter();
   void Aiming();
+  // currentPitch follows aimPitch; the pivot and the read-out follow currentPitch.
+  void FollowAimPitch();
+  platform::Routine Transition(bool status);
+  void ShowInventory(bool status);
+  void Haptic(platform::HapticPreset preset);
 
   bool readyToShoot_ = false;
   platform::RoutineHandle transition_;  // the running draw or lower transition
+  platform::Ref<CharacterInGameData> readySource_;
+  platform::SubscriptionId readySubscription_ = 0;
 };

@@ -32,10 +32,19 @@ class DrawProjection final : public platform::Component {
   platform::Vec3 startingVelocity{0, 0, 0};
   bool isActivated = false;
 
+  // The player's weapon has reached its ready frame.
   bool ShowProjection() const;
+  // On at the start of the player's turn, off at the shot.
   void SetAimArc(bool status);
   void SetLastAimArc(bool status);
 
  protected:
   void Update() override;
+
+ private:
+  // maxPoints points along the parabola from the launch point at `velocity`, into `out`.
+  // False without a launch point.
+  bool Parabola(const platform::Vec3& velocity, std::vector<platform::Vec3>& out) const;
+
+  std::vector<platform::Vec3> lastPoints_;
 };

@@ -82,6 +82,12 @@ Sound CountdownTick() {
 
 Sound ScoreTick() { return Ting(1320.0f, 0.012f); }
 
+// A ratchet's click: very short and dry, so a fast sweep of the aim reads as a run of steps.
+Sound AimTick() {
+  const Mode pawl[] = {{2600.0f, 1.0f, 0.004f}, {5200.0f, 0.35f, 0.002f}};
+  return StruckModes(pawl, 0.03f);
+}
+
 // A coin: two bright rings a fourth apart, the second on top of the first.
 Sound CoinTick() {
   Sound sound = Ting(2093.0f, 0.03f);

@@ -1,5 +1,5 @@
 // The recipe of every synthesised clip, one function each, grouped by family in the files
-// BowSounds, ImpactSounds, FighterSounds, InterfaceSounds, ResultSounds, MusicLoops and Ambience. A recipe
+// BowSounds, ImpactSounds, FighterSounds, MatchSounds, InterfaceSounds, ResultSounds, MusicLoops and Ambience. A recipe
 // returns the raw sound; the sound bank masters it (DC, edges, level). Loop recipes return a
 // sound already closed on itself.
 #pragma once
@@ -31,12 +31,14 @@ Sound HitGrunt2();
 Sound HitGrunt3();
 Sound DeathGroan();
 Sound SloMoWhoosh();
+Sound MatchWhistle();
 
 Sound ButtonClick();
 Sound UiPop();
 Sound PanelWhoosh();
 Sound CountdownTick();
 Sound ScoreTick();
+Sound AimTick();
 Sound CoinTick();
 Sound GemTick();
 Sound CoinBurst();

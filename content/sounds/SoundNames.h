@@ -29,8 +29,9 @@ inline constexpr std::string_view kHitWater = "hit_water";        // plop and sp
 inline constexpr std::string_view kHitGrunt1 = "hit_grunt_1";  // three struck archers' grunts
 inline constexpr std::string_view kHitGrunt2 = "hit_grunt_2";
 inline constexpr std::string_view kHitGrunt3 = "hit_grunt_3";
-inline constexpr std::string_view kDeathGroan = "death_groan";     // ~1.3 s falling groan
-inline constexpr std::string_view kSloMoWhoosh = "slowmo_whoosh";  // deep rush as time slows
+inline constexpr std::string_view kDeathGroan = "death_groan";      // ~1.3 s falling groan
+inline constexpr std::string_view kSloMoWhoosh = "slowmo_whoosh";   // deep rush as time slows
+inline constexpr std::string_view kMatchWhistle = "match_whistle";  // a referee's two blasts: the duel begins
 
 // Interface
 inline constexpr std::string_view kButtonClick = "button_click";
@@ -38,6 +39,7 @@ inline constexpr std::string_view kUiPop = "ui_pop";
 inline constexpr std::string_view kPanelWhoosh = "panel_whoosh";
 inline constexpr std::string_view kCountdownTick = "countdown_tick";
 inline constexpr std::string_view kScoreTick = "score_tick";  // one count step of a score or reward
+inline constexpr std::string_view kAimTick = "aim_tick";      // dry click of the aim read-out, one per step
 
 // Rewards
 inline constexpr std::string_view kCoinTick = "coin_tick";     // bright, short

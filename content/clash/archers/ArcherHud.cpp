@@ -46,7 +46,7 @@ ArcherHudParts BuildArcherHud(platform::World& world, platform::RectTransform& c
   platform::RectTransform& plate = ui::At(world, name + "Plate", canvas, anchor, at, kPlateSize);
   ui::Panel(plate, pal::kBarBack, 24);
   platform::RectTransform& label = ui::At(world, name + "Name", plate, ui::kCentre, {0, kNameY}, {kBarSize.x, 56});
-  ui::Label(label, name, kNameSize, pal::kLabel, 3);
+  platform::Text& nameLabel = ui::Label(label, name, kNameSize, pal::kLabel, 3);
 
   platform::RectTransform& back = ui::At(world, name + "HealthBack", plate, ui::kCentre, {0, kBarY}, kBarSize);
   ui::Panel(back, platform::Color::Black().WithAlpha(0.55f), 14);
@@ -60,14 +60,14 @@ ArcherHudParts BuildArcherHud(platform::World& world, platform::RectTransform& c
   platform::RectTransform& frame =
       ui::At(world, name + "TurnFrame", canvas, ui::kTopCentre, {0, kBannerY}, kBannerSize);
   platform::RectTransform& banner = ui::Movable(world, name + "Turn", frame, kBannerSize);
-  ui::Panel(banner, pal::kToast, 40);
+  ui::Panel(banner, pal::kToast, 40).SetRaycastTarget(false);  // a banner never takes the play area's touches
   ui::Label(ui::Fill(world, name + "TurnText", banner), turnText, kBannerTextSize, pal::kToastInk, 0);
   platform::GameObject& group = banner.transform().parent()->gameObject();  // what the clips scale
   group.transform().SetLocalScale({0, 0, 1});
   platform::Animation& toast =
       ui::Slides(group, {ScaleClip("PlayerTurnAnimPop", {{0, 0}, {kPopSeconds * 0.7f, 1.12f}, {kPopSeconds, 1}}),
                          ScaleClip("PlayerTurnAnimUnPop", {{0, 1}, {kUnPopSeconds, 0}})});
-  return {&fill, &toast};
+  return {&fill, &toast, &nameLabel};
 }
 
 }  // namespace content::clash

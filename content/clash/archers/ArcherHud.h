@@ -11,6 +11,7 @@ namespace platform {
 class Animation;
 class Image;
 class RectTransform;
+class Text;
 class World;
 }  // namespace platform
 
@@ -21,6 +22,7 @@ enum class HudCorner { TopLeft, TopRight };
 struct ArcherHudParts {
   platform::Image* healthBarFill = nullptr;
   platform::Animation* toastAnimation = nullptr;
+  platform::Text* nameLabel = nullptr;  // for a match's head-up display to rename
 };
 
 ArcherHudParts BuildArcherHud(platform::World& world, platform::RectTransform& canvas, HudCorner corner,

@@ -1,0 +1,95 @@
+// Pictures of a duel as a player sees it, drawn by the OpenGL renderer into a hidden window on
+// SDL's offscreen driver and written as PNGs ($ARCHERY_SCREENSHOT_DIR, else the test's temp
+// folder): the opening view of each arena and the first turn with the head-up display, and over
+// a duel the clash bot plays, the player aiming with the trajectory and the read-out, the first
+// shot in slow motion and the opponent down at the end. Each must show both health bars in their
+// colours. Skips without GL 3.3.
+#include <gtest/gtest.h>
+
+#include "MatchWorld.h"
+#include "app/bots/ClashBot.h"
+#include "content/Palette.h"
+#include "support/Pictures.h"
+
+namespace clash_match {
+namespace {
+
+namespace names = content::round_mode_names;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct PictureCase {
+  const char* name;
+  SceneNames arena;
+};
+
+class PictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
+    if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
+  }
+
+  engine::Screenshot Picture(MatchWorld& match, const std::string& arena, const std::string& moment) {
+    match.Frame();
+    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    testsupport::SavePicture(shot, "clash_" + arena + "_" + moment + ".png");
+    return shot;
+  }
+
+  float ShareOf(const MatchWorld& match, const engine::Screenshot& shot, std::string_view object,
+                const platform::Color& colour) const {
+    const platform::GameObject* found = match.Object(object);
+    if (!found) return 0;
+    const platform::Rect area = testsupport::Inset(found->GetComponent<platform::RectTransform>()->screenRect(), 2);
+    return testsupport::ShareNear(shot, area, colour, 0.12f);
+  }
+
+  std::unique_ptr<engine::GlContext> context_;  // outlives the match's GL objects
+};
+
+class MatchPictures : public PictureTest, public ::testing::WithParamInterface<PictureCase> {};
+using DuelPictures = PictureTest;
+
+TEST_P(MatchPictures, OpeningAndFirstTurnShowTheHud) {
+  MatchWorld match({.shippedArena = true, .arena = GetParam().arena}, context_.get());
+  match.RunSeconds(1.5f);
+  Picture(match, GetParam().name, "opening");
+  ASSERT_TRUE(match.RunUntil([&] { return match.player()->canShoot; }, 3));
+  match.RunSeconds(1.0f);
+  const engine::Screenshot turn = Picture(match, GetParam().name, "first_turn");
+  EXPECT_GT(ShareOf(match, turn, "PlayerHealthFill", content::palette::fight::kBarPlayer), 0.6f);
+  EXPECT_GT(ShareOf(match, turn, "OpponentHealthFill", content::palette::fight::kBarOpponent), 0.6f);
+}
+
+// In the desert only: drawing every frame of a whole duel in software takes minutes.
+TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
+  MatchWorld match({.storedInts = {{"ClashTutorialComplete", 1}}, .shippedArena = true}, context_.get());
+  app::ClashBot bot(match.launch.input());
+  match.PlayWith([&bot](platform::World& world) { bot.BeforeFrame(world); });
+  ArcheryPlayer& player = *match.player();
+  ASSERT_TRUE(match.RunUntil([&] { return player.isAiming && player.ReadyToShoot(); }, 20)) << "the player never aimed";
+  match.RunSeconds(0.3f);
+  const engine::Screenshot aiming = Picture(match, "desert", "aiming");
+  EXPECT_GT(ShareOf(match, aiming, "PlayerHealthFill", content::palette::fight::kBarPlayer), 0.6f);
+
+  ASSERT_TRUE(match.RunUntil([&] { return match.world.time().timeScale < 0.2f || match.manager()->IsOver(); }, 400));
+  if (match.world.time().timeScale < 0.2f) Picture(match, "desert", "slow_motion");
+  ASSERT_TRUE(match.RunUntil([&] { return match.manager()->IsOver(); }, 400)) << "the duel never ended";
+  match.RunSeconds(2.5f);
+  Picture(match, "desert", "opponent_down");
+  EXPECT_EQ(match.opponent()->currentState, BaseArcher::ArcherState::Dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, MatchPictures,
+                         ::testing::Values(PictureCase{"desert", SceneNames::RoundModeDesert},
+                                           PictureCase{"snow", SceneNames::RoundModeSnow},
+                                           PictureCase{"island", SceneNames::RoundModeIsland}),
+                         [](const ::testing::TestParamInfo<PictureCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace clash_match
