@@ -64,13 +64,16 @@ TEST_P(MatchPictures, OpeningAndFirstTurnShowTheHud) {
   EXPECT_GT(ShareOf(match, turn, "OpponentHealthFill", content::palette::fight::kBarOpponent), 0.6f);
 }
 
-// In the desert only: drawing every frame of a whole duel in software takes minutes.
+// The desert's duel, cut short: drawing every frame of a whole duel in software takes minutes,
+// so the opponent is left one hit from the end and the player's first hit is the killing shot.
 TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
   MatchWorld match({.storedInts = {{"ClashTutorialComplete", 1}}, .shippedArena = true}, context_.get());
   app::ClashBot bot(match.launch.input());
   match.PlayWith([&bot](platform::World& world) { bot.BeforeFrame(world); });
   ArcheryPlayer& player = *match.player();
   ASSERT_TRUE(match.RunUntil([&] { return player.isAiming && player.ReadyToShoot(); }, 20)) << "the player never aimed";
+  match.opponent()->currentHealth = 1;
+  match.opponent()->UpdateHealthUI();
   match.RunSeconds(0.3f);
   const engine::Screenshot aiming = Picture(match, "desert", "aiming");
   EXPECT_GT(ShareOf(match, aiming, "PlayerHealthFill", content::palette::fight::kBarPlayer), 0.6f);
