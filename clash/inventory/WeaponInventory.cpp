@@ -162,11 +162,13 @@ void WeaponInventory::SetActive(bool status) {
   if (platform::Button* button = aimAssistanceBtn.get()) button->gameObject().SetActive(status);
 }
 
+// Prefixes as characters: GCC 12 at -O3 misreads "X" + std::to_string(...) as an overflow
+// (-Wstringop-overflow).
 void WeaponInventory::UpdateAimAssistanceCount() {
   const int charges = CurrentAimAssistanceCount();
   Show(aimAssistanceLock, charges <= 0);
   if (platform::Text* amount = aimAssistanceAmount.get()) {
-    amount->SetText(charges <= 0 ? std::string(kAimAssistanceOffer) : "x" + std::to_string(charges));
+    amount->SetText(charges <= 0 ? std::string(kAimAssistanceOffer) : 'x' + std::to_string(charges));
   }
 }
 

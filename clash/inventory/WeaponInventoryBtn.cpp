@@ -26,10 +26,12 @@ void Picture(const platform::Ref<platform::Image>& image, const std::string& spr
 
 }  // namespace
 
+// Prefixes as characters: GCC 12 at -O3 misreads "X" + std::to_string(...) as an overflow
+// (-Wstringop-overflow).
 void WeaponInventoryBtn::Init(ArcheryWeaponInfo& info, WeaponInventory& inventory, bool activeStatus) {
   weaponInfo = &info;
   weaponInventory = inventory;
-  Write(damageAmount, "+" + std::to_string(info.damageInfo));
+  Write(damageAmount, '+' + std::to_string(info.damageInfo));
   Picture(weaponIcon, info.icon);
   Picture(weaponCard, info.cardSprite);
   if (platform::Button* button = onClickBtn.get()) button->onClick.Subscribe([this] { OnClick(); });
@@ -43,12 +45,12 @@ void WeaponInventoryBtn::RefreshLockStatus(bool notifyUpdate) {
   const int stock = weaponInfo->projectilesCount();
   if (stock > 0) {
     Show(lockOverlay, false);
-    Write(projectilesCount, "X" + std::to_string(stock));
+    Write(projectilesCount, 'X' + std::to_string(stock));
     return;
   }
   Show(lockOverlay, true);
   Write(projectilesCount, "X0");  // dimmed under the lock: nothing left to throw
-  Write(rewardedCount, "X" + std::to_string(weaponInfo->rewardedProjectiles));
+  Write(rewardedCount, 'X' + std::to_string(weaponInfo->rewardedProjectiles));
   isSelected(false);
   if (WeaponInventory* inventory = weaponInventory.get(); inventory && notifyUpdate) inventory->OutOfProjectiles();
 }

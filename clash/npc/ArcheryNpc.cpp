@@ -53,7 +53,7 @@ void ArcheryNpc::TryToShoot() {
   StartCoroutine(AimAndShoot());
 }
 
-// Game time, so slow motion and the pause stretch the opponent's turn with everything else.
+// Game time, so slow motion stretches the opponent's turn as it does everything else.
 platform::Routine ArcheryNpc::AimAndShoot() {
   targetInRange = false;
   SetDrawing(true);

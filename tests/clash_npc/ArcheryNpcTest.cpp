@@ -51,6 +51,33 @@ INSTANTIATE_TEST_SUITE_P(Wins, NpcDifficultyTest,
                                            DifficultyCase{45, 0.7f}),
                          [](const auto& param) { return std::to_string(param.param.wins) + "Wins"; });
 
+struct StoredWinsCase {
+  const char* name;
+  SceneNames winsIn;
+  int wins;
+  float difficulty;
+};
+
+class NpcStoredWins : public NpcTest, public ::testing::WithParamInterface<StoredWinsCase> {};
+
+TEST_P(NpcStoredWins, SetItsDifficultyOnceAtCreationFromTheArenaBeingPlayed) {
+  const StoredWinsCase& c = GetParam();
+  arenas.SetAndSaveTotalWinsAndLosses(c.winsIn, c.wins, 0);
+  ArcheryNpc& opponent = Npc("Rematch");
+  host.RunFrames(1);
+  EXPECT_FLOAT_EQ(opponent.npcDifficulty, c.difficulty);
+  arenas.SetAndSaveTotalWinsAndLosses(c.winsIn, 20, 0);
+  host.RunFrames(1);
+  EXPECT_FLOAT_EQ(opponent.npcDifficulty, c.difficulty) << "fixed for the whole match";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, NpcStoredWins,
+                         ::testing::Values(StoredWinsCase{"NoWins", SceneNames::RoundModeDesert, 0, 0.3f},
+                                           StoredWinsCase{"TenWins", SceneNames::RoundModeDesert, 10, 0.5f},
+                                           StoredWinsCase{"TwentyWins", SceneNames::RoundModeDesert, 20, 0.7f},
+                                           StoredWinsCase{"WinsElsewhere", SceneNames::RoundModeSnow, 20, 0.3f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 struct ShotCase {
   const char* name;
   Vec3 playerAt;
@@ -176,6 +203,20 @@ TEST_F(NpcTest, WhileDownTheMarkerFollowsTheBodyAtItsOwnHeight) {
   EXPECT_NEAR(at.x, hips.x, 1e-4f);
   EXPECT_NEAR(at.z, hips.z, 1e-4f);
   EXPECT_FLOAT_EQ(at.y, 2.6f);
+}
+
+TEST_F(NpcTest, HitsWhileItIsDownDealNothingButStillLightTheirImpactIcons) {
+  Place(kNear);
+  GameObject& headIcon = *hud->hitImpacts[0].impactIcon;
+  GameObject& chestIcon = *hud->hitImpacts[1].impactIcon;
+  Part(*npc, BodyPartType::HeartShot).TakeHit({0, 0, -1}, 20);
+  ASSERT_TRUE(npc->isRagdollReset);
+  EXPECT_TRUE(chestIcon.activeSelf());
+  EXPECT_FALSE(headIcon.activeSelf());
+  host.RunSeconds(0.5);
+  Part(*npc, BodyPartType::HeadShot).TakeHit({0, 0, -1}, 20);
+  EXPECT_EQ(npc->currentHealth, 80) << "down: no further damage";
+  EXPECT_TRUE(headIcon.activeSelf()) << "but the part struck shows";
 }
 
 TEST_F(NpcTest, ItsDeathEndsTheMatchAsThePlayersWin) {

@@ -1,5 +1,6 @@
 // The computer's archer on the fighters' test ground, facing a plain archer standing in for the
-// player, on the whole headless engine (real Bullet, real frames, real animation).
+// player, with the duel's head-up display (its impact icons, the arena table) on the whole
+// headless engine (real Bullet, real frames, real animation, real store).
 #pragma once
 
 #include <stdexcept>
@@ -7,10 +8,13 @@
 #include "clash/archer/BaseArcher.h"
 #include "clash/archer/BodyPartHit.h"
 #include "clash/character/CharacterInGameData.h"
+#include "clash/match/GamePlayUIRoundMode.h"
 #include "clash/npc/ArcheryNpc.h"
 #include "clash_fight/FightFixture.h"
 #include "content/clash/archers/ArcherAssembly.h"
+#include "core/RoundModeDataScriptable.h"
 #include "core/StringsScript.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -26,15 +30,35 @@ class NpcTest : public FightTest {
 
   NpcTest() {
     StringsScript::selectedProfileData().characterType = CharacterType::Rabbit;
-    GameObject& object = world.CreateGameObject("Npc");
-    object.transform().SetPosition(kNpcSpawn);
-    npc = &object.AddComponent<ArcheryNpc>();
-    npc->characterType = CharacterType::Rabbit;  // as the controller scene builds it
-    content::clash::AssembleArcher(world, *npc);
-    npc->healthBarFill = CreateUiObject(world, "NpcHealth").gameObject().AddComponent<Image>();
+    StringsScript::activeEnvironment() = SceneNames::RoundModeDesert;
+    for (const SceneNames arena : {SceneNames::RoundModeDesert, SceneNames::RoundModeSnow}) {
+      arenas.modeData.emplace_back().type = arena;
+    }
+    GameObject& display = world.CreateGameObject("Hud");
+    hud = &display.AddComponent<GamePlayUIRoundMode>();
+    hud->roundModeData = &arenas;
+    for (const BodyPartType part : {BodyPartType::HeadShot, BodyPartType::HeartShot}) {
+      GameObject& icon =
+          world.CreateGameObject("Impact" + std::to_string(static_cast<int>(part)), &display.transform());
+      icon.SetActive(false);
+      hud->hitImpacts.push_back({part, icon});
+    }
+    npc = &Npc("Npc");
     player = &Archer("Player", CharacterType::Defalut);
     host.RunFrames(1);  // the opponent's creation
     npc->LoadCurrentWeapon(Weapon(DaderedOdidaWeaponType::Bow).info);
+  }
+
+  // An opponent as the controller scene builds it, created at the next frame.
+  ArcheryNpc& Npc(const char* name) {
+    GameObject& object = world.CreateGameObject(name);
+    object.transform().SetPosition(kNpcSpawn);
+    auto& opponent = object.AddComponent<ArcheryNpc>();
+    opponent.characterType = StringsScript::selectedProfileData().characterType;
+    content::clash::AssembleArcher(world, opponent);
+    opponent.healthBarFill = CreateUiObject(world, std::string(name) + "Health").gameObject().AddComponent<Image>();
+    opponent.gamePlayUi = *hud;
+    return opponent;
   }
 
   BaseArcher& Archer(const char* name, CharacterType type) {
@@ -73,6 +97,8 @@ class NpcTest : public FightTest {
     host.RunSeconds(ArcheryNpc::kDrawSeconds + ArcheryNpc::kAimSeconds + 3);
   }
 
+  RoundModeDataScriptable arenas{world.Get<KeyValueStore>()};
+  GamePlayUIRoundMode* hud = nullptr;
   ArcheryNpc* npc = nullptr;
   BaseArcher* player = nullptr;
 };
