@@ -211,6 +211,12 @@ WeaponInventory& BuildWeaponPanel(platform::World& world, platform::RectTransfor
   RectTransform& sheet = ui::At(world, "Sheet", area, ui::kBottomCentre, {0, kSheetHeight * 0.5f}, {0, kSheetHeight});
   sheet.SetAnchors({0, 0}, {1, 0});
   ui::Panel(sheet, pal::kSheet, kSheetRadius);
+  // The sheet's colour runs on under the banner's strip to the screen's edge, behind its rounded
+  // bottom corners; nothing there takes a tap.
+  RectTransform& skirt = ui::At(world, "Skirt", sheet, ui::kBottomCentre, {0, (kSheetRadius - ui::kBannerStrip) * 0.5f},
+                                {0, ui::kBannerStrip + kSheetRadius});
+  skirt.SetAnchors({0, 0}, {1, 0});
+  ui::Panel(skirt, pal::kSheet).SetRaycastTarget(false);
   RectTransform& rim = ui::At(world, "Rim", sheet, ui::kTopCentre, {0, -kSheetRimHeight * 0.5f}, {0, kSheetRimHeight});
   rim.SetAnchors({0.04f, 1}, {0.96f, 1});
   ui::Panel(rim, pal::kSheetRim, kSheetRimHeight * 0.5f).SetRaycastTarget(false);
