@@ -190,6 +190,7 @@ void BuildRoundModeController(platform::World& world, platform::Scene&) {
   player.inventoryDataScriptable = &data.inventoryDataScriptable;
   player.playerTurnSfx = Clip(world, SoundNames::kUiPop);
   player.CollidableLayers = clash::HittableLayers();
+  player.rotationSpeed = ArcheryPlayer::kAuthoredRotationSpeed;
   for (GameObject* step : parts.tutorialSteps) player.tutorialSteps.emplace_back(step);
   opponent.enemyIndicator = marker;
   opponent.indicator = &marker.transform();
