@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/SmoothDamp.h"
 #include "platform/object/Transform.h"
 
 using platform::Vec2;
@@ -24,26 +25,9 @@ void AimDrag::Update(platform::Transform& camera, Vec2 pointerMovement, bool hel
     targetRotation.x = std::clamp(targetRotation.x + pointerMovement.x * rotationSpeed, clampY.x, clampY.y);
     targetRotation.y = std::clamp(targetRotation.y - pointerMovement.y * rotationSpeed, clampX.x, clampX.y);
   }
-  currentRotation.x = SmoothDampAngle(currentRotation.x, targetRotation.x, rotationVelocity.x, smoothTime, deltaTime);
-  currentRotation.y = SmoothDampAngle(currentRotation.y, targetRotation.y, rotationVelocity.y, smoothTime, deltaTime);
+  currentRotation.x =
+      platform::math::SmoothDampAngle(currentRotation.x, targetRotation.x, rotationVelocity.x, smoothTime, deltaTime);
+  currentRotation.y =
+      platform::math::SmoothDampAngle(currentRotation.y, targetRotation.y, rotationVelocity.y, smoothTime, deltaTime);
   camera.SetRotation(platform::math::Euler(currentRotation.y, currentRotation.x, 0));
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  target = current + platform::math::WrapAngle(target - current);
-  if (deltaTime <= 0) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float result = target + (change + temp) * decay;
-  // Never past the target: the approach is critically damped.
-  if ((target - current > 0) == (result > target)) {
-    result = target;
-    velocity = 0;
-  }
-  return result;
 }

@@ -29,6 +29,3 @@ struct AimDrag {
   // One frame: the pointer's movement (while held) turns the target, and the camera follows.
   void Update(platform::Transform& camera, platform::Vec2 pointerMovement, bool held, float deltaTime);
 };
-
-// The critically damped step of an angle towards a target, the shorter way round, no speed limit.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);

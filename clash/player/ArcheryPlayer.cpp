@@ -12,7 +12,6 @@
 #include "clash/inventory/WeaponInventory.h"
 #include "clash/match/ClashMatch.h"
 #include "clash/npc/ArcheryNpc.h"
-#include "clash/player/AngleSmoothing.h"
 #include "clash/preview/DrawProjection.h"
 #include "clash/preview/DrawScroller.h"
 #include "clash/weapons/ArcheryWeapon.h"
@@ -20,6 +19,7 @@
 #include "core/VibrationManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/math/SmoothDamp.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -204,7 +204,7 @@ void ArcheryPlayer::Aiming() {
 
 void ArcheryPlayer::FollowAimPitch() {
   const float dt = world().time().deltaTime;
-  currentPitch = clash_aim::SmoothDampAngle(currentPitch, aimPitch, rotationVelocity.y, smoothTime, dt);
+  currentPitch = platform::math::SmoothDampAngle(currentPitch, aimPitch, rotationVelocity.y, smoothTime, dt);
   if (platform::GameObject* pivot = aimRotation.get()) {
     const Vec3 euler = pivot->transform().localEulerAngles();
     pivot->transform().SetLocalRotation(platform::math::Euler(currentPitch, euler.y, euler.z));
@@ -215,7 +215,7 @@ void ArcheryPlayer::FollowAimPitch() {
 void ArcheryPlayer::LockTarget() {
   const float dt = world().time().deltaTime;
   targetPitch = currentRotation.y;
-  aimPitch = clash_aim::SmoothDampAngle(aimPitch, targetPitch, _assistVelocity, assistSmoothTime, dt);
+  aimPitch = platform::math::SmoothDampAngle(aimPitch, targetPitch, _assistVelocity, assistSmoothTime, dt);
   if (std::abs(platform::math::WrapAngle(targetPitch - aimPitch)) < assistSnapThreshold) {
     aimPitch = targetPitch;
     _assistVelocity = 0;

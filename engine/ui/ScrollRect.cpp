@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/SmoothDamp.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace platform {
 namespace {
-
-// A critically damped spring towards `target` (the engine's usual smooth damp).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = dt > 0 ? (output - target) / dt : 0.0f;
-  }
-  return output;
-}
 
 // Resistance to pulling the content past its edge: the further, the harder.
 float RubberDelta(float overStretching, float viewSize) {
@@ -166,7 +150,7 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+        position[axis] = math::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
         velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
       } else if (inertia) {
         velocity_[axis] *= std::pow(decelerationRate, dt);
