@@ -54,10 +54,13 @@ void DrawProjection::SetAimArc(bool status) {
   isActivated = status;
   if (status) {
     if (LineRenderer* line = lineRenderer_Current.get()) line->SetEnabled(true);
+    if (platform::GameObject* shown = readout.get()) shown->SetActive(true);
     return;
   }
   ShowLine(lineRenderer_Current.get(), false);
   if (DrawScroller* scroller = drawScroller.get()) scroller->SetGhostAngle();
+  // Out of the player's turn the read-out would only hide the arena; the ghost waits with it.
+  if (platform::GameObject* shown = readout.get()) shown->SetActive(false);
 }
 
 // The previous shot flew with the last velocity previewed; drawn from where the archer stands now.

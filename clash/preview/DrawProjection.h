@@ -23,6 +23,7 @@ class DrawProjection final : public platform::Component {
   platform::Ref<DrawScroller> drawScroller;
   platform::Ref<platform::LineRenderer> lineRenderer_Current;
   platform::Ref<platform::LineRenderer> lineRenderer_Last;
+  platform::Ref<platform::GameObject> readout;  // the angle read-out, shown during the player's turns
   int maxPoints = 50;
   float timeStep = 0.1f;
   platform::Vec3 upRotationOffset{0, 0, 0};

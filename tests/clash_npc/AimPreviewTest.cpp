@@ -45,6 +45,7 @@ class ReadoutTest : public ::testing::Test {
         scroller(*preview.scroller) {
     scroller.tickSfx = audio_test::ConstantClip(1, kTickSeconds);
     engine_.audio.SetMixing(true);
+    preview.projection->SetAimArc(true);  // the player's turn: the read-out shows
     host.RunFrames(1);
   }
 
@@ -129,6 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"AngleLowest", 75, 6, -50, -300}, ClampCase{"PillHighest", -40, 20, 40, 300},
                       ClampCase{"PillLowest", 40, 20, -40, -300}, ClampCase{"Unscaled", -45, 1, 45, 45}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ReadoutTest, ShowsOnlyDuringThePlayersTurnWithTheGhostKeptForTheNext) {
+  const GameObject& readout = *preview.projection->readout;
+  EXPECT_TRUE(readout.activeInHierarchy());
+  scroller.SetArcAngle(-10);
+  preview.projection->SetAimArc(false);  // the shot
+  EXPECT_FALSE(readout.activeInHierarchy());
+  preview.projection->SetAimArc(true);  // the next turn
+  EXPECT_TRUE(readout.activeInHierarchy());
+  EXPECT_TRUE(scroller.GhostArcAngleTextBase->gameObject().activeInHierarchy());
+  EXPECT_EQ(scroller.GhostArcAngleText->text(), Shown());
+}
 
 TEST_F(ReadoutTest, TicksOneAtATimeAndOnlyWhenTheNumberMoves) {
   float pitch = 0.2f;

@@ -147,10 +147,11 @@ AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
   projection.lineRenderer_Current = TrajectoryLine(world, "AimLine", root.transform(), kLiveLook, material);
   projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook, material);
 
-  Track(world, canvas);
-  const Pill ghost = MakePill(world, "GhostAngle", canvas, {pal::kGhostRim, pal::kGhostPill, pal::kGhostInk});
+  RectTransform& readout = ui::Fill(world, "AimReadout", canvas);
+  Track(world, readout);
+  const Pill ghost = MakePill(world, "GhostAngle", readout, {pal::kGhostRim, pal::kGhostPill, pal::kGhostInk});
   ghost.base->gameObject().SetActive(false);
-  const Pill live = MakePill(world, "AimAngle", canvas, {pal::kPillRim, pal::kPill, pal::kPillInk});
+  const Pill live = MakePill(world, "AimAngle", readout, {pal::kPillRim, pal::kPill, pal::kPillInk});
 
   auto& scroller = live.base->gameObject().AddComponent<DrawScroller>();
   scroller.arcAngleTextBase = *live.base;
@@ -168,6 +169,8 @@ AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
     scroller.tickSfx = clips->Find(SoundNames::kAimTick);
 
   projection.drawScroller = scroller;
+  projection.readout = readout.gameObject();
+  readout.gameObject().SetActive(false);  // until the player's first turn
   return {&projection, &scroller};
 }
 
