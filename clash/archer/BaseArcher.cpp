@@ -112,6 +112,9 @@ void BaseArcher::TryToShoot() {
 }
 
 void BaseArcher::ShowTurnToast(bool canPop) {
+  // The un-pop clip starts from full size: on a banner that never showed it would flash.
+  if (!canPop && !toastShown_) return;
+  toastShown_ = canPop;
   if (platform::Animation* toast = toastAnimation.get()) toast->Play(canPop ? _animPop : _animUnPop);
 }
 

@@ -156,4 +156,5 @@ class BaseArcher : public platform::Component {
   void RotateArm();
 
   platform::Ref<platform::GameObject> currentSpawnPoint_;  // the launch point in use
+  bool toastShown_ = false;                                // the turn banner popped and not yet un-popped
 };

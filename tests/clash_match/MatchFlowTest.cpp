@@ -3,11 +3,15 @@
 // the way home through the interstitial, and a second manager removing itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MatchWorld.h"
+#include "clash/archer/BaseArcher.h"
 #include "clash/projectiles/Projectile.h"
 #include "clash/weapons/ArcheryWeapon.h"
 #include "clash/weapons/ClashAssets.h"
 #include "core/pool/ObjectPooler.h"
+#include "platform/animation/Animation.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/render/VirtualCamera.h"
 
@@ -63,6 +67,36 @@ TEST(MatchTurns, MarkerShowsExactlyDuringThePlayersTurns) {
     match.Frame();
     EXPECT_EQ(manager.currentArcher == 1, !playersTurn) << "turns alternate";
   }
+}
+
+// A turn banner pops for its archer's turn and un-pops after it; one that never showed stays
+// hidden rather than playing its un-pop from full size.
+TEST(MatchTurns, TurnBannersShowOnlyForTheArcherWhoseTurnItIs) {
+  MatchWorld match;
+  VsModeManager& manager = *match.manager();
+  const auto bannerScale = [](BaseArcher* archer) {
+    return archer->toastAnimation->gameObject().transform().localScale().x;
+  };
+  float opponentsLargest = 0;
+  const auto watchOpponent = [&] { opponentsLargest = std::max(opponentsLargest, bannerScale(match.opponent())); };
+  ASSERT_TRUE(match.RunUntil(
+      [&] {
+        watchOpponent();
+        return match.player()->canShoot;
+      },
+      4));
+  for (int frame = 0; frame < 60; ++frame) {
+    match.Frame();
+    watchOpponent();
+  }
+  EXPECT_EQ(opponentsLargest, 0.0f) << "the opponent's banner flashed at the player's first turn";
+  EXPECT_NEAR(bannerScale(match.player()), 1.0f, 1e-4f);
+
+  match.player()->canShoot = false;
+  manager.SwitchArchersTurn();
+  for (int frame = 0; frame < 60; ++frame) match.Frame();
+  EXPECT_NEAR(bannerScale(match.opponent()), 1.0f, 1e-4f);
+  EXPECT_NEAR(bannerScale(match.player()), 0.0f, 1e-4f);
 }
 
 TEST(MatchEnd, GameOverHidesTheGameplayScreenAndGivesNoFurtherTurn) {
