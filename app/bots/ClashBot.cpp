@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clash/aim/LaunchSolution.h"
+#include "clash/archer/BodyPartHit.h"
 #include "clash/inventory/WeaponInventory.h"
 #include "clash/inventory/WeaponInventoryBtn.h"
 #include "clash/inventory/WeaponInventoryTab.h"
@@ -11,7 +12,9 @@
 #include "clash/weapons/ArcheryWeaponInfo.h"
 #include "engine/input/ScriptedInput.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -186,12 +189,22 @@ void ClashBot::Steer(platform::World& world, ArcheryPlayer& player) {
 float ClashBot::WantedPitch(platform::World& world, const ArcheryPlayer& player) const {
   const platform::Transform* spawn = player.CurrentSpawnPoint();
   if (!spawn || !player.aimTarget) return player.aimPitch;
-  const Vec3 to = player.aimTarget->position() + Vec3(0, kChestHeight, 0) - spawn->position();
+  const Vec3 to = AimPoint(world, player) - spawn->position();
   const float gravity = glm::length(world.Get<platform::Physics>().gravity());
   const std::optional<float> angle =
       LaunchAngle(player.shootPower, glm::length(HorizontalProjection(to)), to.y, gravity);
   const float pitch = angle ? -*angle * platform::math::kRad2Deg : -45.0f;  // out of reach: the farthest lob
   return std::clamp(pitch, -ArcheryPlayer::kPitchLimit, ArcheryPlayer::kPitchLimit);
+}
+
+Vec3 ClashBot::AimPoint(const platform::World& world, const ArcheryPlayer& player) const {
+  if (aimForTheHead_) {
+    for (const BodyPartHit* part : world.FindObjectsOfType<BodyPartHit>()) {
+      if (part->BodyPart() != BodyPartType::HeadShot || part->parentArcher.get() == &player) continue;
+      if (const auto* collider = part->GetComponent<platform::Collider>()) return collider->bounds().center;
+    }
+  }
+  return player.aimTarget->position() + Vec3(0, kChestHeight, 0);
 }
 
 }  // namespace app

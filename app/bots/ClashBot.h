@@ -1,7 +1,7 @@
 // Plays the player's turns of a duel through the real touch path, for end-to-end tests and
 // --autoplay. Each turn it waits for the archer to face the opponent, then either presses on the
 // play area, waits for the draw, drags vertically until the pitch is the launch angle it solves
-// for the opponent's chest, and lifts the finger; or taps the aim-assistance button and, once the
+// for the opponent's chest (or head), and lifts the finger; or taps the aim-assistance button and, once the
 // aim has locked, taps the play area. Now and then it first picks another weapon on the panel.
 // Call BeforeFrame before every frame.
 #pragma once
@@ -40,6 +40,8 @@ class ClashBot {
   explicit ClashBot(engine::ScriptedInput& input) : input_(input) {}
 
   void BeforeFrame(platform::World& world);
+  // Manual shots go for the opponent's head instead of its chest (a head shot runs slow motion).
+  void AimForTheHead(bool on) { aimForTheHead_ = on; }
 
   int shotsFired() const { return shotsFired_; }
   int assistedShots() const { return assistedShots_; }
@@ -57,6 +59,8 @@ class ClashBot {
   void Steer(platform::World& world, ArcheryPlayer& player);
   // The pitch, in the archer's degrees (negative raises), whose lob lands on the opponent's chest.
   float WantedPitch(platform::World& world, const ArcheryPlayer& player) const;
+  // Where the shot should land: the opponent's chest, or the middle of its head's collider.
+  platform::Vec3 AimPoint(const platform::World& world, const ArcheryPlayer& player) const;
   void Enter(Phase phase, const platform::World& world);
 
   engine::ScriptedInput& input_;
@@ -73,6 +77,7 @@ class ClashBot {
   int shotsFired_ = 0;
   int assistedShots_ = 0;
   int weaponPicks_ = 0;
+  bool aimForTheHead_ = false;
 };
 
 }  // namespace app

@@ -36,6 +36,7 @@ void Projectile::Awake() {
   if (platform::VirtualCamera* camera = sloMoCam.get()) {
     sloMoCamLocalPosition_ = camera->transform().localPosition();
     sloMoCamLocalRotation_ = camera->transform().localRotation();
+    sloMoCamLookAt_ = camera->lookAt() ? &camera->lookAt()->gameObject() : nullptr;
   }
 }
 
@@ -67,6 +68,17 @@ void Projectile::ShootArc(platform::Transform& spawnPoint, float shootPower, flo
   ShowTrail(arrowTrail.get(), true);
 }
 
+void Projectile::RestSloMoCam() {
+  platform::VirtualCamera* camera = sloMoCam.get();
+  if (!camera) return;
+  camera->SetEnabled(false);
+  camera->transform().SetParent(&transform(), false);
+  camera->transform().SetLocalPosition(sloMoCamLocalPosition_);
+  camera->transform().SetLocalRotation(sloMoCamLocalRotation_);
+  GameObject* lookAt = sloMoCamLookAt_.get();
+  camera->SetLookAt(lookAt ? &lookAt->transform() : nullptr);
+}
+
 platform::VirtualCamera* Projectile::launchCamera() const { return arrowCams[launchCamera_].get(); }
 
 void Projectile::Update() {
@@ -85,10 +97,8 @@ void Projectile::WakeTrigger() {
   Switch(m_collider.get(), true);
   if (!shouldSloMo) return;
   shouldSloMo = false;
-  if (platform::VirtualCamera* camera = sloMoCam.get()) {
-    camera->transform().SetParent(nullptr, true);
-    camera->SetEnabled(true);
-  }
+  // The view rides with the projectile, so it stays big in frame all the way to the opponent.
+  if (platform::VirtualCamera* camera = sloMoCam.get()) camera->SetEnabled(true);
   PlayOnce(audioSource.get(), sloMoSfx);
   SlowMotionRamp::Start(world(), sloMoCam);
 }
@@ -140,6 +150,11 @@ void Projectile::OnPlayerHit(const Vec3& point, float damage) {
   if (!part) return;
   // Stuck for good: the bone carries the projectile from now on.
   if (platform::Rigidbody* body = m_rigidbody.get()) world().Destroy(*body);
+  // A slow-motion view stops where it is and watches the impact until the ramp ends it.
+  if (platform::VirtualCamera* camera = sloMoCam.get()) {
+    camera->transform().SetParent(nullptr, true);
+    camera->SetLookAt(&transform());
+  }
   transform().SetParent(&part->transform(), true);
   OnHitShowParticleEffects(ClashObjectType::Character, point);
   hitPosition = Vec3(0, transform().localPosition().y, 0);
@@ -198,12 +213,7 @@ void Projectile::SwitchTurn() {
 }
 
 platform::Routine Projectile::CleanUp(bool struck) {
-  if (platform::VirtualCamera* camera = sloMoCam.get()) {
-    camera->SetEnabled(false);
-    camera->transform().SetParent(&transform(), true);
-    camera->transform().SetLocalPosition(sloMoCamLocalPosition_);
-    camera->transform().SetLocalRotation(sloMoCamLocalRotation_);
-  }
+  if (!struck) RestSloMoCam();
   co_await platform::WaitForSeconds{camDeactivateDelay};
   if (struck) {
     // The struck archer hands the turn on once it stands, or the match ends.

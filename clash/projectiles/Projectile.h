@@ -102,10 +102,13 @@ class Projectile : public platform::Component {
   void Halt();
   platform::Routine CleanUp(bool struck);
   platform::VirtualCamera* launchCamera() const;
+  // Puts the slow-motion view back on the projectile, switched off, as authored.
+  void RestSloMoCam();
 
   int launchCamera_ = 0;  // the follow view enabled at launch
   bool triggerAwake_ = false;
   // Where the slow-motion view rests on the projectile, as authored.
   platform::Vec3 sloMoCamLocalPosition_{0, 0, 0};
   platform::Quat sloMoCamLocalRotation_{1, 0, 0, 0};
+  platform::Ref<platform::GameObject> sloMoCamLookAt_;
 };

@@ -8,6 +8,7 @@
 
 #include "MatchWorld.h"
 #include "app/bots/ClashBot.h"
+#include "clash/projectiles/SlowMotionRamp.h"
 #include "content/Palette.h"
 #include "support/Pictures.h"
 
@@ -65,10 +66,12 @@ TEST_P(MatchPictures, OpeningAndFirstTurnShowTheHud) {
 }
 
 // The desert's duel, cut short: drawing every frame of a whole duel in software takes minutes,
-// so the opponent is left one hit from the end and the player's first hit is the killing shot.
+// so the opponent is left one hit from the end, and the player's first shot, aimed at the head,
+// is a head shot that runs slow motion and ends the duel.
 TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
   MatchWorld match({.storedInts = {{"ClashTutorialComplete", 1}}, .shippedArena = true}, context_.get());
   app::ClashBot bot(match.launch.input());
+  bot.AimForTheHead(true);
   match.PlayWith([&bot](platform::World& world) { bot.BeforeFrame(world); });
   ArcheryPlayer& player = *match.player();
   ASSERT_TRUE(match.RunUntil([&] { return player.isAiming && player.ReadyToShoot(); }, 20)) << "the player never aimed";
@@ -78,12 +81,20 @@ TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
   const engine::Screenshot aiming = Picture(match, "desert", "aiming");
   EXPECT_GT(ShareOf(match, aiming, "PlayerHealthFill", content::palette::fight::kBarPlayer), 0.6f);
 
-  ASSERT_TRUE(match.RunUntil([&] { return match.world.time().timeScale < 0.2f || match.manager()->IsOver(); }, 400));
-  if (match.world.time().timeScale < 0.2f) Picture(match, "desert", "slow_motion");
+  // Pictured at the slowest, as the projectile closes on the opponent.
+  ASSERT_TRUE(match.RunUntil([&] { return match.world.time().timeScale < SlowMotionRamp::kSlowScale + 0.01f; }, 400))
+      << "no slow motion";
+  Picture(match, "desert", "slow_motion");
   ASSERT_TRUE(match.RunUntil([&] { return match.manager()->IsOver(); }, 400)) << "the duel never ended";
   match.RunSeconds(2.5f);
   Picture(match, "desert", "opponent_down");
   EXPECT_EQ(match.opponent()->currentState, BaseArcher::ArcherState::Dead);
+  std::vector<BodyPartType> struck;
+  for (const HitImpactsHandler& impact : match.hud()->hitImpacts) {
+    if (impact.impactIcon->activeSelf()) struck.push_back(impact.bodyPartType);
+  }
+  EXPECT_EQ(struck, std::vector<BodyPartType>{BodyPartType::HeadShot});
+  EXPECT_EQ(bot.shotsFired(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, MatchPictures,

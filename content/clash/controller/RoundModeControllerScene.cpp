@@ -79,7 +79,9 @@ void MainCamera(platform::World& world) {
   GameObject& main = world.CreateGameObject("Main Camera");
   main.SetTag(platform::Camera::kMainCameraTag);
   main.AddComponent<platform::Camera>().fieldOfView = kOverviewFieldOfView;
-  world.Get<platform::CameraDirector>().blendTime = kBlendSeconds;
+  platform::CameraDirector& director = world.Get<platform::CameraDirector>();
+  director.blendTime = kBlendSeconds;
+  director.ignoreTimeScale = true;  // the cut into slow motion lands at once, not in slowed time
 }
 
 // The archers take up their links in Start, so the builder links them after assembling them.

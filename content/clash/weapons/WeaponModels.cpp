@@ -50,9 +50,13 @@ constexpr float kCrystalGlow = 0.45f;  // of an ice crystal's colour, as its emi
 constexpr int kFollowPriority = 30;
 constexpr int kSloMoPriority = 40;
 constexpr Vec3 kFollowOffset{1.4f, 0.7f, -2.6f};  // beside and behind the projectile, in world space
-constexpr Vec3 kSloMoRest{0.9f, 0.35f, 1.8f};     // ahead of the nose, looking back at it
+// The slow-motion view rides above and behind the projectile (in its lengths, so a spear and an
+// axe fill the frame as an arrow does) and looks a few lengths past its nose: the projectile
+// fills the lower part of the portrait frame, the opponent it closes on the upper middle.
+constexpr Vec3 kSloMoRest{0.2f, 0.75f, -1.9f};
+constexpr float kSloMoLookAhead = 3;
 constexpr float kFollowFieldOfView = 50;
-constexpr float kSloMoFieldOfView = 35;
+constexpr float kSloMoFieldOfView = 50;
 
 // --- effects ------------------------------------------------------------------------------------
 constexpr float kTrailSeconds = 0.35f;
@@ -246,8 +250,10 @@ GameObject& BuildProjectile(platform::World& world, Transform& parent, const Cla
     projectile.arrowCams[static_cast<std::size_t>(i)] = follow;
   }
   platform::VirtualCamera& sloMo = View(world, root.transform(), "SloMoCam", kSloMoPriority, kSloMoFieldOfView);
-  sloMo.transform().SetLocalPosition(kSloMoRest * look.size);
-  sloMo.SetLookAt(&root.transform());
+  sloMo.transform().SetLocalPosition(kSloMoRest * length);
+  GameObject& sloMoAim = world.CreateGameObject("SloMoAim", &root.transform());
+  sloMoAim.transform().SetLocalPosition({0, 0, kSloMoLookAhead * length});
+  sloMo.SetLookAt(&sloMoAim.transform());
   projectile.sloMoCam = sloMo;
 
   projectile.hitParticlesOnHitGround = Burst(world, root.transform(), "SandHit", pal::kSandDust, 2.6f, 0.16f, 0.6f, 28);
