@@ -1,10 +1,13 @@
 // Projectiles thrown from a launch point on the test ground: they fly under gravity nose first,
 // land on sand or water, end a flight past the limit as a miss, hand the turn on exactly once,
-// go back to the pool, and slow motion always ends at time scale 1 on real time.
+// go back to the pool, slow motion always ends at time scale 1 on real time, and its view rides
+// with the projectile.
 #include <algorithm>
+#include <cmath>
 
 #include "FightFixture.h"
 #include "clash/projectiles/SlowMotionRamp.h"
+#include "core/EnumNames.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
@@ -123,6 +126,37 @@ TEST_F(ProjectileTest, SlowMotionRampsDownAndEndsAtScaleOneOnRealTime) {
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_FALSE(projectile.sloMoCam->enabled());
 }
+
+// The slow-motion view rides with the projectile: it keeps its distance and keeps the
+// projectile inside its field of view for as long as the projectile flies slowed.
+class SlowMotionViewTest : public ProjectileTest, public ::testing::WithParamInterface<DaderedOdidaWeaponType> {};
+
+TEST_P(SlowMotionViewTest, KeepsTheProjectileCloseAndInFrame) {
+  Projectile& projectile = Take(GetParam());
+  projectile.ShootArc(LaunchPoint({0, 1.5f, 0}, {0, 1, 1}), kPower, 30, true, true);
+  platform::VirtualCamera& view = *projectile.sloMoCam;
+  ASSERT_TRUE(host.RunUntil([&] { return view.enabled(); }, 2)) << "no slow motion";
+  const auto distance = [&] { return glm::distance(view.Evaluate().position, projectile.transform().position()); };
+  const float first = distance();
+  int slowedFrames = 0;
+  while (projectile.isFlying && view.enabled()) {
+    host.RunFrames(1);
+    if (!projectile.isFlying) break;
+    ++slowedFrames;
+    const platform::CameraPose pose = view.Evaluate();
+    const Vec3 toProjectile = glm::normalize(projectile.transform().position() - pose.position);
+    const float offAxis = glm::degrees(
+        std::acos(std::clamp(glm::dot(pose.rotation * platform::math::Forward(), toProjectile), -1.0f, 1.0f)));
+    ASSERT_LT(offAxis, pose.fieldOfView * 0.5f) << "out of frame after " << slowedFrames << " frames";
+    ASSERT_NEAR(distance(), first, first * 0.1f) << "left behind after " << slowedFrames << " frames";
+  }
+  EXPECT_GT(slowedFrames, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SlowMotionViewTest,
+                         ::testing::Values(DaderedOdidaWeaponType::Bow, DaderedOdidaWeaponType::Spear,
+                                           DaderedOdidaWeaponType::Axe),
+                         [](const auto& param) { return std::string(NameOf(param.param)); });
 
 TEST_F(ProjectileTest, SlowMotionEndsAtScaleOneEvenWhenTheShotIsPutAway) {
   Projectile& projectile = Take();
