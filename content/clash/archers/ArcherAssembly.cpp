@@ -36,7 +36,9 @@ constexpr Vec3 kAimViewPosition{1.1f, 2.3f, -3.4f};  // over the right shoulder,
 constexpr Vec3 kAimViewLook{-0.15f, -0.22f, 1.0f};
 constexpr float kAimFieldOfView = 52;
 constexpr int kAimPriority = 20;
-constexpr Vec3 kDownViewOffset{4.3f, 2.3f, 0.8f};  // beside the fallen hips, in world space
+// Low beside the archer and a little towards its opponent, on the model so that it keeps to the
+// fight line whichever way the pair runs: the fall is seen along the body, the arena behind it.
+constexpr Vec3 kDownViewPosition{2.6f, 1.0f, 1.2f};
 constexpr float kDownFieldOfView = 50;
 constexpr int kDownPriority = 25;
 
@@ -119,13 +121,9 @@ void AssembleArcher(platform::World& world, BaseArcher& archer) {
   GameObject& aim = Child(world, "AimView", model, kAimViewPosition);
   aim.transform().SetLocalRotation(platform::math::LookRotation(glm::normalize(kAimViewLook)));
   archer.characterCam = View(aim, kAimPriority, kAimFieldOfView);
-  GameObject& down = Child(world, "DownView", root);
+  GameObject& down = Child(world, "DownView", model, kDownViewPosition);
   platform::VirtualCamera& downView = View(down, kDownPriority, kDownFieldOfView);
-  if (active && active->hipBone) {
-    downView.SetFollow(active->hipBone);
-    downView.SetLookAt(active->hipBone);
-  }
-  downView.followOffset = kDownViewOffset;
+  if (active && active->hipBone) downView.SetLookAt(active->hipBone);
   archer.characterHitCam = downView;
 }
 
