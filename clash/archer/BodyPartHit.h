@@ -22,7 +22,7 @@ class BodyPartHit final : public platform::Component {
 
   void TakeHit(const platform::Vec3& hitDirection, float damageValue);
   BodyPartType BodyPart() const { return bodyPart; }
-  platform::Rigidbody* GetRigidBody() const { return rigidBody.get(); }
+  platform::Rigidbody* GetRigidBody() const;
   // The rigid body on this collider's own object.
   platform::Rigidbody* GetRigidbody() const;
 };
