@@ -5,7 +5,6 @@
 #include "core/pool/ObjectPooler.h"
 #include "fieldshooter/Arrow.h"
 #include "fieldshooter/Playable2.h"
-#include "fieldshooter/RotationBlend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -73,7 +72,8 @@ platform::Routine Player::Transition(bool enable) {
   }
   for (float elapsed = 0; elapsed < transitionDuration;) {
     const float t = std::clamp(elapsed / transitionDuration, 0.0f, 1.0f);
-    pose.SetPositionAndRotation(glm::mix(fromPosition, toPosition, t), Nlerp(fromRotation, toRotation, t));
+    pose.SetPositionAndRotation(glm::mix(fromPosition, toPosition, t),
+                                platform::math::Nlerp(fromRotation, toRotation, t));
     camera->fieldOfView = fromFieldOfView + (toFieldOfView - fromFieldOfView) * t;
     panel->alpha = fromAlpha + (toAlpha - fromAlpha) * t;
     co_await platform::NextFrame{};

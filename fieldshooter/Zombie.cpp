@@ -1,5 +1,4 @@
 #include "fieldshooter/Zombie.h"
-#include "fieldshooter/RotationBlend.h"
 
 #include <algorithm>
 #include <limits>
@@ -121,43 +120,16 @@ void Zombie::WakeUp() {
   _elapsedResetBonesTime = 0;
 }
 
-void Zombie::AlignRotationToHips() {
-  const Vec3 hipsPosition = _hipsBone->position();
-  const Quat hipsRotation = _hipsBone->rotation();
-  Vec3 direction = _isFacingUp ? -_hipsBone->up() : _hipsBone->up();
-  direction.y = 0;
-  const float length = glm::length(direction);
-  if (length > 1e-5f) {
-    direction /= length;
-    transform().SetRotation(transform().rotation() * platform::math::FromToRotation(transform().forward(), direction));
-  }
-  _hipsBone->SetPositionAndRotation(hipsPosition, hipsRotation);
-}
+void Zombie::AlignRotationToHips() { AlignRootRotationToHips(transform(), *_hipsBone, _isFacingUp); }
 
 void Zombie::AlignPositionToHips() {
-  const Vec3 hipsPosition = _hipsBone->position();
-  transform().SetPosition(hipsPosition);
-  Vec3 standingHips = StandUpPose().front().Position;
-  standingHips.y = 0;
-  transform().SetPosition(transform().position() - transform().rotation() * standingHips);
-  platform::RaycastHit hit;
-  if (world().Get<platform::Physics>().Raycast(transform().position(), -platform::math::Up(), hit,
-                                               platform::Physics::kInfinity, groundMask,
-                                               platform::QueryTriggerInteraction::Ignore)) {
-    Vec3 grounded = transform().position();
-    grounded.y = hit.point.y;
-    transform().SetPosition(grounded);
-  }
-  _hipsBone->SetPosition(hipsPosition);
+  AlignRootPositionToHips(transform(), *_hipsBone, StandUpPose().front().Position, world().Get<platform::Physics>(),
+                          groundMask);
 }
 
 void Zombie::BlendBones() {
   const float t = std::clamp(_elapsedResetBonesTime / _timeToResetBones, 0.0f, 1.0f);
-  const std::vector<BoneTransform>& target = StandUpPose();
-  for (std::size_t i = 0; i < _bones.size(); ++i) {
-    _bones[i]->SetLocalPosition(glm::mix(_ragdollBoneTransforms[i].Position, target[i].Position, t));
-    _bones[i]->SetLocalRotation(Nlerp(_ragdollBoneTransforms[i].Rotation, target[i].Rotation, t));
-  }
+  BlendBonePoses(_bones, _ragdollBoneTransforms, StandUpPose(), t);
   if (t < 1) return;
   _currentState = ZombieState::StandingUp;
   DisableRagdoll();

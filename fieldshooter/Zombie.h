@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fieldshooter/BoneTransform.h"
+#include "core/ragdoll/StandUpBlend.h"
 #include "fieldshooter/ZombieState.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"

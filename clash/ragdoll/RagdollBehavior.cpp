@@ -24,12 +24,6 @@ void CollectBones(Transform& bone, std::vector<Transform*>& out) {
   for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
 }
 
-// A normalised linear blend that takes the short way round.
-Quat Nlerp(const Quat& from, Quat to, float t) {
-  if (glm::dot(from, to) < 0) to = -to;
-  return glm::normalize(from * (1 - t) + to * t);
-}
-
 }  // namespace
 
 RagdollBehavior::RagdollBehavior(StandUp standUp) : _standUp(std::move(standUp)) {}
@@ -111,33 +105,11 @@ void RagdollBehavior::PopulateAnimationStartBoneTransforms(std::string_view clip
   transform().SetPositionAndRotation(position, rotation);
 }
 
-void RagdollBehavior::AlignRotationToHips() {
-  const Vec3 hipsPosition = _hipsBone->position();
-  const Quat hipsRotation = _hipsBone->rotation();
-  Vec3 direction = _hipsBone->up();
-  if (_isFacingUp) direction = -direction;
-  direction.y = 0;
-  const float length = glm::length(direction);
-  direction = length > 1e-5f ? direction / length : Vec3(0, 0, 0);
-  transform().SetRotation(transform().rotation() * platform::math::FromToRotation(transform().forward(), direction));
-  _hipsBone->SetPositionAndRotation(hipsPosition, hipsRotation);
-}
+void RagdollBehavior::AlignRotationToHips() { AlignRootRotationToHips(transform(), *_hipsBone, _isFacingUp); }
 
 void RagdollBehavior::AlignPositionToHips() {
-  const Vec3 hipsPosition = _hipsBone->position();
-  transform().SetPosition(hipsPosition);
-  Vec3 standingHips = GetStandUpBoneTransforms().front().Position;
-  standingHips.y = 0;
-  transform().SetPosition(transform().position() - transform().rotation() * standingHips);
-  platform::RaycastHit hit;
-  if (world().Get<platform::Physics>().Raycast(transform().position(), -platform::math::Up(), hit,
-                                               platform::Physics::kInfinity, groundMask,
-                                               platform::QueryTriggerInteraction::Ignore)) {
-    Vec3 grounded = transform().position();
-    grounded.y = hit.point.y;
-    transform().SetPosition(grounded);
-  }
-  _hipsBone->SetPosition(hipsPosition);
+  AlignRootPositionToHips(transform(), *_hipsBone, GetStandUpBoneTransforms().front().Position,
+                          world().Get<platform::Physics>(), groundMask);
 }
 
 void RagdollBehavior::Update() {
@@ -174,11 +146,7 @@ void RagdollBehavior::WakeUp() {
 
 void RagdollBehavior::BlendBones() {
   const float t = std::clamp(_elapsedResetBonesTime / _standUp.timeToResetBones, 0.0f, 1.0f);
-  const std::vector<BoneTransform>& target = GetStandUpBoneTransforms();
-  for (std::size_t i = 0; i < _bones.size(); ++i) {
-    _bones[i]->SetLocalPosition(glm::mix(_ragdollBoneTransforms[i].Position, target[i].Position, t));
-    _bones[i]->SetLocalRotation(Nlerp(_ragdollBoneTransforms[i].Rotation, target[i].Rotation, t));
-  }
+  BlendBonePoses(_bones, _ragdollBoneTransforms, GetStandUpBoneTransforms(), t);
   if (t < 1) return;
   _currentState = RagdollState::StandingUp;
   DisableRagdoll();

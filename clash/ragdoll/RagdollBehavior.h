@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ragdoll/StandUpBlend.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
@@ -27,10 +28,7 @@ class RagdollBehavior final : public platform::Component {
  public:
   enum class RagdollState { Idle = 0, Ragdoll = 1, StandingUp = 2, ResettingBones = 3 };
 
-  struct BoneTransform {
-    platform::Vec3 Position{0, 0, 0};
-    platform::Quat Rotation{1, 0, 0, 0};
-  };
+  using BoneTransform = ::BoneTransform;
 
   // The authored side: the stand-up states of the controller's base layer, their clips, and how
   // long the bones take to blend into the clip's first frame.

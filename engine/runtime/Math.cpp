@@ -72,6 +72,11 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 
 Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::slerp(from, to, Clamp01(t)); }
 
+Quat Nlerp(const Quat& from, Quat to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(from * (1 - t) + to * t);
+}
+
 Quat FromToRotation(const Vec3& from, const Vec3& to) {
   if (glm::length2(from) < 1e-12f || glm::length2(to) < 1e-12f) return Identity();
   return glm::rotation(glm::normalize(from), glm::normalize(to));

@@ -51,6 +51,8 @@ Vec3 EulerAngles(const Quat& rotation);
 Quat LookRotation(const Vec3& forward, const Vec3& up = Up());
 // Spherical interpolation with t clamped to [0, 1].
 Quat Slerp(const Quat& from, const Quat& to, float t);
+// Normalised linear interpolation, the short way round (t not clamped).
+Quat Nlerp(const Quat& from, Quat to, float t);
 // Rotation that turns direction `from` onto direction `to`.
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 // Angle in degrees between two rotations.

@@ -1,0 +1,34 @@
+// What a ragdoll that gets up again does between lying still and playing its stand-up clip,
+// shared by the clash archers and the get-up demo: the bones' recorded local poses, the blend
+// from the fallen pose into the clip's first frame, and the root turned and moved under the
+// fallen hips so that the clip starts where the body lies.
+#pragma once
+
+#include <span>
+
+#include "platform/math/Math.h"
+#include "platform/physics/LayerMask.h"
+
+namespace platform {
+class Physics;
+class Transform;
+}  // namespace platform
+
+// One bone's local pose.
+struct BoneTransform {
+  platform::Vec3 Position{0, 0, 0};
+  platform::Quat Rotation{1, 0, 0, 0};
+};
+
+// Every bone's local pose between its pose in `from` and in `to`; t is clamped to [0, 1].
+void BlendBonePoses(std::span<platform::Transform* const> bones, std::span<const BoneTransform> from,
+                    std::span<const BoneTransform> to, float t);
+
+// Turns `root` so that its forward follows the fallen hips (their up, reversed when the body lies
+// face up, flattened), keeping the hips where they lie. A body standing on its head keeps its turn.
+void AlignRootRotationToHips(platform::Transform& root, platform::Transform& hips, bool facingUp);
+
+// Moves `root` under the hips, back by the standing pose's hips offset (`standingHips`, local),
+// and down onto the ground below when a ray finds some; the hips stay where they lie.
+void AlignRootPositionToHips(platform::Transform& root, platform::Transform& hips, const platform::Vec3& standingHips,
+                             platform::Physics& physics, platform::LayerMask groundMask);
