@@ -15,20 +15,11 @@ using platform::Quat;
 using platform::Transform;
 using platform::Vec3;
 
-namespace {
-
-void CollectBones(Transform& bone, std::vector<Transform*>& out) {
-  out.push_back(&bone);
-  for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
-}
-
-}  // namespace
-
 void Zombie::Awake() {
   _ragdollRigidbodies = gameObject().GetComponentsInChildren<platform::Rigidbody>(true);
   _animator = gameObject().GetComponent<platform::Animator>();
   _hipsBone = _ragdollRigidbodies.empty() ? nullptr : &_ragdollRigidbodies.front()->transform();
-  if (_hipsBone) CollectBones(*_hipsBone, _bones);
+  if (_hipsBone) _bones = CollectBones(*_hipsBone);
   _faceUpStandUpBoneTransforms.resize(_bones.size());
   _faceDownStandUpBoneTransforms.resize(_bones.size());
   _ragdollBoneTransforms.resize(_bones.size());
@@ -37,32 +28,16 @@ void Zombie::Awake() {
   DisableRagdoll();
 }
 
-void Zombie::RecordPose(std::vector<BoneTransform>& pose) const {
-  for (std::size_t i = 0; i < _bones.size(); ++i) pose[i] = {_bones[i]->localPosition(), _bones[i]->localRotation()};
-}
+void Zombie::RecordPose(std::vector<BoneTransform>& pose) const { RecordBonePoses(_bones, pose); }
 
 void Zombie::RecordClipStart(const std::string& clipName, std::vector<BoneTransform>& pose) {
-  const platform::Animator* animator = _animator.get();
-  if (!animator || !animator->controller()) return;
-  const auto& clips = animator->controller()->animationClips();
-  const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->name() == clipName; });
-  if (clip == clips.end()) return;
-  const Vec3 position = transform().position();
-  const Quat rotation = transform().rotation();
-  (*clip)->SampleAnimation(gameObject(), 0);
-  RecordPose(pose);
-  transform().SetPositionAndRotation(position, rotation);
+  if (const platform::Animator* animator = _animator.get())
+    RecordClipStartPoses(gameObject(), *animator, clipName, _bones, pose);
 }
 
-void Zombie::EnableRagdoll() {
-  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(false);
-  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(false);
-}
+void Zombie::EnableRagdoll() { SetRagdollActive(_ragdollRigidbodies, _animator.get(), true); }
 
-void Zombie::DisableRagdoll() {
-  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
-  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(true);
-}
+void Zombie::DisableRagdoll() { SetRagdollActive(_ragdollRigidbodies, _animator.get(), false); }
 
 void Zombie::TriggerRagdoll(const Vec3& force, const Vec3& point, platform::Rigidbody* body) {
   EnableRagdoll();

@@ -16,16 +16,6 @@ using platform::Quat;
 using platform::Transform;
 using platform::Vec3;
 
-namespace {
-
-// Every transform under `bone`, `bone` first, depth first.
-void CollectBones(Transform& bone, std::vector<Transform*>& out) {
-  out.push_back(&bone);
-  for (int i = 0; i < bone.childCount(); ++i) CollectBones(bone.GetChild(i), out);
-}
-
-}  // namespace
-
 RagdollBehavior::RagdollBehavior(StandUp standUp) : _standUp(std::move(standUp)) {}
 
 void RagdollBehavior::Awake() {
@@ -47,20 +37,13 @@ void RagdollBehavior::Awake() {
 void RagdollBehavior::GetRequiredReferences() {
   _ragdollRigidbodies = gameObject().GetComponentsInChildren<platform::Rigidbody>(true);
   _animator = gameObject().GetComponent<platform::Animator>();
-  _bones.clear();
   _hipsBone = _ragdollRigidbodies.empty() ? nullptr : &_ragdollRigidbodies.front()->transform();
-  if (_hipsBone) CollectBones(*_hipsBone, _bones);
+  _bones = _hipsBone ? CollectBones(*_hipsBone) : std::vector<Transform*>{};
 }
 
-void RagdollBehavior::EnableRagdoll() {
-  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(false);
-  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(false);
-}
+void RagdollBehavior::EnableRagdoll() { SetRagdollActive(_ragdollRigidbodies, _animator.get(), true); }
 
-void RagdollBehavior::DisableRagdoll() {
-  for (platform::Rigidbody* body : _ragdollRigidbodies) body->SetIsKinematic(true);
-  if (platform::Animator* animator = _animator.get()) animator->SetEnabled(true);
-}
+void RagdollBehavior::DisableRagdoll() { SetRagdollActive(_ragdollRigidbodies, _animator.get(), false); }
 
 void RagdollBehavior::SetRigidbodyColliders(bool status) {
   for (platform::Rigidbody* body : _ragdollRigidbodies) {
@@ -85,24 +68,13 @@ const std::vector<RagdollBehavior::BoneTransform>& RagdollBehavior::GetStandUpBo
 }
 
 void RagdollBehavior::PopulateBoneTransforms(std::vector<BoneTransform>& boneTransforms) const {
-  for (std::size_t i = 0; i < _bones.size() && i < boneTransforms.size(); ++i) {
-    boneTransforms[i].Position = _bones[i]->localPosition();
-    boneTransforms[i].Rotation = _bones[i]->localRotation();
-  }
+  RecordBonePoses(_bones, boneTransforms);
 }
 
 void RagdollBehavior::PopulateAnimationStartBoneTransforms(std::string_view clipName,
                                                            std::vector<BoneTransform>& boneTransforms) {
-  const platform::Animator* animator = _animator.get();
-  if (!animator || !animator->controller()) return;
-  const auto& clips = animator->controller()->animationClips();
-  const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->name() == clipName; });
-  if (clip == clips.end()) return;
-  const Vec3 position = transform().position();
-  const Quat rotation = transform().rotation();
-  (*clip)->SampleAnimation(gameObject(), 0);
-  PopulateBoneTransforms(boneTransforms);
-  transform().SetPositionAndRotation(position, rotation);
+  if (const platform::Animator* animator = _animator.get())
+    RecordClipStartPoses(gameObject(), *animator, clipName, _bones, boneTransforms);
 }
 
 void RagdollBehavior::AlignRotationToHips() { AlignRootRotationToHips(transform(), *_hipsBone, _isFacingUp); }

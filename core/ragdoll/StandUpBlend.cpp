@@ -2,11 +2,54 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 using platform::Quat;
 using platform::Vec3;
+
+namespace {
+
+void CollectInto(platform::Transform& bone, std::vector<platform::Transform*>& out) {
+  out.push_back(&bone);
+  for (int i = 0; i < bone.childCount(); ++i) CollectInto(bone.GetChild(i), out);
+}
+
+}  // namespace
+
+std::vector<platform::Transform*> CollectBones(platform::Transform& hips) {
+  std::vector<platform::Transform*> bones;
+  CollectInto(hips, bones);
+  return bones;
+}
+
+void RecordBonePoses(std::span<platform::Transform* const> bones, std::span<BoneTransform> poses) {
+  for (std::size_t i = 0; i < bones.size() && i < poses.size(); ++i)
+    poses[i] = {bones[i]->localPosition(), bones[i]->localRotation()};
+}
+
+void RecordClipStartPoses(platform::GameObject& root, const platform::Animator& animator, std::string_view clipName,
+                          std::span<platform::Transform* const> bones, std::span<BoneTransform> poses) {
+  if (!animator.controller()) return;
+  const auto& clips = animator.controller()->animationClips();
+  const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->name() == clipName; });
+  if (clip == clips.end()) return;
+  platform::Transform& at = root.transform();
+  const Vec3 position = at.position();
+  const Quat rotation = at.rotation();
+  (*clip)->SampleAnimation(root, 0);
+  RecordBonePoses(bones, poses);
+  at.SetPositionAndRotation(position, rotation);
+}
+
+void SetRagdollActive(std::span<platform::Rigidbody* const> bodies, platform::Animator* animator, bool active) {
+  for (platform::Rigidbody* body : bodies) body->SetIsKinematic(!active);
+  if (animator) animator->SetEnabled(!active);
+}
 
 void BlendBonePoses(std::span<platform::Transform* const> bones, std::span<const BoneTransform> from,
                     std::span<const BoneTransform> to, float t) {
