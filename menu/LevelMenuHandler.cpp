@@ -128,3 +128,19 @@ void LevelMenuHandler::BackToHome() {
   if (anim && anim->gameMode == GameMode::DADEREDODIDA)
     menu::PlayClip(anim->_animationBottomBar, StringsScript::HeaderBottomBarUp);
 }
+
+void LevelMenuHandler::SetUpArenaCards() {}
+
+void LevelMenuHandler::ShowArenaLock() {}
+
+void LevelMenuHandler::ScrollLeft() {}
+
+void LevelMenuHandler::ScrollRight() {}
+
+void LevelMenuHandler::SmoothScroll(float) {}
+
+platform::Routine LevelMenuHandler::ScrollTo(float) { co_return; }
+
+void LevelMenuHandler::SetUpFindAMatchButton() {}
+
+void LevelMenuHandler::LoadBattle(SceneNames, int, int) {}

@@ -40,7 +40,7 @@ void PlayerProfileHandler::Highlight(int index) {
 }
 
 void PlayerProfileHandler::ShareProfile(const platform::Sprite& sprite, const std::string& name) {
-  if (MatchMakingProfileCard* card = matchMakingHandler.get()) card->SetProfileIcon(sprite);
+  if (MatchMakingHandler* card = matchMakingHandler.get()) card->SetProfileIcon(sprite);
   if (LevelMenuHandler* levels = levelMenuHandler.get()) levels->SetUpButtonProfile(sprite, name);
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/PlayerDataScriptable.h"
 #include "menu/LevelMenuHandler.h"
-#include "menu/MatchMakingProfileCard.h"
+#include "menu/MatchMakingHandler.h"
 #include "menu/PlayerProfileIcon.h"
 #include "menu/PopupManager.h"
 #include "platform/audio/AudioSource.h"
@@ -34,7 +34,7 @@ class PlayerProfileHandler final : public platform::Component {
   platform::Sprite selectedSprite;
   int iconIndex = 0;
   platform::Ref<PopupManager> popupManager;
-  platform::Ref<MatchMakingProfileCard> matchMakingHandler;
+  platform::Ref<MatchMakingHandler> matchMakingHandler;
   platform::Ref<LevelMenuHandler> levelMenuHandler;
   std::string nameString;
 

@@ -8,7 +8,7 @@ void ShuffleIconsHandler::SelectPlayerAvatar() {
   if (!shuffleDataScriptable || shuffleDataScriptable->playerShuffleData.empty()) return;
   enemyProfileData = shuffleDataScriptable->GetOpponent(world().random());
   StringsScript::selectedProfileData() = enemyProfileData;
-  if (MatchMakingProfileCard* card = matchMakingHandler.get()) {
+  if (MatchMakingHandler* card = matchMakingHandler.get()) {
     card->SetOpponentIcon(enemyProfileData.playerAvatar, enemyProfileData.playerProfileImage,
                           enemyProfileData.playerName);
   }

@@ -4,7 +4,7 @@
 
 #include "core/ShuffleData.h"
 #include "core/ShuffleDataScriptable.h"
-#include "menu/MatchMakingProfileCard.h"
+#include "menu/MatchMakingHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"
@@ -12,7 +12,7 @@
 class ShuffleIconsHandler final : public platform::Component {
  public:
   const ShuffleDataScriptable* shuffleDataScriptable = nullptr;
-  platform::Ref<MatchMakingProfileCard> matchMakingHandler;
+  platform::Ref<MatchMakingHandler> matchMakingHandler;
   platform::Ref<platform::AudioSource> audioSource;
   platform::AudioClipPtr clip;
   ShuffleData enemyProfileData;  // the last pick

@@ -1,0 +1,3 @@
+#include "clash/results/LookAt.h"
+
+void LookAt::Update() {}
