@@ -425,6 +425,42 @@ inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badg
 inline const Color kAimLocked = Color::Hex(0x1b2a4a);         // its face with no charge left
 }  // namespace weaponpanel
 
+// --- the level screen's arena strip -------------------------------------------------------------
+namespace arenastrip {
+inline const Color kCardRim = Color::Hex(0xffd166);       // the gold frame round an arena card
+inline const Color kCardFace = Color::Hex(0x1e2a44);      // behind the card's numbers
+inline const Color kPictureFrame = Color::Hex(0x0e1526);  // a dark line round the picture
+inline const Color kTitleRibbon = Color::Hex(0x7e3fbf);   // the arena's name over its picture
+inline const Color kPrizeRow = Color::Hex(0x131c30);      // the prize and fee pills
+inline const Color kPrizeInk = Color::Hex(0xffd166);
+inline const Color kWins = Color::Hex(0x43b047);
+inline const Color kLosses = Color::Hex(0xe53935);
+inline const Color kLockShade = Color::Hex(0x0b1020, 0.78f);
+inline const Color kLockPill = Color::Hex(0x131c30);
+inline const Color kArrow = Color::Hex(0xff8c1a);
+inline const Color kBackdropTop = Color::Hex(0x2b1a4d);  // the clash screen's dusk backdrop
+inline const Color kBackdropBottom = Color::Hex(0x5a2d82);
+}  // namespace arenastrip
+
+// --- the matchmaking screen ---------------------------------------------------------------------
+namespace matchmaking {
+inline const Color kBackdrop = Color::Hex(0x151b33);
+inline const Color kPlayerHalf = Color::Hex(0x1e4fa8);    // the player's side of the screen
+inline const Color kOpponentHalf = Color::Hex(0xa82e3a);  // the opponent's
+inline const Color kPlayerCard = Color::Hex(0x1e88e5);
+inline const Color kOpponentCard = Color::Hex(0xe53935);
+inline const Color kCardRim = Color::Hex(0xffffff);
+inline const Color kHiddenRing = Color::Hex(0x3a4260);  // the opponent's ring before the reveal
+inline const Color kHiddenFace = Color::Hex(0x262c44);  // and its picture, behind the "?"
+inline const Color kSlot = Color::Hex(0x0e1526, 0.8f);  // the name, wins and bet pills
+inline const Color kVs = Color::Hex(0xffd166);
+inline const Color kVsRim = Color::Hex(0x7a3b00);
+inline const Color kTimer = Color::Hex(0x0e1526, 0.85f);
+inline const Color kPot = Color::Hex(0x2a1c06, 0.9f);
+inline const Color kPotRim = Color::Hex(0xffd166);
+inline const Color kMatchFound = Color::Hex(0x5dff7a);
+}  // namespace matchmaking
+
 // --- the clash arenas ---------------------------------------------------------------------------
 namespace arena_desert {
 // Midday heat: a pale blue sky bleached to cream at the horizon, warm sand, sandstone in ochre.
