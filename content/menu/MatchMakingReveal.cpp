@@ -104,13 +104,16 @@ platform::Routine MatchMakingReveal::Shuffle() {
   const float revealAt = std::max(0.0f, static_cast<float>(matchMakingHandler->matchMakingTime) - revealLeadSeconds);
   const ShuffleDataScriptable* pool = shuffleIconsHandler->shuffleDataScriptable;
   // The flicker walks the pool in order: the draw itself is the picker's, from the world's seed.
+  // Time is summed frame by frame, so the reveal keeps its lead on the countdown at any frame rate.
   std::size_t next = 0;
-  for (float elapsed = 0; elapsed < revealAt; elapsed += shuffleStepSeconds) {
-    if (pool && !pool->playerShuffleData.empty()) {
+  float nextFlick = 0;
+  for (float elapsed = 0; elapsed < revealAt; elapsed += world().time().deltaTime) {
+    if (elapsed >= nextFlick && pool && !pool->playerShuffleData.empty()) {
       ShowCandidate(pool->playerShuffleData[next % pool->playerShuffleData.size()]);
       ++next;
+      nextFlick += shuffleStepSeconds;
     }
-    co_await platform::WaitForSeconds{shuffleStepSeconds};
+    co_await platform::NextFrame{};
   }
   ShuffleIconsHandler* picker = shuffleIconsHandler.get();
   if (!picker) co_return;

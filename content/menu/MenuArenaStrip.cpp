@@ -83,9 +83,9 @@ constexpr Vec2 kTallySize{280, 90};
 constexpr float kTallyX = 150;
 constexpr int kTallyLabelFont = 32;
 constexpr int kTallyFont = 52;
-constexpr float kLockPadlockY = 70;
+constexpr float kLockPadlockY = 200;  // over the picture
 constexpr float kLockPadlockSize = 220;
-constexpr Vec2 kLockPillPosition{0, -120};
+constexpr Vec2 kLockPillPosition{0, -105};  // over the prize
 constexpr Vec2 kLockPillSize{580, 100};
 constexpr int kLockFont = 42;
 }  // namespace card

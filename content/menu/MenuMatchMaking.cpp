@@ -114,8 +114,8 @@ CardParts BuildCard(platform::World& world, RectTransform& screen, RoundModePlay
 
   // The profile picture in its ring: the player's smiling face, or the opponent's initial under a
   // "?" until the reveal.
-  platform::Image& ring =
-      ui::Disc(world, "Ring", face, kTopCentre, card::kPortraitPosition, card::kRingSize, palette::kGold);
+  platform::Image& ring = ui::Disc(world, "Ring", face, kTopCentre, card::kPortraitPosition, card::kRingSize,
+                                   player ? palette::kGold : mm::kHiddenRing);
   ring.SetRaycastTarget(false);
   parts.ring = &ring;
   platform::Image& portrait =

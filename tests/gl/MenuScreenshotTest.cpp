@@ -402,13 +402,11 @@ TEST_F(MenuScreenshotTest, ClashArenaStripAndMatchMaking) {
 
   Tap("ArenaLeftButton");
   Tap("FindMatchButton");  // 40 frames: the card still searches
-  const platform::Image* ring = ImageOf("OpponentCard", "Ring");
   const platform::Image* portrait = ImageOf("OpponentCard", "Portrait");
-  ASSERT_NE(ring, nullptr);
   ASSERT_NE(portrait, nullptr);
   const platform::Color hidden = portrait->color();
   const engine::Screenshot searching = Save("clash_matchmaking_searching.png");
-  EXPECT_GT(Shown(searching, "OpponentCard", "Ring"), kFaceShown);
+  EXPECT_GT(Shown(searching, "OpponentCard", "Portrait"), kFaceShown);
   EXPECT_GT(Shown(searching, "PlayerCard", "Portrait"), kFaceShown);
 
   Frames(60);  // past the reveal, two seconds before the countdown ends
