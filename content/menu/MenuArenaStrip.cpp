@@ -6,6 +6,7 @@
 
 #include "content/UiKit.h"
 #include "content/icons/IconNames.h"
+#include "content/menu/ArenaPager.h"
 #include "content/menu/ArenaPictures.h"
 #include "content/menu/MenuSceneParts.h"
 #include "core/ui/PulseAnimation.h"
@@ -45,6 +46,12 @@ constexpr float kBackIconSize = 84;
 constexpr float kStripTop = 520;  // from the top of the screen
 constexpr float kStripHeight = 920;
 constexpr float kCardStep = 1080;
+constexpr Vec2 kSubtitlePosition{0, -390};
+constexpr Vec2 kSubtitleSize{600, 56};
+constexpr int kSubtitleFont = 40;
+constexpr float kDotsY = 24;  // under the strip, over the find-a-match button
+constexpr float kDotStep = 44;
+constexpr float kDotSize = 22;
 constexpr Vec2 kArrowSize{116, 150};
 constexpr float kArrowInset = 84;  // the arrows' centres from the screen's edges
 constexpr float kArrowIconSize = 90;
@@ -206,6 +213,18 @@ void BuildStrip(MenuScene& scene, RectTransform& clash, LevelMenuHandler& handle
   handler.rightButton = ui::IconButton(world, "ArenaRightButton", area, {1, 0.5f}, {-kArrowInset, 0}, kArrowSize,
                                        strip::kArrow, icons::kBack, kArrowIconSize);
   handler.rightButton->transform().SetLocalScale({-1, 1, 1});  // the back arrow, mirrored
+
+  auto& pager = area.gameObject().AddComponent<ArenaPager>();
+  pager.strip = handler;
+  pager.lit = palette::kGold;
+  pager.unlit = pal::kPaper.WithAlpha(0.35f);
+  const float first = -kDotStep * 0.5f * static_cast<float>(arenas.size() - 1);
+  for (std::size_t i = 0; i < arenas.size(); ++i) {
+    platform::Image& dot = ui::Disc(world, "PageDot", area, {0.5f, 0},
+                                    {first + kDotStep * static_cast<float>(i), -kDotsY}, kDotSize, pager.unlit);
+    dot.SetRaycastTarget(false);
+    pager.dots.push_back(dot);
+  }
 }
 
 }  // namespace
@@ -229,6 +248,8 @@ void BuildClashContent(MenuScene& scene, RectTransform& screen, LevelMenuHandler
   RectTransform& banner = ui::At(world, "Banner", clash, kTopCentre, kBannerPosition, kBannerSize);
   ui::Panel(banner, pal::kPanel.WithAlpha(kBannerAlpha), kBannerSize.y * 0.5f).SetRaycastTarget(false);
   ui::Label(ui::Fill(world, "Text", banner, kBannerMargin), "CLASH MODE", kBannerFont, palette::kGold, 3);
+  ui::Label(ui::At(world, "Subtitle", clash, kTopCentre, kSubtitlePosition, kSubtitleSize), "WIN DUELS, TAKE THE POT",
+            kSubtitleFont, pal::kPaper, 2);
   handler.backButtons.push_back(ui::IconButton(world, "ClashBackButton", clash, {1, 1}, kBackPosition, kBackSize,
                                                pal::kAlert, icons::kBack, kBackIconSize));
 
