@@ -175,8 +175,7 @@ void BuildRoundModeController(platform::World& world, platform::Scene&) {
   clash::RegisterWeaponTemplates(world, data.clashWeapons, clash::HittableLayers());
   MainCamera(world);
 
-  auto& player = Fighter<ArcheryPlayer>(world, names::kPlayer,
-                                        GamePlayUIRoundMode::EquippedCharacter(data.inventoryDataScriptable));
+  auto& player = Fighter<ArcheryPlayer>(world, names::kPlayer, EquippedCharacter(data.inventoryDataScriptable));
   auto& opponent = Fighter<ArcheryNpc>(world, names::kOpponent, StringsScript::selectedProfileData().characterType);
   GameObject& marker = Marker(world, opponent);
 
