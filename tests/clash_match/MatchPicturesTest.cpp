@@ -104,6 +104,7 @@ struct ResultPicture {
   const char* name;
   RoundModePlayerType winner;
   platform::Color ribbon;
+  bool claimsTheDoublePrize = false;  // pictured as its coins fly into the top bar
 };
 
 class ResultPictures : public PictureTest, public ::testing::WithParamInterface<ResultPicture> {};
@@ -116,7 +117,8 @@ TEST_P(ResultPictures, TheResultScreenOverTheDimmedArena) {
                                    {"GameGems_Pref", 42},
                                    {"totalPlayerWins_DesertPrefs", 6},
                                    {"RoundModeDesert_Level", 9}},
-                    .shippedArena = true},
+                    .shippedArena = true,
+                    .viewer = c.claimsTheDoublePrize ? std::optional(Viewer::WatchesToTheEnd) : std::nullopt},
                    context_.get());
   ASSERT_TRUE(match.RunUntil([&] { return match.player()->canShoot; }, 4));
   BaseArcher* loser = c.winner == RoundModePlayerType::Player ? static_cast<BaseArcher*>(match.opponent())
@@ -124,6 +126,13 @@ TEST_P(ResultPictures, TheResultScreenOverTheDimmedArena) {
   loser->Damage(loser->maxHealth * 10);
   ASSERT_TRUE(match.RunUntil([&] { return match.Shown(content::result_names::kScreen); }, 3));
   match.RunSeconds(0.6f);  // the banner and the crown have popped in
+  if (c.claimsTheDoublePrize) {
+    match.UntilNoAdShows();
+    const int paid = match.data->playerDataScriptable.GetCoins();
+    match.Click(content::result_names::kGet2XButton);
+    ASSERT_TRUE(match.RunUntil([&] { return match.data->playerDataScriptable.GetCoins() > paid; }, 10));
+    match.RunSeconds(0.5f);
+  }
   const engine::Screenshot shot = Picture(match, "desert", c.name);
   EXPECT_GT(ShareOf(match, shot, "Ribbon", c.ribbon), 0.3f) << "the banner is not in its colour";
 }
@@ -131,8 +140,9 @@ TEST_P(ResultPictures, TheResultScreenOverTheDimmedArena) {
 INSTANTIATE_TEST_SUITE_P(
     Results, ResultPictures,
     ::testing::Values(ResultPicture{"result_victory", RoundModePlayerType::Player, content::palette::results::kVictory},
-                      ResultPicture{"result_defeat", RoundModePlayerType::Opponent,
-                                    content::palette::results::kDefeat}),
+                      ResultPicture{"result_defeat", RoundModePlayerType::Opponent, content::palette::results::kDefeat},
+                      ResultPicture{"result_double_prize", RoundModePlayerType::Player,
+                                    content::palette::results::kVictory, true}),
     [](const ::testing::TestParamInfo<ResultPicture>& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Arenas, MatchPictures,
