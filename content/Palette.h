@@ -540,4 +540,34 @@ inline const Color kSunDisc = Color::Hex(0xffffff);
 inline const Color kSunHalo = Color::Hex(0xfff6d0, 0.7f);
 }  // namespace arena_island
 
+// --- the duel's result screen: banner, cards, marks, stats, buttons and its emblems -------------
+namespace results {
+inline const Color kDim = Color::Hex(0x070b18, 0.74f);  // over the arena behind the screen
+inline const Color kTopBar = Color::Hex(0x0e1726, 0.88f);
+inline const Color kPill = Color::Hex(0x1b2a4a);     // the top bar's counters, a card's bet
+inline const Color kVictory = Color::Hex(0xff9f1c);  // the victory ribbon
+inline const Color kVictoryRim = Color::Hex(0xffe08a);
+inline const Color kDefeat = Color::Hex(0x9b2335);
+inline const Color kDefeatRim = Color::Hex(0x3a0d16);
+inline const Color kDefeatInk = Color::Hex(0xffe3e3);
+inline const Color kCard = Color::Hex(0x1d2b53);
+inline const Color kCardTop = Color::Hex(0x2a3f73);  // the lighter band behind the pictures
+inline const Color kPlayerRim = Color::Hex(0x3ddc84);
+inline const Color kOpponentRim = Color::Hex(0xff5a5f);
+inline const Color kWin = Color::Hex(0x2ec27e);
+inline const Color kLose = Color::Hex(0xe5484d);
+inline const Color kCoinRow = Color::Hex(0x0e1726, 0.9f);
+inline const Color kVs = Color::Hex(0xffd166);
+inline const Color kVsInk = Color::Hex(0x2b1d0e);
+inline const Color kStats = Color::Hex(0x16203a, 0.94f);
+inline const Color kStatsRim = Color::Hex(0x2f4370);
+inline const Color kCaption = Color::Hex(0xaab6d3);  // the small captions under numbers
+inline const Color kReward = Color::Hex(0x8e5ce6);   // the buttons behind a rewarded ad
+inline const Color kContinue = Color::Hex(0x2ec27e);
+inline const Color kHome = Color::Hex(0x3c8ce7);
+inline const Color kCrown = Color::Hex(0xffc83d);
+inline const Color kTrophy = Color::Hex(0xffb627);
+inline const Color kJewel = Color::Hex(0xe5484d);
+}  // namespace results
+
 }  // namespace content::palette
