@@ -1,7 +1,8 @@
 // Self-play as --headless --autoplay runs it: the whole game (engine, services over their
 // stand-ins, data, scenes) played by the autoplay bots from the splash on. Reports the speed as a
 // multiple of real time, the heap allocations of frames that load no scene and those of each
-// scene load; and the steady frames of the main menu and of a classic level, bots idle.
+// scene load; the steady frames of the main menu and of a classic level, bots idle; and a cold
+// start to the first frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -142,6 +143,16 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ClassicLevelFrame(benchmark::State& state) { SteadyFrames(state, SceneNames::ClassicModeController); }
 BENCHMARK(BM_ClassicLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// A cold headless start on a fresh save folder: the engine, services, data and scenes set up and
+// the first frame run, the splash's music starting in it; what `--headless` pays before play.
+void BM_HeadlessColdStart(benchmark::State& state) {
+  for (auto _ : state) {
+    SelfPlay play;
+    play.Frame();
+  }
+}
+BENCHMARK(BM_HeadlessColdStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the main menu again from the menu, as a return from a level does.
 void BM_MainMenuLoad(benchmark::State& state) {

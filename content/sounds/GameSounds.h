@@ -1,6 +1,6 @@
-// The game's sound bank: every clip it synthesises at start, under the names of SoundNames.h,
-// with its recipe and level (effects at -3 dBFS, music and ambience lower so they sit under the
-// effects).
+// The game's sound bank: every clip it synthesises, under the names of SoundNames.h, with its
+// recipe, level (effects at -3 dBFS, music and ambience lower so they sit under the effects) and
+// the length the recipe renders.
 #pragma once
 
 #include "platform/audio/SoundBank.h"

@@ -56,9 +56,6 @@ class Arrangement {
 
 // --- menu: 144 BPM in 4/4, D major, I V vi IV four times ------------------------------------
 
-constexpr int kMenuBeatFrames = 20000;  // 144 BPM
-constexpr int kMenuBars = 16;
-
 // The melodies are laid out a phrase a line, as scored; the formatter would put every note on a line of its own.
 // clang-format off
 constexpr Note kMenuMelody[] = {
@@ -88,9 +85,6 @@ constexpr float kMenuRoots[] = {50, 45, 47, 43};  // D3 A2 B2 G2
 constexpr float kMenuChords[4][3] = {{62, 66, 69}, {61, 64, 69}, {62, 66, 71}, {62, 67, 71}};
 
 // --- shop: 120 BPM in 3/4, F major, I vi IV V four times ------------------------------------
-
-constexpr int kShopBeatFrames = 24000;  // 120 BPM
-constexpr int kShopBars = 16;
 
 constexpr Note kShopMelody[] = {
     {0, 1, 72}, {1, 1, 69}, {2, 1, 72},

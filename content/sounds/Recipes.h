@@ -54,4 +54,12 @@ Sound MenuMusic();
 Sound ShopMusic();
 Sound WindAmbience();
 
+// The music loops' tempos, a whole number of frames a beat, and lengths.
+inline constexpr int kMenuBeatFrames = 20000;  // 144 BPM
+inline constexpr int kMenuBars = 16;           // of 4/4
+inline constexpr int kMenuMusicFrames = kMenuBeatFrames * 4 * kMenuBars;
+inline constexpr int kShopBeatFrames = 24000;  // 120 BPM
+inline constexpr int kShopBars = 16;           // of 3/4
+inline constexpr int kShopMusicFrames = kShopBeatFrames * 3 * kShopBars;
+
 }  // namespace content::recipes

@@ -54,10 +54,19 @@ void AudioMixer::SetParameters(ChannelId channel, const ChannelParameters& param
 }
 
 // A clip made on demand is rendered here, on the main thread and outside the lock, so that the
-// device thread never waits for a synthesis.
+// device thread never waits for a synthesis. Without mixing only its shape is needed: reading it
+// renders a clip that does not know it, so that a failing render is still reported here.
+void AudioMixer::Prepare(const platform::AudioClip& clip) const {
+  if (mixesSamples_) {
+    clip.Render();
+  } else {
+    clip.frames();
+  }
+}
+
 void AudioMixer::Play(ChannelId channel, platform::AudioClipPtr clip, float delaySeconds) {
   if (!clip) return;
-  clip->Render();
+  Prepare(*clip);
   std::lock_guard lock(mutex_);
   Channel* c = Find(channel);
   if (!c) return;
@@ -70,7 +79,7 @@ void AudioMixer::Play(ChannelId channel, platform::AudioClipPtr clip, float dela
 
 void AudioMixer::PlayOneShot(ChannelId channel, platform::AudioClipPtr clip, float volumeScale) {
   if (!clip) return;
-  clip->Render();
+  Prepare(*clip);
   std::lock_guard lock(mutex_);
   if (!Find(channel)) return;
   StartVoice(AcquireVoice(), channel - 1, std::move(clip), true, std::max(0.0f, volumeScale), 0);

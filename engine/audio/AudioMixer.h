@@ -51,6 +51,10 @@ class AudioMixer {
   void SetTime(ChannelId channel, float seconds);
   // Holds all sound while the application is in the background.
   void SetApplicationPaused(bool paused);
+  // Whether the device mixes samples (on by default). While it does, Play makes an on-demand
+  // clip's samples, so that Mix never waits for a synthesis on the device thread; while it only
+  // advances the voices, a clip that knows its shape is never made.
+  void SetMixesSamples(bool mixes) { mixesSamples_ = mixes; }
   int activeVoices() const;
 
   // --- device thread -----------------------------------------------------------------------
@@ -77,6 +81,7 @@ class AudioMixer {
     bool oneShot = false;
   };
 
+  void Prepare(const platform::AudioClip& clip) const;
   Channel* Find(ChannelId channel);
   const Channel* Find(ChannelId channel) const;
   int ClipVoiceOf(std::uint32_t channelIndex) const;
@@ -101,6 +106,7 @@ class AudioMixer {
   std::vector<std::uint32_t> freeChannels_;
   std::uint64_t nextSerial_ = 1;
   bool applicationPaused_ = false;
+  bool mixesSamples_ = true;  // main thread's
 };
 
 }  // namespace engine

@@ -29,15 +29,19 @@ std::vector<std::uint8_t> Saved(const platform::AudioClip::Samples& made) {
   return std::move(out.bytes());
 }
 
-// The clip's own checks (channels, rate, whole frames) then apply to what was read.
-std::optional<platform::AudioClip::Samples> Restored(std::span<const std::uint8_t> saved) {
+// A copy of another shape than the recipe's is stale, as one that fails its checks is.
+std::optional<platform::AudioClip::Samples> Restored(std::span<const std::uint8_t> saved,
+                                                     const platform::AudioClip::Shape& shape) {
   ByteReader in(saved);
   platform::AudioClip::Samples made;
   made.channels = in.Get<std::int32_t>();
   made.frequency = in.Get<std::int32_t>();
   if (!in.ok() || saved.size() % sizeof(float) != 0) return std::nullopt;
   const std::span<const std::uint8_t> bytes = in.Take(saved.size() - 2 * sizeof(std::int32_t));
-  made.samples.resize(bytes.size() / sizeof(float));
+  const auto expected = static_cast<std::size_t>(shape.frames) * static_cast<std::size_t>(shape.channels);
+  if (made.channels != shape.channels || made.frequency != shape.frequency || bytes.size() != expected * sizeof(float))
+    return std::nullopt;
+  made.samples.resize(expected);
   std::memcpy(made.samples.data(), bytes.data(), bytes.size());
   return made;
 }
@@ -46,7 +50,7 @@ platform::AudioClip::Samples LoadOrMaster(const platform::SoundRecipe& recipe, c
                                           std::uint64_t key) {
   const std::string name = "sound-" + std::string(recipe.name);
   if (const auto saved = cache.Load(name, key)) {
-    if (auto made = Restored(*saved)) return std::move(*made);
+    if (auto made = Restored(*saved, recipe.shape())) return std::move(*made);
   }
   platform::AudioClip::Samples made = platform::SoundBank::Master(recipe);
   cache.Store(name, key, Saved(made));
@@ -62,7 +66,7 @@ std::vector<platform::AudioClipPtr> CachedOnDemandClips(const platform::SoundBan
   for (const platform::SoundRecipe& recipe : bank.recipes()) {
     const std::uint64_t key = KeyOf(recipe, synthesiser);
     clips.push_back(std::make_shared<platform::AudioClip>(
-        std::string(recipe.name), [recipe, cache, key] { return LoadOrMaster(recipe, cache, key); }));
+        std::string(recipe.name), recipe.shape(), [recipe, cache, key] { return LoadOrMaster(recipe, cache, key); }));
   }
   return clips;
 }

@@ -10,6 +10,11 @@ NullAudioDevice::NullAudioDevice(int sampleRate) : sampleRate_(sampleRate) {
   block_.reserve(static_cast<std::size_t>(sampleRate) / 10 * 2);  // a 100 ms frame without growing
 }
 
+void NullAudioDevice::Start(AudioMixer& mixer) {
+  mixer_ = &mixer;
+  mixer.SetMixesSamples(mixing_);
+}
+
 void NullAudioDevice::OnFrame(float realSeconds) {
   if (!mixer_) return;
   pendingFrames_ += static_cast<double>(realSeconds) * sampleRate_;
@@ -27,6 +32,7 @@ void NullAudioDevice::OnFrame(float realSeconds) {
 
 void NullAudioDevice::SetMixing(bool mixing) {
   mixing_ = mixing;
+  if (mixer_) mixer_->SetMixesSamples(mixing);
   if (!mixing) block_.clear();
 }
 

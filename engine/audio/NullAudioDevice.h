@@ -1,7 +1,9 @@
 // The headless audio device: no sound card, but playback advances by real frame time (the fixed
 // frame time headless), so one-shots end and loops wrap exactly as they would be heard. Nobody
-// hears it, so it makes no samples unless asked to mix: then the block mixed in the last frame
-// stays readable, for tests and tools that check what would be heard.
+// hears it, so it makes no samples unless asked to mix (and a clip that knows its length is
+// never synthesised): then the block mixed in the last frame stays readable, for tests and tools
+// that check what would be heard. It mixes on the main thread, so a clip first needed there is
+// made there.
 #pragma once
 
 #include <span>
@@ -16,7 +18,7 @@ class NullAudioDevice final : public AudioDevice {
   explicit NullAudioDevice(int sampleRate = 48000);
 
   int sampleRate() const override { return sampleRate_; }
-  void Start(AudioMixer& mixer) override { mixer_ = &mixer; }
+  void Start(AudioMixer& mixer) override;
   void Stop() override { mixer_ = nullptr; }
   void OnFrame(float realSeconds) override;
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/JointSetup.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/WorldPose.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -430,35 +431,36 @@ void PhysicsWorld::SyncPoses() {
 
 void PhysicsWorld::SyncOwnObject(ColliderProxy& proxy) {
   const platform::Transform& t = proxy.collider->transform();
-  const platform::Vec3 position = t.position();
-  const platform::Quat rotation = t.rotation();
-  if (position == proxy.syncedPosition && rotation == proxy.syncedRotation && proxy.object->getBroadphaseHandle())
+  const WorldPose world = WorldPoseOf(t);
+  if (world.position == proxy.syncedPosition && world.rotation == proxy.syncedRotation &&
+      proxy.object->getBroadphaseHandle())
     return;
-  proxy.syncedPosition = position;
-  proxy.syncedRotation = rotation;
-  proxy.object->setWorldTransform(ToBullet(t.TransformPoint(proxy.collider->geometry().center), rotation));
+  proxy.syncedPosition = world.position;
+  proxy.syncedRotation = world.rotation;
+  proxy.object->setWorldTransform(ToBullet(t.TransformPoint(proxy.collider->geometry().center), world.rotation));
   if (proxy.object->getBroadphaseHandle()) dynamics_->updateSingleAabb(proxy.object.get());
 }
 
 void PhysicsWorld::SyncBody(RigidbodyProxy& proxy) {
-  const platform::Transform& t = proxy.rigidbody->transform();
-  if (t.position() == proxy.writtenPosition && t.rotation() == proxy.writtenRotation) return;
+  const WorldPose world = WorldPoseOf(proxy.rigidbody->transform());
+  if (world.position == proxy.writtenPosition && world.rotation == proxy.writtenRotation) return;
   if (!proxy.rigidbody->isKinematic()) {
-    Teleport(proxy);
+    Teleport(proxy, world);
     return;
   }
   // Kinematic: only the pose moves; Bullet derives the body's velocity from the step's motion.
-  proxy.writtenPosition = t.position();
-  proxy.writtenRotation = t.rotation();
-  proxy.body->setWorldTransform(BodyPose(proxy, TransformPose(*proxy.rigidbody)));
+  proxy.writtenPosition = world.position;
+  proxy.writtenRotation = world.rotation;
+  proxy.body->setWorldTransform(BodyPose(proxy, ToBullet(world.position, world.rotation)));
   if (proxy.inWorld) dynamics_->updateSingleAabb(proxy.body.get());
 }
 
-void PhysicsWorld::Teleport(RigidbodyProxy& proxy) {
-  const platform::Transform& t = proxy.rigidbody->transform();
-  proxy.writtenPosition = t.position();
-  proxy.writtenRotation = t.rotation();
-  const btTransform pose = BodyPose(proxy, TransformPose(*proxy.rigidbody));
+void PhysicsWorld::Teleport(RigidbodyProxy& proxy) { Teleport(proxy, WorldPoseOf(proxy.rigidbody->transform())); }
+
+void PhysicsWorld::Teleport(RigidbodyProxy& proxy, const WorldPose& world) {
+  proxy.writtenPosition = world.position;
+  proxy.writtenRotation = world.rotation;
+  const btTransform pose = BodyPose(proxy, ToBullet(world.position, world.rotation));
   proxy.body->setWorldTransform(pose);
   proxy.body->setInterpolationWorldTransform(pose);
   proxy.body->activate(true);
@@ -477,8 +479,9 @@ void PhysicsWorld::WriteBack() {
       const btTransform pose = proxy.body->getWorldTransform() * Translation(-proxy.centerOfMass);
       platform::Transform& t = proxy.rigidbody->transform();
       t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
-      proxy.writtenPosition = t.position();
-      proxy.writtenRotation = t.rotation();
+      const WorldPose written = WorldPoseOf(t);
+      proxy.writtenPosition = written.position;
+      proxy.writtenRotation = written.rotation;
     }
     for (ColliderProxy* trigger : proxy.triggers) SyncOwnObject(*trigger);
   }

@@ -19,6 +19,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsProxies.h"
+#include "engine/physics/WorldPose.h"
 #include "platform/physics/PhysicsSimulation.h"
 #include "platform/runtime/WorldSystem.h"
 
@@ -52,6 +53,8 @@ class PhysicsWorld final : public platform::WorldSystem, public platform::Physic
   void ApplySettings(RigidbodyProxy& proxy);
   // Moves the body (and what rides on it) to its transform's pose without sweeping between.
   void Teleport(RigidbodyProxy& proxy);
+  // As Teleport, from the transform's world pose already read.
+  void Teleport(RigidbodyProxy& proxy, const WorldPose& world);
 
   // Carries out announced changes. Cheap when there are none.
   void Sync() override;

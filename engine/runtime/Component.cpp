@@ -29,6 +29,12 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+// Reached only by a class without a callback of its own for the pass: the world then leaves the
+// component out of it, as calling it would do nothing.
+void Component::Update() { world_->NoteIdle(*this, World::kUpdatePass); }
+void Component::LateUpdate() { world_->NoteIdle(*this, World::kLateUpdatePass); }
+void Component::FixedUpdate() { world_->NoteIdle(*this, World::kFixedUpdatePass); }
+
 bool Component::isActiveAndEnabled() const {
   // The object's flag first: inactive objects are common, and the life token is one more memory
   // read in a loop over every component.

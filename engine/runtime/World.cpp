@@ -29,7 +29,7 @@ World::World(std::uint64_t seed) : random_(seed), routines_(std::make_unique<Rou
   activeScene_ = &AddUntitledScene();
   components_.reserve(1024);
   pendingStart_.reserve(256);
-  running_.reserve(1024);
+  for (std::vector<Component*>& list : running_) list.reserve(1024);
   AddLiveWorld(*this);
 }
 
@@ -262,23 +262,39 @@ void World::DoLoad(const PendingLoad& load) {
 
 // --- the frame ---------------------------------------------------------------------------
 
+bool World::IdleIn(const Component& component, FramePass pass) { return (component.idlePasses_ >> pass) & 1u; }
+
+void World::NoteIdle(Component& component, FramePass pass) {
+  component.idlePasses_ |= static_cast<std::uint8_t>(1u << pass);
+  idleFound_[pass] = true;
+}
+
 void World::RefreshRunning() {
   if (!runningDirty_) return;
-  running_.clear();
+  for (std::vector<Component*>& list : running_) list.clear();
   for (Component* c : components_) {
-    if (c && ComponentLifecycle::Runs(*c)) running_.push_back(c);
+    if (!c || !ComponentLifecycle::Runs(*c)) continue;
+    for (unsigned pass = 0; pass < kFramePasses; ++pass) {
+      if (!IdleIn(*c, static_cast<FramePass>(pass))) running_[pass].push_back(c);
+    }
   }
+  idleFound_ = {};
   runningDirty_ = false;
 }
 
 template <typename F>
-void World::ForEachRunning(F&& f) {
+void World::ForEachRunning(FramePass pass, F&& f) {
   // Components added during the loop wait for their Start on the next frame.
   const std::size_t count = components_.size();
   RefreshRunning();
+  std::vector<Component*>& running = running_[pass];
+  if (idleFound_[pass]) {
+    std::erase_if(running, [pass](const Component* c) { return IdleIn(*c, pass); });
+    idleFound_[pass] = false;
+  }
   std::size_t next = 0;  // into components_, past the last one called
-  for (std::size_t i = 0; i < running_.size() && !runningDirty_; ++i) {
-    Component* c = running_[i];
+  for (std::size_t i = 0; i < running.size() && !runningDirty_; ++i) {
+    Component* c = running[i];
     next = c->registryIndex_ + 1;  // read first: the call may destroy c
     if (ComponentLifecycle::Runs(*c)) f(*c);
   }
@@ -287,7 +303,7 @@ void World::ForEachRunning(F&& f) {
   // so one enabled further on still runs in this pass.
   for (std::size_t i = next; i < count; ++i) {
     Component* c = components_[i];
-    if (c && ComponentLifecycle::Runs(*c)) f(*c);
+    if (c && !IdleIn(*c, pass) && ComponentLifecycle::Runs(*c)) f(*c);
   }
 }
 
@@ -327,7 +343,7 @@ void World::RunPhysicsSteps() {
     physicsAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachRunning([](Component& c) { ComponentLifecycle::FixedUpdate(c); });
+    ForEachRunning(kFixedUpdatePass, [](Component& c) { ComponentLifecycle::FixedUpdate(c); });
     for (WorldSystem* s : systems_) s->OnPhysicsStep(time_.fixedDeltaTime);
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = false;
@@ -353,11 +369,11 @@ void World::RunFrame(float realSeconds) {
   for (WorldSystem* s : systems_) s->OnInput();
   RunPendingStarts();
   RunPhysicsSteps();
-  ForEachRunning([](Component& c) { ComponentLifecycle::Update(c); });
+  ForEachRunning(kUpdatePass, [](Component& c) { ComponentLifecycle::Update(c); });
   routines_->Step();
   for (WorldSystem* s : systems_) s->OnTweens();
   for (WorldSystem* s : systems_) s->OnAnimation();
-  ForEachRunning([](Component& c) { ComponentLifecycle::LateUpdate(c); });
+  ForEachRunning(kLateUpdatePass, [](Component& c) { ComponentLifecycle::LateUpdate(c); });
   for (WorldSystem* s : systems_) s->OnRender();
   FlushSceneLoads();
   CompactComponents();

@@ -19,6 +19,12 @@ struct SoundRecipe {
   synth::Sound (*make)();
   float peakDb;  // level the mastered clip peaks at
   bool loops;    // wraps seamlessly, for a looping source; its edges are kept as they are
+  // What `make` renders, at synth::kSynthRate: a clip's length is known before it is made, so a
+  // clip that plays where nobody hears it is never synthesised. A sound of another shape fails.
+  int channels;
+  int frames;
+
+  AudioClip::Shape shape() const { return {channels, synth::kSynthRate, frames}; }
 };
 
 class SoundBank {
@@ -35,7 +41,7 @@ class SoundBank {
   // Every clip, in the order of the recipes. Recipes run on a few worker threads.
   std::vector<AudioClipPtr> SynthesizeAll() const;
   // Every clip, in the order of the recipes, each synthesised the first time its samples are
-  // read (AudioClip's on-demand form): a clip nobody plays costs nothing.
+  // read (AudioClip's on-demand form, shape given): a clip nobody mixes costs nothing.
   std::vector<AudioClipPtr> OnDemandClips() const;
   // Adds every clip to the library under its name, synthesised on demand.
   void AddAllTo(AudioClipLibrary& library) const;

@@ -13,6 +13,7 @@
 // hears nothing more (not even the pause) but its OnDestroy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -61,9 +62,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base versions do nothing; a component whose class keeps one is left out of that pass.
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnCollisionEnter(const Collision& collision) {}
@@ -87,7 +89,8 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;
-  bool failed_ = false;  // a callback threw and the component was switched off
+  bool failed_ = false;          // a callback threw and the component was switched off
+  std::uint8_t idlePasses_ = 0;  // bits of the frame passes whose callback its class does not have
 };
 
 }  // namespace platform

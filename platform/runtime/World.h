@@ -4,6 +4,7 @@
 //   tweens; animation; LateUpdate; render; destroys and scene loads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +118,9 @@ class World {
     bool unload;
   };
 
+  // The passes over the running components, each with its own list.
+  enum FramePass : std::uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kFramePasses };
+
   [[noreturn]] static void MissingService(const char* typeName);
   void Register(Component& component);
   void Unregister(Component& component);
@@ -125,7 +129,7 @@ class World {
   void RunPendingStarts();
   void RunPhysicsSteps();
   template <typename F>
-  void ForEachRunning(F&& f);
+  void ForEachRunning(FramePass pass, F&& f);
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
   void RaiseDestroy(GameObject& object);
@@ -137,6 +141,9 @@ class World {
   void RefreshRunning();
   // A component may have begun to run: the list of running ones is rebuilt before its next use.
   void NoteMayRun() { runningDirty_ = true; }
+  // The component's class has no callback of its own for `pass`: it is dropped from that list.
+  void NoteIdle(Component& component, FramePass pass);
+  static bool IdleIn(const Component& component, FramePass pass);
   // A component waiting for its Start may be able to start: the next frame looks at them again.
   void NoteMayStart() { startsDue_ = true; }
   template <typename F>
@@ -152,9 +159,11 @@ class World {
   Scene* buildingScene_ = nullptr;
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
   std::vector<Component*> pendingStart_;
-  // The components that ran when last listed, in creation order; each is checked again as it is
-  // called, so one that stopped since is skipped.
-  std::vector<Component*> running_;
+  // For each pass, the components that ran when last listed, in creation order, less those
+  // found to have nothing to do in it; each is checked again as it is called, so one that
+  // stopped since is skipped.
+  std::array<std::vector<Component*>, kFramePasses> running_;
+  std::array<bool, kFramePasses> idleFound_{};  // a listed component turned out idle in the pass
   bool runningDirty_ = true;
   bool startsDue_ = false;
   std::vector<GameObject*> objectsToDestroy_;

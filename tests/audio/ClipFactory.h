@@ -28,4 +28,14 @@ inline platform::AudioClipPtr CountedClip(std::atomic<int>& renders, float value
   });
 }
 
+// As CountedClip, given its shape up front, as a synthesised clip is.
+inline platform::AudioClipPtr CountedShapedClip(std::atomic<int>& renders, float value, float seconds) {
+  const int frames = static_cast<int>(seconds * 48000 + 0.5f);
+  return std::make_shared<platform::AudioClip>(
+      "counted", platform::AudioClip::Shape{1, 48000, frames}, [&renders, value, frames] {
+        ++renders;
+        return platform::AudioClip::Samples{1, 48000, std::vector<float>(static_cast<std::size_t>(frames), value)};
+      });
+}
+
 }  // namespace audio_test

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 
 using namespace platform;
@@ -67,6 +69,59 @@ TEST(Frame, PhasesRunInEngineOrder) {
   journal.Clear();
   world.SetApplicationPaused(true);
   EXPECT_EQ(journal.entries(), (Entries{"system.Pause"}));
+}
+
+// Components with a callback for only some passes, among ones with none: each pass calls exactly
+// the components that have its callback, in creation order, frame after frame, and one enabled
+// from inside a pass still runs later in that pass.
+struct Part : Component {
+  Part(Journal& j, std::string l) : journal(j), label(std::move(l)) {}
+  void Note(const char* moment) { journal.Add(label + "." + moment); }
+  Journal& journal;
+  std::string label;
+};
+struct UpdateOnly : Part {
+  using Part::Part;
+  std::function<void()> onUpdate;
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate();
+  }
+};
+struct LateOnly : Part {
+  using Part::Part;
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+struct FixedOnly : Part {
+  using Part::Part;
+  void FixedUpdate() override { Note("FixedUpdate"); }
+};
+struct NoCallbacks : Component {};
+
+TEST(Frame, EachPassCallsOnlyTheComponentsWithItsCallbackInCreationOrder) {
+  Journal journal;
+  World world;
+  GameObject& object = world.CreateGameObject("parts");
+  object.AddComponent<NoCallbacks>();
+  UpdateOnly& a = object.AddComponent<UpdateOnly>(journal, "a");
+  object.AddComponent<NoCallbacks>();
+  object.AddComponent<LateOnly>(journal, "b");
+  object.AddComponent<FixedOnly>(journal, "c");
+  object.AddComponent<Probe>(journal, "d");
+  object.AddComponent<NoCallbacks>();
+  UpdateOnly& e = object.AddComponent<UpdateOnly>(journal, "e");
+  world.RunFrame(0.02f);
+  e.SetEnabled(false);
+  for (long long frame = 2; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    journal.Clear();
+    if (frame == 3) a.onUpdate = [&] { e.SetEnabled(true); };
+    world.RunFrame(0.02f);
+    const Entries updates = frame < 3 ? Entries{"a", "d"} : Entries{"a", "d", "e"};
+    EXPECT_EQ(journal.Of("FixedUpdate"), (Entries{"c", "d"}));
+    EXPECT_EQ(journal.Of("Update"), updates);
+    EXPECT_EQ(journal.Of("LateUpdate"), (Entries{"b", "d"}));
+  }
 }
 
 TEST(Frame, ProvidedSystemsAreFoundByTheirType) {

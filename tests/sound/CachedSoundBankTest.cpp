@@ -1,6 +1,7 @@
 // The sound bank through its disk cache: a clip is the same bytes whether it was synthesised,
 // read back from the cache or made again after the cache was damaged or made by another
-// synthesiser; and a run without a window makes only the sounds it plays and bakes no fonts.
+// synthesiser; and a run without a window plays its sounds without making them and bakes no
+// fonts.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,9 +14,17 @@
 
 #include "app/CommandLine.h"
 #include "app/Run.h"
+#include "app/ServicesSetup.h"
+#include "content/GameData.h"
+#include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/SoundNames.h"
+#include "core/SceneNames.h"
 #include "engine/audio/CachedSoundBank.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/DeviceInfo.h"
+#include "support/HeadlessLaunch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -134,15 +143,39 @@ std::set<std::string> CachedAfterHeadlessRun(long long frames, bool screenshot) 
   return names;
 }
 
-// The splash plays the menu music from its first frame; the win fanfare of a clash, the shop's
-// music and the fonts belong to screens and pictures such a run never reaches.
-TEST(HeadlessRun, MakesOnlyTheSoundsItPlaysAndNoFonts) {
+// The splash plays the menu music from its first frame, but nothing hears a headless run: the
+// sounds it plays are never synthesised, nor the fonts baked.
+TEST(HeadlessRun, MakesNoSoundsAndNoFonts) {
   const std::set<std::string> cached = CachedAfterHeadlessRun(30, false);
-  EXPECT_TRUE(cached.contains("sound-" + std::string(kMenuMusic)));
-  for (const std::string_view unplayed : {kCrowdCheer, kShopMusic, kWinSting, kLoseSting})
-    EXPECT_FALSE(cached.contains("sound-" + std::string(unplayed))) << unplayed;
+  for (const std::string& name : cached) EXPECT_FALSE(name.starts_with("sound-")) << name;
   EXPECT_FALSE(cached.contains("atlas-DejaVuSans"));
-  EXPECT_LT(cached.size(), content::GameSounds().recipes().size());
+}
+
+// The same from inside the game: the music the splash starts is playing, a second in, with no
+// copy of it made.
+TEST(HeadlessRun, PlaysTheMenuMusicUnmade) {
+  testsupport::HeadlessLaunch launch;
+  platform::World& world = launch.world();
+  const engine::BlobCache cache(launch.saveDir() / "cache");
+  for (platform::AudioClipPtr& clip : engine::CachedOnDemandClips(content::GameSounds(), cache, kSynthesiser))
+    world.Get<platform::AudioClipLibrary>().Add(std::move(clip));
+  app::InstallServices(world, {.saveDir = launch.saveDir(),
+                               .answerConsentByItself = true,
+                               .forcedReachability = world.Get<platform::DeviceInfo>().reachability()});
+  content::ProvideGameData(world);
+  content::RegisterGameScenes(world);
+  launch.host().LoadFirstScene(static_cast<int>(SceneNames::Splash));
+  launch.host().RunSeconds(1.0f);
+
+  const platform::AudioSource* music = nullptr;
+  for (const platform::AudioSource* source : world.FindObjectsOfType<platform::AudioSource>()) {
+    if (source->clip() && source->clip()->name() == kMenuMusic) music = source;
+  }
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_GT(music->time(), 0.5f);
+  EXPECT_LE(music->time(), 1.0f);
+  EXPECT_FALSE(fs::exists(FileOf(cache, kMenuMusic)));
 }
 
 TEST(HeadlessRun, WithAScreenshotBakesTheFontsForTheNextRun) {

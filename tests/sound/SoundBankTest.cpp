@@ -109,6 +109,18 @@ TEST_F(SoundBankTest, EveryNamedClipIsFiniteInRangeAndFreeOfDc) {
   }
 }
 
+// The bank lists each clip's length so that a clip nobody mixes is never made: a recipe whose
+// sound grew or shrank without its entry must fail here rather than in the middle of a game.
+TEST_F(SoundBankTest, EveryRecipeRendersTheShapeItsEntryDeclares) {
+  for (const auto& entry : content::GameSounds().recipes()) {
+    SCOPED_TRACE(std::string(entry.name));
+    const platform::AudioClipPtr clip = library_->Find(entry.name);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NO_THROW(clip->Render());
+    EXPECT_EQ(clip->samples().size(), static_cast<std::size_t>(entry.frames) * entry.channels);
+  }
+}
+
 TEST_F(SoundBankTest, EffectsPeakAtMinusThreeAndMusicAndAmbienceSitBelowThem) {
   using namespace content::SoundNames;
   for (const auto& entry : content::GameSounds().recipes()) {

@@ -16,14 +16,18 @@ using synth::Sound;
 constexpr float kFadeInSeconds = 0.001f;  // short enough to keep the snap of a transient
 constexpr float kFadeOutSeconds = 0.02f;
 
+// Made at once through the on-demand form, which checks the recipe's shape.
 AudioClipPtr Mastered(const SoundRecipe& recipe) {
-  AudioClip::Samples made = SoundBank::Master(recipe);
-  return std::make_shared<AudioClip>(std::string(recipe.name), made.channels, made.frequency, std::move(made.samples));
+  AudioClipPtr clip = std::make_shared<AudioClip>(std::string(recipe.name), recipe.shape(),
+                                                  [&recipe] { return SoundBank::Master(recipe); });
+  clip->Render();
+  return clip;
 }
 
 // The recipe is copied in: the clip may outlive the bank that listed it.
 AudioClipPtr OnDemand(const SoundRecipe& recipe) {
-  return std::make_shared<AudioClip>(std::string(recipe.name), [recipe] { return SoundBank::Master(recipe); });
+  return std::make_shared<AudioClip>(std::string(recipe.name), recipe.shape(),
+                                     [recipe] { return SoundBank::Master(recipe); });
 }
 
 }  // namespace

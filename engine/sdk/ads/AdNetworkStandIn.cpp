@@ -61,7 +61,7 @@ const AdCreative& AdNetworkStandIn::NextCreative() {
 StandInAdScreen& AdNetworkStandIn::OpenScreen(platform::AdKitFormat format, ScreenCallbacks callbacks) {
   StandInAdScreen::Setup setup;
   setup.kind = KindOf(format);
-  setup.creative = NextCreative();
+  setup.creative = &NextCreative();
   setup.countdownSeconds = behaviour_.watchSeconds;
   setup.closeButtonSeconds = behaviour_.closeButtonSeconds;
   if (scriptedViewer_) {
@@ -72,9 +72,19 @@ StandInAdScreen& AdNetworkStandIn::OpenScreen(platform::AdKitFormat format, Scre
   }
   setup.onRewardEarned = std::move(callbacks.onRewardEarned);
   setup.onClosed = std::move(callbacks.onClosed);
-  StandInAdScreen& screen = StandInAdScreen::Open(world_, std::move(setup));
+  StandInAdScreen& screen = StandInAdScreen::Open(FreeLayout(), std::move(setup));
   screen_ = screen;
   return screen;
+}
+
+// Each full-screen ad is built once and kept: an ad opened while another is up gets a second.
+StandInAdLayout& AdNetworkStandIn::FreeLayout() {
+  for (const platform::Ref<StandInAdLayout>& kept : layouts_) {
+    if (StandInAdLayout* layout = kept.get(); layout && !layout->showing()) return *layout;
+  }
+  StandInAdLayout& made = StandInAdLayout::Create(world_);
+  layouts_.emplace_back(made);
+  return made;
 }
 
 StandInBanner& AdNetworkStandIn::CreateBanner(platform::Vec2 sizeDp) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sdk/ads/AdDelivery.h"
+#include "engine/sdk/ads/StandInAdLayout.h"
 #include "engine/sdk/ads/StandInAdScreen.h"
 #include "engine/sdk/ads/StandInBanner.h"
 #include "platform/runtime/World.h"
@@ -66,6 +67,7 @@ class AdNetworkStandIn {
   std::int64_t RevenueMicros(platform::AdKitFormat format);
   const AdCreative& NextCreative();
   StandInAdScreen& OpenScreen(platform::AdKitFormat format, ScreenCallbacks callbacks);
+  StandInAdLayout& FreeLayout();
   StandInBanner& CreateBanner(platform::Vec2 sizeDp);
 
  private:
@@ -76,6 +78,7 @@ class AdNetworkStandIn {
   std::size_t nextErrorCode_ = 0;
   std::vector<LoadRecord> loads_;
   platform::Ref<StandInAdScreen> screen_;
+  std::vector<platform::Ref<StandInAdLayout>> layouts_;
   AdDelivery delivery_;
 };
 

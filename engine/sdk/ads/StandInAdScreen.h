@@ -3,7 +3,8 @@
 // Interstitials and splash interstitials get their close button after a few seconds; a rewarded
 // ad counts down and is earned only when the countdown ends (closing earlier pays nothing); an
 // app-open ad can be left at once. Runs on real time, on the main thread. In a headless run a
-// scripted viewer closes it when the network's settings say.
+// scripted viewer closes it when the network's settings say. The canvas and its cards are a
+// StandInAdLayout kept between ads; this component lives on it while its ad is up.
 #pragma once
 
 #include <functional>
@@ -13,13 +14,9 @@
 #include "platform/object/Component.h"
 #include "platform/services/AdKitTypes.h"
 
-namespace platform {
-class Button;
-class Text;
-class World;
-}  // namespace platform
-
 namespace engine {
+
+class StandInAdLayout;
 
 class StandInAdScreen final : public platform::Component {
  public:
@@ -27,29 +24,28 @@ class StandInAdScreen final : public platform::Component {
 
   struct Setup {
     Kind kind = Kind::Interstitial;
-    AdCreative creative;
-    double countdownSeconds = 5;            // rewarded
-    double closeButtonSeconds = 3;          // interstitial
-    std::optional<double> scriptedCloseAt;  // real seconds after opening; none: a person closes it
+    const AdCreative* creative = &CreativeAt(0);  // one of the catalogue's
+    double countdownSeconds = 5;                  // rewarded
+    double closeButtonSeconds = 3;                // interstitial
+    std::optional<double> scriptedCloseAt;        // real seconds after opening; none: a person closes it
     std::function<void()> onRewardEarned;
     std::function<void()> onClosed;
   };
 
-  // Opens the screen on a canvas of its own.
-  static StandInAdScreen& Open(platform::World& world, Setup setup);
-  static constexpr int kSortingOrder = 1000;
+  // Opens the screen on `layout`, which must not be showing another.
+  static StandInAdScreen& Open(StandInAdLayout& layout, Setup setup);
 
   // What a person would press.
   void PressClose();
   double elapsed() const { return elapsed_; }
   bool closeButtonShown() const;
   bool rewardEarned() const { return rewardEarned_; }
+  const AdCreative& creative() const { return *setup_.creative; }
 
  protected:
   void Update() override;
 
  private:
-  void Build();
   void Refresh();
 
   Setup setup_;
@@ -57,9 +53,7 @@ class StandInAdScreen final : public platform::Component {
   int shownState_ = -1;  // what the texts show, so they are rebuilt only when it changes
   bool rewardEarned_ = false;
   bool closed_ = false;
-  platform::Ref<platform::Button> close_;
-  platform::Ref<platform::Text> closeLabel_;
-  platform::Ref<platform::Text> status_;
+  platform::Ref<StandInAdLayout> layout_;
 };
 
 }  // namespace engine

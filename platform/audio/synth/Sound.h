@@ -12,7 +12,11 @@ namespace platform::synth {
 inline constexpr int kSynthRate = 48000;
 inline constexpr float kSynthRateF = static_cast<float>(kSynthRate);
 
-inline int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * kSynthRateF)); }
+// Rounded half away from zero, as std::lround, and usable in a constant expression (a recipe's length).
+constexpr int FramesFor(float seconds) {
+  const double frames = seconds * kSynthRateF;
+  return static_cast<int>(frames < 0 ? frames - 0.5 : frames + 0.5);
+}
 
 struct Sound {
   int channels = 1;
