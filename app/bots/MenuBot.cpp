@@ -13,9 +13,20 @@
 
 namespace app {
 
+// Home is reached by the tab bar, or by the back button of the level screen that shows; after a
+// duel's result the menu reopens on the arena strip. A result screen whose advertisement was
+// refused is left by its continue button.
 std::vector<MenuBot::Step> MenuBot::StepsOf(Errand errand, const std::string& bow) {
-  if (errand == Errand::StartNextLevel) return {{{"HomeTab"}}, {{"ClassicModeButton"}}, {{"StartButton"}}};
-  return {{{"InventoryTab"}}, {{"BowTab"}}, {{"Card_" + bow}}, {{"BuyButton", "EquipButton"}, true}};
+  switch (errand) {
+    case Errand::StartNextLevel: return {{{"ClashBackButton", "HomeTab"}}, {{"ClassicModeButton"}}, {{"StartButton"}}};
+    case Errand::BuyBow:
+      return {{{"InventoryTab"}}, {{"BowTab"}}, {{"Card_" + bow}}, {{"BuyButton", "EquipButton"}, true}};
+    case Errand::PlayDuel: return {{{"BackButton", "HomeTab"}}, {{"ClashModeButton"}}, {{"FindMatchButton"}}};
+    case Errand::TakePrize: return {{{"ContinueButton"}}};
+    case Errand::DoublePrize: return {{{"Get2XButton"}}, {{"ContinueButton"}}};
+    case Errand::Rematch: return {{{"RematchButton"}}, {{"ContinueButton"}}};
+  }
+  return {};
 }
 
 MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow)
