@@ -425,6 +425,42 @@ inline const Color kAimCount = Color::Hex(0xffb627);          // its charge badg
 inline const Color kAimLocked = Color::Hex(0x1b2a4a);         // its face with no charge left
 }  // namespace weaponpanel
 
+// --- the level screen's arena strip -------------------------------------------------------------
+namespace arenastrip {
+inline const Color kCardRim = Color::Hex(0xffd166);       // the gold frame round an arena card
+inline const Color kCardFace = Color::Hex(0x1e2a44);      // behind the card's numbers
+inline const Color kPictureFrame = Color::Hex(0x0e1526);  // a dark line round the picture
+inline const Color kTitleRibbon = Color::Hex(0x7e3fbf);   // the arena's name over its picture
+inline const Color kPrizeRow = Color::Hex(0x131c30);      // the prize and fee pills
+inline const Color kPrizeInk = Color::Hex(0xffd166);
+inline const Color kWins = Color::Hex(0x43b047);
+inline const Color kLosses = Color::Hex(0xe53935);
+inline const Color kLockShade = Color::Hex(0x0b1020, 0.78f);
+inline const Color kLockPill = Color::Hex(0x131c30);
+inline const Color kArrow = Color::Hex(0xff8c1a);
+inline const Color kBackdropTop = Color::Hex(0x2b1a4d);  // the clash screen's dusk backdrop
+inline const Color kBackdropBottom = Color::Hex(0x5a2d82);
+}  // namespace arenastrip
+
+// --- the matchmaking screen ---------------------------------------------------------------------
+namespace matchmaking {
+inline const Color kBackdrop = Color::Hex(0x151b33);
+inline const Color kPlayerHalf = Color::Hex(0x1e4fa8);    // the player's side of the screen
+inline const Color kOpponentHalf = Color::Hex(0xa82e3a);  // the opponent's
+inline const Color kPlayerCard = Color::Hex(0x1e88e5);
+inline const Color kOpponentCard = Color::Hex(0xe53935);
+inline const Color kCardRim = Color::Hex(0xffffff);
+inline const Color kHiddenRing = Color::Hex(0x3a4260);  // the opponent's ring before the reveal
+inline const Color kHiddenFace = Color::Hex(0x262c44);  // and its picture, behind the "?"
+inline const Color kSlot = Color::Hex(0x0e1526, 0.8f);  // the name, wins and bet pills
+inline const Color kVs = Color::Hex(0xffd166);
+inline const Color kVsRim = Color::Hex(0x7a3b00);
+inline const Color kTimer = Color::Hex(0x0e1526, 0.85f);
+inline const Color kPot = Color::Hex(0x2a1c06, 0.9f);
+inline const Color kPotRim = Color::Hex(0xffd166);
+inline const Color kMatchFound = Color::Hex(0x5dff7a);
+}  // namespace matchmaking
+
 // --- the clash arenas ---------------------------------------------------------------------------
 namespace arena_desert {
 // Midday heat: a pale blue sky bleached to cream at the horizon, warm sand, sandstone in ochre.
@@ -503,5 +539,36 @@ inline const Color kCloud = Color::Hex(0xffffff, 0.9f);
 inline const Color kSunDisc = Color::Hex(0xffffff);
 inline const Color kSunHalo = Color::Hex(0xfff6d0, 0.7f);
 }  // namespace arena_island
+
+// --- the duel's result screen: banner, cards, marks, stats, buttons and its emblems -------------
+namespace results {
+inline const Color kDim = Color::Hex(0x070b18, 0.74f);  // over the arena behind the screen
+inline const Color kTopBar = Color::Hex(0x0e1726, 0.88f);
+inline const Color kPill = Color::Hex(0x1b2a4a);     // the top bar's counters, a card's bet
+inline const Color kVictory = Color::Hex(0xff9f1c);  // the victory ribbon
+inline const Color kVictoryRim = Color::Hex(0xffe08a);
+inline const Color kVictoryGlow = Color::Hex(0xffd166, 0.22f);  // the halo behind it
+inline const Color kDefeat = Color::Hex(0x9b2335);
+inline const Color kDefeatRim = Color::Hex(0x3a0d16);
+inline const Color kDefeatInk = Color::Hex(0xffe3e3);
+inline const Color kCard = Color::Hex(0x1d2b53);
+inline const Color kCardTop = Color::Hex(0x2a3f73);  // the lighter band behind the pictures
+inline const Color kPlayerRim = Color::Hex(0x3ddc84);
+inline const Color kOpponentRim = Color::Hex(0xff5a5f);
+inline const Color kWin = Color::Hex(0x2ec27e);
+inline const Color kLose = Color::Hex(0xe5484d);
+inline const Color kCoinRow = Color::Hex(0x0e1726, 0.9f);
+inline const Color kVs = Color::Hex(0xffd166);
+inline const Color kVsInk = Color::Hex(0x2b1d0e);
+inline const Color kStats = Color::Hex(0x16203a, 0.94f);
+inline const Color kStatsRim = Color::Hex(0x2f4370);
+inline const Color kCaption = Color::Hex(0xaab6d3);  // the small captions under numbers
+inline const Color kReward = Color::Hex(0x8e5ce6);   // the buttons behind a rewarded ad
+inline const Color kContinue = Color::Hex(0x2ec27e);
+inline const Color kHome = Color::Hex(0x3c8ce7);
+inline const Color kCrown = Color::Hex(0xffc83d);
+inline const Color kTrophy = Color::Hex(0xffb627);
+inline const Color kJewel = Color::Hex(0xe5484d);
+}  // namespace results
 
 }  // namespace content::palette

@@ -52,3 +52,7 @@ std::string InventoryDataScriptable::LoadEquipped(std::string_view removed) {
 std::string InventoryDataScriptable::LoadEquippedBow() { return LoadEquipped<BowType>("Bow"); }
 std::string InventoryDataScriptable::LoadEquippedArrow() { return LoadEquipped<ArrowType>("Arrow"); }
 std::string InventoryDataScriptable::LoadEquippedCharacter() { return LoadEquipped<CharacterType>({}); }
+
+CharacterType EquippedCharacter(InventoryDataScriptable& inventory) {
+  return TryParseEnum<CharacterType>(inventory.LoadEquippedCharacter()).value_or(CharacterType::Defalut);
+}

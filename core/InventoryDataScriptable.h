@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CharacterType.h"
 #include "platform/store/KeyValueStore.h"
 
 class InventoryDataScriptable {
@@ -29,3 +30,6 @@ class InventoryDataScriptable {
 
   platform::KeyValueStore& store_;
 };
+
+// The character the player has equipped: the default one when the stored name is none.
+CharacterType EquippedCharacter(InventoryDataScriptable& inventory);

@@ -4,8 +4,10 @@
 
 #include "core/GameplayManager.h"
 #include "core/LevelManager.h"
+#include "core/RoundModeDataScriptable.h"
 #include "core/StoredNumbers.h"
 #include "core/StringsScript.h"
+#include "core/ui/PulseAnimation.h"
 #include "menu/SceneRefs.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,7 +19,11 @@ void LevelMenuHandler::Start() {
     if (back) back->onClick.Subscribe([this] { BackToHome(); });
   }
   if (platform::Button* start = StartMatchButton.get()) start->onClick.Subscribe([this] { StartMatch(); });
+  if (platform::Button* find = FindAMatchButton.get()) find->onClick.Subscribe([this] { SetUpFindAMatchButton(); });
+  if (platform::Button* left = leftButton.get()) left->onClick.Subscribe([this] { ScrollLeft(); });
+  if (platform::Button* right = rightButton.get()) right->onClick.Subscribe([this] { ScrollRight(); });
   SetUpLevelButtons();
+  SetUpArenaCards();
   StartCoroutine(SnapNextFrame());
 }
 
@@ -80,6 +86,10 @@ void PlaceLocal(platform::Transform& transform, const platform::Vec3& local) {
   rect->SetAnchoredPosition(rect->anchoredPosition() + platform::Vec2(offset.x, offset.y));
 }
 
+void SetInteractable(const platform::Ref<platform::Button>& button, bool interactable) {
+  if (platform::Button* b = button.get()) b->SetInteractable(interactable);
+}
+
 }  // namespace
 
 void LevelMenuHandler::SetLevelSelectionIndicator() {
@@ -129,18 +139,112 @@ void LevelMenuHandler::BackToHome() {
     menu::PlayClip(anim->_animationBottomBar, StringsScript::HeaderBottomBarUp);
 }
 
-void LevelMenuHandler::SetUpArenaCards() {}
+void LevelMenuHandler::SetUpArenaCards() {
+  for (std::size_t i = 0; i < ModeButton.size(); ++i) {
+    RoundModeButton* card = ModeButton[i].get();
+    if (!card) continue;
+    if (platform::Button* button = card->button.get()) button->onClick.Subscribe([this] { SetUpFindAMatchButton(); });
+    const ModeData* row = roundModeDataScriptable ? roundModeDataScriptable->Find(card->ModeType) : nullptr;
+    if (!row) continue;
+    currentModeData = *row;
+    const RoundModeButton* previous = i > 0 ? ModeButton[i - 1].get() : nullptr;
+    const bool unlocked =
+        i == 0 || (previous && roundModeDataScriptable->GetTotalWins(previous->ModeType) >= kWinsToUnlockNextArena);
+    card->ConfigureModeBtn(row->totalPrize, row->entryFee, row->totalPlayerWins, row->totalPlayerLosses, row->title,
+                           unlocked);
+  }
+}
 
-void LevelMenuHandler::ShowArenaLock() {}
+RoundModeButton* LevelMenuHandler::CentredCard() const {
+  if (activeModeBtnIndex < 0 || activeModeBtnIndex >= static_cast<int>(ModeButton.size())) return nullptr;
+  return ModeButton[static_cast<std::size_t>(activeModeBtnIndex)].get();
+}
 
-void LevelMenuHandler::ScrollLeft() {}
+void LevelMenuHandler::ShowArenaLock() {
+  const RoundModeButton* card = CentredCard();
+  platform::Button* find = FindAMatchButton.get();
+  if (!card || !find) return;
+  find->SetInteractable(!card->isLocked);
+  PulseAnimation* pulse = find->GetComponent<PulseAnimation>();
+  if (!pulse) return;
+  if (card->isLocked) {
+    pulse->Pause();
+  } else {
+    pulse->Restart();
+  }
+}
 
-void LevelMenuHandler::ScrollRight() {}
+void LevelMenuHandler::ScrollLeft() {
+  menu::PlayOneShot(clickSource, clickClip);
+  const int last = static_cast<int>(ModeButton.size()) - 1;
+  if (activeModeBtnIndex <= 0) {
+    SetInteractable(leftButton, false);
+  } else {
+    --activeModeBtnIndex;
+    ShowArenaLock();
+    if (activeModeBtnIndex <= 0) SetInteractable(leftButton, false);
+  }
+  if (activeModeBtnIndex < last) SetInteractable(rightButton, true);
+  SmoothScroll(std::clamp(ScrollOrigin() - scrollStep, 0.0f, 1.0f));
+}
 
-void LevelMenuHandler::SmoothScroll(float) {}
+void LevelMenuHandler::ScrollRight() {
+  menu::PlayOneShot(clickSource, clickClip);
+  const int last = static_cast<int>(ModeButton.size()) - 1;
+  if (activeModeBtnIndex < last) {
+    ++activeModeBtnIndex;
+    ShowArenaLock();
+  }
+  if (activeModeBtnIndex >= last) SetInteractable(rightButton, false);
+  if (activeModeBtnIndex > 0) SetInteractable(leftButton, true);
+  SmoothScroll(std::clamp(ScrollOrigin() + scrollStep, 0.0f, 1.0f));
+}
 
-platform::Routine LevelMenuHandler::ScrollTo(float) { co_return; }
+// A tap during a scroll steps on from where that scroll was going, so quick taps still end on a
+// card.
+float LevelMenuHandler::ScrollOrigin() const {
+  if (scrollRoutine_.IsRunning()) return scrollTarget_;
+  const platform::ScrollRect* strip = scrollRect.get();
+  return strip ? strip->horizontalNormalizedPosition() : 0.0f;
+}
 
-void LevelMenuHandler::SetUpFindAMatchButton() {}
+void LevelMenuHandler::SmoothScroll(float target) {
+  StopCoroutine(scrollRoutine_);
+  scrollTarget_ = target;
+  scrollRoutine_ = StartCoroutine(ScrollTo(target));
+}
 
-void LevelMenuHandler::LoadBattle(SceneNames, int, int) {}
+platform::Routine LevelMenuHandler::ScrollTo(float target) {
+  platform::ScrollRect* strip = scrollRect.get();
+  if (!strip) co_return;
+  const float start = strip->horizontalNormalizedPosition();
+  for (float elapsed = 0; elapsed < ScrollSpeedDuration;) {
+    elapsed += world().time().deltaTime;
+    const float progress = std::clamp(elapsed / ScrollSpeedDuration, 0.0f, 1.0f);
+    strip->SetHorizontalNormalizedPosition(start + progress * (target - start));
+    co_await platform::NextFrame{};
+  }
+  strip->SetHorizontalNormalizedPosition(target);
+}
+
+void LevelMenuHandler::SetUpFindAMatchButton() {
+  menu::PlayOneShot(clickSource, clickClip);
+  const RoundModeButton* card = CentredCard();
+  // A locked arena cannot be entered, not even through a neighbouring card's tap.
+  if (!card || card->isLocked) return;
+  if (playerDataScriptable && !playerDataScriptable->CanBuyItemOnGold(card->betAmount)) {
+    if (PopupManager* popups = popupManager.get()) popups->OpenPopup(PopupType::NotEnoughGold);
+    return;
+  }
+  StringsScript::onButtonClickNext() = false;
+  StringsScript::onButtonClickHomeRoundMode() = false;
+  LoadBattle(card->ModeType, card->betAmount, card->priceAmount);
+  menu::Haptic(platform::HapticPreset::Selection);
+}
+
+// The panel shows first: a handler that lives on it can then run its countdown.
+void LevelMenuHandler::LoadBattle(SceneNames scene, int bet, int prize) {
+  menu::SetShown(matchMakingPanel, true);
+  if (MatchMakingHandler* matchMaking = matchMakingHandler.get()) matchMaking->SetSceneToLoad(scene, bet, prize);
+  if (MenuAnimHandler* anim = menuAnimHandler.get()) anim->AnimateUi(BottomButtonActionType::MatchMakingScreen);
+}

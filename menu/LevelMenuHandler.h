@@ -81,11 +81,15 @@ class LevelMenuHandler final : public platform::Component {
   int FrontierButton() const;
   void SetUpLevelButtons();
   void SetUpArenaCards();
+  RoundModeButton* CentredCard() const;
   // Find-a-match follows the lock of the centred card, and so does its pulse.
   void ShowArenaLock();
+  // Where an arrow's step starts from.
+  float ScrollOrigin() const;
   void SmoothScroll(float target);
   platform::Routine ScrollTo(float target);
   platform::Routine SnapNextFrame();
 
   platform::RoutineHandle scrollRoutine_;
+  float scrollTarget_ = 0;
 };

@@ -3,6 +3,8 @@
 // the opponent picker reveals a computer opponent dressed up as another player, then the made
 // match: coin bursts, the pot counting up to the prize frame by frame, the fee taken, and the
 // arena loaded 2 s later. Cancelling during the countdown takes nothing and loads nothing.
+// The handler runs its routines on its own object, so that object stays active while the panel
+// comes and goes (on the panel itself works too: the arena strip shows the panel first).
 #pragma once
 
 #include <string>
@@ -54,8 +56,8 @@ class MatchMakingHandler final : public platform::Component {
   InventoryDataScriptable* inventoryDataScriptable = nullptr;
   RoundModeDataScriptable* roundModeDataScriptable = nullptr;
   platform::Ref<MenuAnimHandler> menuAnimHandler;
-  platform::Ref<CurrencyAnimationManager> currencyAnimManager;
-  platform::Ref<CurrencyAnimationManager> currencyAnimManager2;
+  platform::Ref<CurrencyAnimationManager> currencyAnimManager;   // bursts from player2StartPos
+  platform::Ref<CurrencyAnimationManager> currencyAnimManager2;  // bursts from player1StartPos
   platform::Ref<platform::RectTransform> player1StartPos;
   platform::Ref<platform::RectTransform> player2StartPos;
   platform::Ref<platform::AudioSource> _audioSource;
@@ -90,7 +92,12 @@ class MatchMakingHandler final : public platform::Component {
 
  private:
   platform::Routine Countdown();
+  // The opponent's card goes back to its hidden look for every new search.
+  void HideOpponent();
+  void MakeMatch();
 
   platform::RoutineHandle countdown_;
   int pot_ = 0;
+  bool found_ = false;  // the match is made: the search can no longer be cancelled
+  platform::Color hiddenTint_ = platform::Color::White();
 };

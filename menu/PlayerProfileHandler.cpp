@@ -7,13 +7,6 @@
 
 namespace {
 constexpr const char* kDefaultName = "PLAYER 1";
-
-void SetImage(const platform::Ref<platform::Image>& image, const platform::Sprite& sprite) {
-  if (platform::Image* i = image.get()) i->SetSprite(sprite);
-}
-void SetLabel(const platform::Ref<platform::Text>& text, const std::string& value) {
-  if (platform::Text* t = text.get()) t->SetText(value);
-}
 }  // namespace
 
 void PlayerProfileHandler::Start() {
@@ -21,7 +14,7 @@ void PlayerProfileHandler::Start() {
     PlayerProfileIcon* icon = playerProfileIcons[i].get();
     if (!icon) continue;
     icon->index = static_cast<int>(i);
-    SetImage(icon->imageIcon, Icon(icon->index));
+    menu::SetImage(icon->imageIcon, Icon(icon->index));
     if (icon->button) icon->button->onClick.Subscribe([this, icon] { OnProfileButtonsClick(*icon); });
   }
   if (platform::Button* edit = editButton.get()) edit->onClick.Subscribe([this] { OpenNameKeyboard(); });
@@ -50,10 +43,10 @@ void PlayerProfileHandler::LoadProfileData() {
   const std::string name = store.GetString(StringsScript::PlayerName, kDefaultName);
   Highlight(index);
   selectedSprite = Icon(index);
-  SetImage(PlayerProfileImageOnPopup, selectedSprite);
-  SetImage(mm_ProfileImage, selectedSprite);
+  menu::SetImage(PlayerProfileImageOnPopup, selectedSprite);
+  menu::SetImage(mm_ProfileImage, selectedSprite);
   if (platform::InputField* field = nameInputField.get()) field->SetText(name);
-  SetLabel(playerNameText, name);
+  menu::SetLabel(playerNameText, name);
   ShareProfile(selectedSprite, name);
   iconIndex = index;
 }
@@ -64,7 +57,7 @@ void PlayerProfileHandler::OnProfileButtonsClick(PlayerProfileIcon& icon) {
   }
   menu::PlayOneShot(_audioSource, _audioClip);
   selectedSprite = Icon(icon.index);
-  SetImage(PlayerProfileImageOnPopup, selectedSprite);
+  menu::SetImage(PlayerProfileImageOnPopup, selectedSprite);
   iconIndex = icon.index;
   menu::SetShown(icon.selectedImage, true);
 }
@@ -72,9 +65,9 @@ void PlayerProfileHandler::OnProfileButtonsClick(PlayerProfileIcon& icon) {
 void PlayerProfileHandler::OnSaveButtonClick() {
   menu::PlayOneShot(_audioSource, _audioClip);
   if (PopupManager* popups = popupManager.get()) popups->ClosePopup(PopupType::Profile);
-  SetImage(mm_ProfileImage, selectedSprite);
+  menu::SetImage(mm_ProfileImage, selectedSprite);
   nameString = nameInputField ? nameInputField->text() : std::string();
-  SetLabel(playerNameText, nameString);
+  menu::SetLabel(playerNameText, nameString);
   ShareProfile(selectedSprite, nameString);
   auto& store = world().Get<platform::KeyValueStore>();
   store.SetInt(StringsScript::PlayerProfileIndex, iconIndex);

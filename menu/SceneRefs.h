@@ -1,10 +1,12 @@
 // Null-safe helpers for the scene-set references of the menu's components: showing an object,
-// playing a one-shot through a source, playing a named clip on an animation, the haptics preset
-// behind the run's VibrationManager, and a stored flag of a game mode.
+// setting a label or a picture, playing a one-shot through a source, playing a named clip on an
+// animation, the haptics preset behind the run's VibrationManager, and a stored flag of a game
+// mode.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/StringsScript.h"
@@ -14,11 +16,21 @@
 #include "platform/core/Ref.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace menu {
 
 inline void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+inline void SetLabel(const platform::Ref<platform::Text>& text, std::string value) {
+  if (platform::Text* t = text.get()) t->SetText(std::move(value));
+}
+
+inline void SetImage(const platform::Ref<platform::Image>& image, const platform::Sprite& sprite) {
+  if (platform::Image* i = image.get()) i->SetSprite(sprite);
 }
 
 inline void PlayOneShot(const platform::Ref<platform::AudioSource>& source, const platform::AudioClipPtr& clip) {

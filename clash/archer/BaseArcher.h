@@ -19,6 +19,7 @@
 #include "platform/object/Component.h"
 
 class ArcheryWeapon;
+class BattleModeWinHandler;
 class BodyPartHit;
 class CharacterInGameData;
 class CharacterVariationHandler;
@@ -105,6 +106,9 @@ class BaseArcher : public platform::Component {
   platform::AudioClipPtr shootArrow;
   std::vector<platform::AudioClipPtr> _hitAudioClip;
   platform::AudioClipPtr deathSfx;
+
+  // --- the match's end -------------------------------------------------------------------
+  platform::Ref<BattleModeWinHandler> battleModeHandler;  // books the result when this archer dies
 
   // --- set-up ----------------------------------------------------------------------------
   // Shows the model of characterType (a variation of the base model, or a dedicated one) and

@@ -21,10 +21,6 @@ void SetText(const platform::Ref<platform::Text>& text, const std::string& value
 
 }  // namespace
 
-CharacterType GamePlayUIRoundMode::EquippedCharacter(InventoryDataScriptable& inventory) {
-  return TryParseEnum<CharacterType>(inventory.LoadEquippedCharacter()).value_or(CharacterType::Defalut);
-}
-
 int GamePlayUIRoundMode::GetTotalWins() const {
   return roundModeData ? roundModeData->GetTotalWins(StringsScript::activeEnvironment()) : 0;
 }

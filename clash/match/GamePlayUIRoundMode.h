@@ -32,9 +32,6 @@ class GamePlayUIRoundMode final : public platform::Component {
   CharacterType charType = CharacterType::Defalut;
   std::vector<HitImpactsHandler> hitImpacts;
 
-  // The character the player has equipped (the default one when the stored name is none).
-  static CharacterType EquippedCharacter(InventoryDataScriptable& inventory);
-
   // The player's wins in the arena being played.
   int GetTotalWins() const;
   // Lights the first icon of that body part; nothing when none matches.

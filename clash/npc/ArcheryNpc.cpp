@@ -10,6 +10,7 @@
 #include "clash/inventory/WeaponInventory.h"
 #include "clash/match/ClashMatch.h"
 #include "clash/match/GamePlayUIRoundMode.h"
+#include "clash/results/BattleModeWinHandler.h"
 #include "clash/weapons/ArcheryWeapon.h"
 #include "core/StringsScript.h"
 #include "platform/animation/Animator.h"
@@ -127,6 +128,7 @@ void ArcheryNpc::OnBodyPartHit(BodyPartHit& hitPart, const Vec3& hitDirection, f
 
 void ArcheryNpc::ArcherDead() {
   if (ClashMatch* match = ClashMatch::Of(world())) match->GameOver(true);
+  if (BattleModeWinHandler* results = battleModeHandler.get()) results->GameResults(RoundModePlayerType::Player);
 }
 
 // While down the marker stays over the fallen body, at its own height.

@@ -14,6 +14,7 @@
 #include "clash/npc/ArcheryNpc.h"
 #include "clash/preview/DrawProjection.h"
 #include "clash/preview/DrawScroller.h"
+#include "clash/results/BattleModeWinHandler.h"
 #include "clash/weapons/ArcheryWeapon.h"
 #include "core/InventoryDataScriptable.h"
 #include "core/VibrationManager.h"
@@ -328,6 +329,7 @@ void ArcheryPlayer::CheckIfHit(const Vec3& startPos, const Vec3& velocity) {
 
 void ArcheryPlayer::ArcherDead() {
   if (ClashMatch* match = ClashMatch::Of(world())) match->GameOver(false);
+  if (BattleModeWinHandler* results = battleModeHandler.get()) results->GameResults(RoundModePlayerType::Opponent);
 }
 
 void ArcheryPlayer::LoadCurrentWeapon(const ArcheryWeaponInfo& info) {

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clash/results/WinScreenData.h"
 #include "core/RoundModePlayerType.h"
 #include "core/SceneNames.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/object/Component.h"
 #include "platform/routine/Routine.h"
@@ -41,6 +43,10 @@ class BattleModeWinHandler final : public platform::Component {
 
   // --- scene-set -------------------------------------------------------------------------
   platform::Ref<platform::GameObject> VictoryScreen;
+  platform::Ref<platform::GameObject> victoryTitle;  // the screen's banner after a win
+  platform::Ref<platform::GameObject> defeatTitle;   // and after a loss
+  // What the surviving archer turns to face while the result waits: the camera.
+  platform::Ref<platform::GameObject> survivorLooksAt;
   std::vector<WinScreenData> winScreenData;  // one card per side
   platform::Ref<SpawnHandler> spawnHandler;
   platform::Ref<platform::Text> totalDiamondsEarned;
@@ -90,4 +96,17 @@ class BattleModeWinHandler final : public platform::Component {
 
  private:
   platform::Routine ShowResultScreen(RoundModePlayerType winner);
+  platform::Routine HomeAfterDoubledPrize();
+  // Time scale 1, the rewarded advertisement whose reward calls `reward`, the button hidden.
+  void ShowRewardedOffer(const platform::Ref<platform::Button>& button, void (BattleModeWinHandler::*reward)());
+  WinScreenData* Card(RoundModePlayerType type);
+  void FaceTheCamera(RoundModePlayerType winner);
+  // "<arena>_Level": the arena's running match number.
+  std::string MatchNumberKey() const;
+  // [match just played, "ResultScreen", action] for the arena.
+  void ReportResultAction(std::string_view action) const;
+
+  bool booked_ = false;
+  bool doubled_ = false;
+  platform::SubscriptionId coinsSubscription_ = 0;
 };

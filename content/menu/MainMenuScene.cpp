@@ -103,6 +103,7 @@ void BuildMainMenu(platform::World& world, platform::Scene& scene) {
   platform::RectTransform& inventory = BuildInventoryScreen(menu, screens);
   platform::RectTransform& shop = BuildShopScreen(menu, screens);
   BuildLevelScreen(menu);
+  BuildMatchMakingScreen(menu);
   BuildHeader(menu);
   BuildSideButtons(menu);
   BuildBottomBar(menu, inventory, shop);

@@ -1,6 +1,9 @@
 // The menu's currency fly-in: one pool of coin and gem icons over every screen, and a facade per
 // offer (the home screen's side buttons, the shop's cards) whose start point is that offer's
-// button. The icons land on the header's counter icons.
+// button. The icons land on the header's counter icons; the matchmaking screen's two facades
+// start at the cards' coin slots and land in the pot.
+#include <utility>
+
 #include "content/CueSource.h"
 #include "content/UiKit.h"
 #include "content/icons/IconNames.h"
@@ -53,6 +56,14 @@ void BuildCurrencyFlyIn(MenuScene& scene) {
   };
   scene.sideButtons->currAnimManager = Facade(scene, layer, pool, startOf(scene.sideButtons));
   scene.shopOffers->currAnimManager = Facade(scene, layer, pool, startOf(scene.shopOffers));
+  if (MatchMakingHandler* matchMaking = scene.matchMaking) {
+    for (auto [facade, start] : {std::pair{&matchMaking->currencyAnimManager, matchMaking->player1StartPos.get()},
+                                 std::pair{&matchMaking->currencyAnimManager2, matchMaking->player2StartPos.get()}}) {
+      CurrencyAnimationManager& toPot = Facade(scene, layer, pool, *start);
+      toPot.EndPosCoinMatchMaking = scene.potCoin;
+      *facade = toPot;
+    }
+  }
 }
 
 }  // namespace content::menuscene

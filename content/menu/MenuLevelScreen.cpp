@@ -1,6 +1,6 @@
 // The level screen: the classic map, a vertical path of numbered level buttons from level 1 at
 // the bottom, each with three stars and a padlock, the player's marker, the play button and the
-// back button. The clash mode's part of the screen joins with clash mode.
+// back button. The clash mode's part of the screen, the arena strip, is MenuArenaStrip's.
 #include <array>
 #include <cmath>
 #include <string>
@@ -242,6 +242,7 @@ void BuildLevelScreen(MenuScene& scene) {
   handler.clickSource = *scene.sounds.effects;
   handler.clickClip = scene.sounds.click;
   scene.profile.levelMenuHandler = handler;
+  BuildClashContent(scene, screen, handler);
 
   for (LevelButtonsData& entry : scene.menu.mainScreenButtons) entry.levelsMainPanel = screen.gameObject();
   LevelButtonsData& classicEntry = scene.menu.mainScreenButtons[MenuManager::kClassicEntry];

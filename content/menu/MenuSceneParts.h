@@ -4,12 +4,15 @@
 // until the whole scene is built, so no component wakes with its references unset.
 #pragma once
 
+#include <string>
+
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/menu/InventoryCatalogue.h"
 #include "menu/FrontMenuPanel.h"
 #include "menu/LevelMenuHandler.h"
 #include "menu/MMSideButtonsManager.h"
+#include "menu/MatchMakingHandler.h"
 #include "menu/MenuAnimHandler.h"
 #include "menu/MenuManager.h"
 #include "menu/PlayerProfileHandler.h"
@@ -60,6 +63,8 @@ struct MenuScene {
   platform::RectTransform* gemCounter = nullptr;
   MMSideButtonsManager* sideButtons = nullptr;
   MMSideButtonsManager* shopOffers = nullptr;
+  MatchMakingHandler* matchMaking = nullptr;
+  platform::RectTransform* potCoin = nullptr;  // where the matchmaking bets fly to
 };
 
 MenuSounds BuildSounds(platform::World& world, platform::Transform& parent);
@@ -70,6 +75,14 @@ void BuildHomeScreen(MenuScene& scene, platform::RectTransform& screens);
 platform::RectTransform& BuildShopScreen(MenuScene& scene, platform::RectTransform& screens);
 platform::RectTransform& BuildInventoryScreen(MenuScene& scene, platform::RectTransform& screens);
 void BuildLevelScreen(MenuScene& scene);
+// A rounded pill (its ends half circles) at `position` from the top centre of `parent`, letting
+// pointers through: the clash screens' name, number and caption plates.
+platform::RectTransform& Pill(platform::World& world, std::string name, platform::RectTransform& parent,
+                              platform::Vec2 position, platform::Vec2 size, platform::Color color);
+// The level screen's clash part, its arena strip, on `screen`; the clash entry shows it.
+void BuildClashContent(MenuScene& scene, platform::RectTransform& screen, LevelMenuHandler& handler);
+// Over the level screen, hidden until a search starts; after BuildLevelScreen.
+void BuildMatchMakingScreen(MenuScene& scene);
 void BuildBottomBar(MenuScene& scene, platform::RectTransform& inventory, platform::RectTransform& shop);
 void BuildPopups(MenuScene& scene);
 // Over everything: the coin and gem icons that fly from the free-currency buttons to the counters.

@@ -21,7 +21,6 @@
 #include "clash/npc/ArcheryNpc.h"
 #include "clash/player/ArcheryPlayer.h"
 #include "content/GameData.h"
-#include "content/clash/MatchEntry.h"
 #include "content/clash/controller/RoundModeControllerScene.h"
 #include "content/clash/controller/RoundModeHud.h"
 #include "content/scenes/GameScenes.h"
@@ -30,6 +29,7 @@
 #include "core/GameplayManager.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"
+#include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,9 +84,15 @@ class MatchWorld {
   // Who plays the player's side: called before every frame (a bot on the real touch path).
   void PlayWith(std::function<void(platform::World&)> player) { player_ = std::move(player); }
 
-  // Starts a match as matchmaking ends one and runs until its controller scene has started.
+  // Starts a match as matchmaking ends one (the arena made the active one, an opponent drawn from
+  // the pool and revealed, the arena loaded; the fee is not taken) and runs until its controller
+  // scene has started.
   void StartMatch() {
-    content::StartClashMatch(world, arena);
+    StringsScript::activeEnvironment() = arena;
+    const ShuffleData& opponent = data->shuffleDataScriptable.GetOpponent(world.random());
+    StringsScript::selectedProfileData() = opponent;
+    data->playerDataScriptable.SetEnemyName(opponent.playerName);
+    world.LoadScene(static_cast<int>(arena));
     ASSERT_TRUE(RunUntil([this] { return manager() != nullptr; }, 2)) << "the controller scene never loaded";
     Frame();
   }

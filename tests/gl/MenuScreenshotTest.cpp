@@ -372,5 +372,53 @@ TEST_F(MenuScreenshotTest, BowPicturesShowTheirStrings) {
   }
 }
 
+// The clash screens as the player meets them: the arena strip on its first card, scrolled to a
+// locked one, then matchmaking while it searches, once the opponent is revealed, and while the
+// pot counts. Each arena card shows its arena's picture inside its frame; the opponent's card
+// hides its ring and picture until the reveal, then shows the picked opponent's colours.
+TEST_F(MenuScreenshotTest, ClashArenaStripAndMatchMaking) {
+  world_->Get<platform::KeyValueStore>().SetInt(std::string(StringsScript::DummyLevel), 5);
+  world_->LoadScene(static_cast<int>(SceneNames::MainMenu));
+  world_->FlushSceneLoads();
+  Frames(40);
+  Tap("ClashModeButton");
+  const engine::Screenshot strip = Save("clash_arena_strip.png");
+  EXPECT_GT(Shown(strip, "FindMatchButton", "Face"), kFaceShown);
+  platform::Image* picture = world_->Find("ArenaCard_RoundModeDesert")
+                                 ->transform()
+                                 .Find("Picture")
+                                 ->gameObject()
+                                 .GetComponent<platform::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(world_->Get<platform::SpriteLibrary>().Find(picture->sprite().name), nullptr);
+  ExpectDrawnInside(
+      *picture,
+      ImageOf("ArenaCard_RoundModeDesert", "PictureFrame")->GetComponent<platform::RectTransform>()->screenRect());
+
+  Tap("ArenaRightButton");
+  const engine::Screenshot locked = Save("clash_arena_strip_locked.png");
+  EXPECT_GT(Shown(locked, "ArenaCard_RoundModeSnow", "Locked"), kFaceShown);
+  EXPECT_EQ(Shown(locked, "ArenaCard_RoundModeDesert", "Rim"), 0) << "the first card has left the view";
+
+  Tap("ArenaLeftButton");
+  Tap("FindMatchButton");  // 40 frames: the card still searches
+  const platform::Image* portrait = ImageOf("OpponentCard", "Portrait");
+  ASSERT_NE(portrait, nullptr);
+  const platform::Color hidden = portrait->color();
+  const engine::Screenshot searching = Save("clash_matchmaking_searching.png");
+  EXPECT_GT(Shown(searching, "OpponentCard", "Portrait"), kFaceShown);
+  EXPECT_GT(Shown(searching, "PlayerCard", "Portrait"), kFaceShown);
+
+  Frames(60);  // past the reveal, two seconds before the countdown ends
+  const engine::Screenshot revealed = Save("clash_matchmaking_revealed.png");
+  EXPECT_NE(portrait->color(), hidden);
+  EXPECT_GT(Shown(revealed, "OpponentCard", "Portrait"), kFaceShown);
+  EXPECT_FALSE(world_->Find("MatchMadeText"));
+
+  Frames(64);  // the countdown ends: the match is made and the pot counts
+  EXPECT_TRUE(world_->Find("MatchMadeText"));
+  Save("clash_matchmaking_pot.png");
+}
+
 }  // namespace
 }  // namespace menutest

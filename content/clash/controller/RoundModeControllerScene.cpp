@@ -12,6 +12,7 @@
 #include "clash/player/ArcheryPlayer.h"
 #include "clash/preview/DrawProjection.h"
 #include "clash/preview/DrawScroller.h"
+#include "clash/results/BattleModeWinHandler.h"
 #include "content/CueSource.h"
 #include "content/GameData.h"
 #include "content/Palette.h"
@@ -19,6 +20,7 @@
 #include "content/clash/controller/RoundModeHud.h"
 #include "content/clash/inventory/WeaponPanel.h"
 #include "content/clash/preview/AimPreview.h"
+#include "content/clash/results/ResultScreen.h"
 #include "content/clash/weapons/WeaponModels.h"
 #include "content/classic/SceneryKit.h"
 #include "content/sounds/SoundNames.h"
@@ -75,13 +77,14 @@ platform::VirtualCamera& View(platform::World& world, std::string_view name, int
   return view;
 }
 
-void MainCamera(platform::World& world) {
+GameObject& MainCamera(platform::World& world) {
   GameObject& main = world.CreateGameObject("Main Camera");
   main.SetTag(platform::Camera::kMainCameraTag);
   main.AddComponent<platform::Camera>().fieldOfView = kOverviewFieldOfView;
   platform::CameraDirector& director = world.Get<platform::CameraDirector>();
   director.blendTime = kBlendSeconds;
   director.ignoreTimeScale = true;  // the cut into slow motion lands at once, not in slowed time
+  return main;
 }
 
 // The archers take up their links in Start, so the builder links them after assembling them.
@@ -168,15 +171,34 @@ void Views(platform::World& world, VsModeManager& manager, ArcheryPlayer& player
   framing.views = {overview, opening};
 }
 
+// Built inactive and woken once linked: it follows the coin balance from its first OnEnable.
+BattleModeWinHandler& Results(platform::World& world, GameData& data, const RoundModeHudParts& hud,
+                              GamePlayUIRoundMode& display, SpawnHandler& spawns, GameObject& camera,
+                              CharacterType playerCharacter) {
+  GameObject& object = world.CreateGameObject(std::string(names::kResults));
+  object.SetActive(false);
+  auto& results = object.AddComponent<BattleModeWinHandler>();
+  results.spawnHandler = spawns;
+  results.roundModeDataScriptable = &data.roundModeDataScriptable;
+  results.playerDataScriptable = &data.playerDataScriptable;
+  results.gameplayUiRoundMode = display;
+  results.survivorLooksAt = camera;
+  results.sfxAudioSource = AddCueSource(object);
+  results.winClip = Clip(world, SoundNames::kCrowdCheer);
+  results.transitionClip = Clip(world, SoundNames::kPanelWhoosh);
+  clash::BuildResultScreen(world, data, *hud.canvas->GetComponent<platform::RectTransform>(), results, playerCharacter);
+  object.SetActive(true);
+  return results;
+}
+
 }  // namespace
 
 void BuildRoundModeController(platform::World& world, platform::Scene&) {
   GameData& data = world.Get<GameData>();
   clash::RegisterWeaponTemplates(world, data.clashWeapons, clash::HittableLayers());
-  MainCamera(world);
+  GameObject& camera = MainCamera(world);
 
-  auto& player = Fighter<ArcheryPlayer>(world, names::kPlayer,
-                                        GamePlayUIRoundMode::EquippedCharacter(data.inventoryDataScriptable));
+  auto& player = Fighter<ArcheryPlayer>(world, names::kPlayer, EquippedCharacter(data.inventoryDataScriptable));
   auto& opponent = Fighter<ArcheryNpc>(world, names::kOpponent, StringsScript::selectedProfileData().characterType);
   GameObject& marker = Marker(world, opponent);
 
@@ -202,6 +224,9 @@ void BuildRoundModeController(platform::World& world, platform::Scene&) {
   auto& spawns = world.CreateGameObject("SpawnHandler").AddComponent<SpawnHandler>();
   spawns.m_Players = {platform::Ref<BaseArcher>(player), platform::Ref<BaseArcher>(opponent)};
   Views(world, manager, player, opponent);
+  BattleModeWinHandler& results = Results(world, data, parts, hud, spawns, camera, player.characterType);
+  player.battleModeHandler = results;
+  opponent.battleModeHandler = results;
 
   player.UpDateUiAndHealth();
   opponent.UpDateUiAndHealth();

@@ -19,6 +19,7 @@ inline constexpr std::string_view kOpponent = "OpponentArcher";
 inline constexpr std::string_view kEnemyIndicator = "EnemyIndicator";
 inline constexpr std::string_view kOverview = "OverviewView";
 inline constexpr std::string_view kOpeningView = "OpeningView";
+inline constexpr std::string_view kResults = "BattleModeWinHandler";
 }  // namespace round_mode_names
 
 // Needs the game's data provided (content::ProvideGameData) and, for sound, the game's sound

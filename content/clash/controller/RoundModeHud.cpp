@@ -9,6 +9,7 @@
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/clash/archers/ArcherHud.h"
+#include "content/clash/controller/ArcherPortrait.h"
 #include "content/icons/IconNames.h"
 #include "core/StringsScript.h"
 #include "platform/animation/AnimationClip.h"
@@ -110,41 +111,6 @@ constexpr TutorialText kTutorial[] = {
 
 Vec2 Mirrored(Vec2 at, bool left) { return {left ? at.x : -at.x, at.y}; }
 
-Color CatalogueColour(const GameData& data, const platform::Sprite& sprite, Color fallback) {
-  const SpriteArt* art = data.sprites.Find(sprite.name);
-  return art ? art->color : fallback;
-}
-
-std::string Initial(const std::string& name) { return name.empty() ? std::string("?") : name.substr(0, 1); }
-
-platform::Image& Ringed(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
-                        float size, Color ring, Color face) {
-  ui::Disc(world, name + "Ring", parent, anchor, at, size + 2 * kRingWidth, ring).SetRaycastTarget(false);
-  platform::Image& picture = ui::Disc(world, name, parent, anchor, at, size, face);
-  picture.SetRaycastTarget(false);
-  picture.preserveAspect = true;
-  return picture;
-}
-
-// The profile picture: a round picture in a ring with the name's initial over it, showing
-// through where the picture's sprite is drawn; the image's sprite is the head-up display's to set.
-platform::Image& Profile(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
-                         Color ring, Color face, const std::string& initial) {
-  platform::Image& picture = Ringed(world, name, parent, anchor, at, kProfileSize, ring, face);
-  ui::Label(ui::Fill(world, name + "Initial", *picture.gameObject().GetComponent<RectTransform>()), initial,
-            kInitialFont, Color::White(), 4);
-  return picture;
-}
-
-// The character's avatar: a small round badge on the profile picture, marked with the bow.
-platform::Image& Avatar(platform::World& world, const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 at,
-                        Color face) {
-  platform::Image& picture = Ringed(world, name, parent, anchor, at, kAvatarSize, pal::kPortraitRing, face);
-  ui::Icon(world, name + "Mark", *picture.gameObject().GetComponent<RectTransform>(), ui::kCentre, {0, 0},
-           kAvatarIconSize, icons::kArrows);
-  return picture;
-}
-
 struct SideLook {
   const char* name;
   ui::Vec2 anchor;
@@ -164,11 +130,14 @@ void Side(platform::World& world, const GameData& data, RectTransform& screen, c
   archer.healthBarFill = parts.healthBarFill;
   archer.toastAnimation = parts.toastAnimation;
   nameText = parts.nameLabel;
-  profileImage =
-      Profile(world, std::string(look.name) + "Profile", screen, look.anchor, Mirrored(kProfilePosition, look.left),
-              look.ring, CatalogueColour(data, profilePicture, look.ring), Initial(profile.playerName));
-  avatarImage = Avatar(world, std::string(look.name) + "Avatar", screen, look.anchor,
-                       Mirrored(kAvatarPosition, look.left), CatalogueColour(data, profile.playerAvatar, look.ring));
+  profileImage = clash::ProfilePicture(
+      world, std::string(look.name) + "Profile", screen, look.anchor, Mirrored(kProfilePosition, look.left),
+      {kProfileSize, kRingWidth, look.ring, clash::CatalogueColour(data, profilePicture, look.ring)},
+      clash::Initial(profile.playerName), kInitialFont);
+  avatarImage = clash::AvatarBadge(
+      world, std::string(look.name) + "Avatar", screen, look.anchor, Mirrored(kAvatarPosition, look.left),
+      {kAvatarSize, kRingWidth, pal::kPortraitRing, clash::CatalogueColour(data, profile.playerAvatar, look.ring)},
+      kAvatarIconSize);
 }
 
 void ImpactIcons(platform::World& world, RectTransform& screen, GamePlayUIRoundMode& hud) {
@@ -262,16 +231,10 @@ RoundModeHudParts BuildRoundModeHud(platform::World& world, GameData& data, Base
   ui::Panel(touch, Color::White().WithAlpha(0));
   parts.touchArea = &touch.gameObject().AddComponent<platform::EventTrigger>();
 
-  // The player's own look comes from the equipped character's pool entry, as the display fills it.
-  PlayerDataScriptable& players = data.playerDataScriptable;
-  const ShuffleData* own = players.GetPlayerAvatar(player.characterType);
-  ShuffleData mine = own ? *own : ShuffleData{};
-  mine.playerName = players.GetPlayerName();
-  const int profileIndex = world.Get<platform::KeyValueStore>().GetInt(StringsScript::PlayerProfileIndex, 0);
+  const ShuffleData mine = clash::PlayerLook(world, data, player.characterType);
   const ShuffleData& theirs = StringsScript::selectedProfileData();
   Side(world, data, screen, {"Player", kTopLeft, true, pal::kPortraitRingPlayer, fight::kBarPlayer, "YOUR TURN"},
-       player, mine, players.GetProfileIcon(profileIndex), hud.playerProfileImage, hud.playerAvatarImage,
-       hud.playerName);
+       player, mine, mine.playerProfileImage, hud.playerProfileImage, hud.playerAvatarImage, hud.playerName);
   Side(world, data, screen,
        {"Opponent", kTopRight, false, pal::kPortraitRingOpponent, fight::kBarOpponent, "OPPONENT'S TURN"}, opponent,
        theirs, theirs.playerProfileImage, hud.enemyProfileImage, hud.enemyAvatarImage, hud.enemyName);
