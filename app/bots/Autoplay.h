@@ -4,7 +4,7 @@
 // result screen is left with the prize (doubled on every other win), or with one rematch after
 // a loss; in the menu the menu bot starts the next level, once three levels are won it first
 // buys (or equips) a bow, on each visit until the bow is equipped, and once the clash mode is
-// open it looks for a duel in the first arena between two classic levels whenever the coins
+// open it looks for a duel in the first arena after every classic level whenever the coins
 // cover the entry fee. The stand-alone scenes have bots of their own. At the end it tells what
 // the player got.
 #pragma once
@@ -69,8 +69,8 @@ class Autoplay {
   bool wentShopping_ = false;
   int menuVisits_ = 0;
   int framesSinceFindMatch_ = 0;  // in the menu after the find-a-match tap: matchmaking runs
-  // The duel: the classic levels and the duels take turns, a duel first when the mode opens.
-  bool duelNext_ = true;
+  // A duel follows every classic level while the coins cover the fee; a run starts with a level.
+  bool duelNext_ = false;
   bool resultBooked_ = false;  // the running duel's end was counted
   bool lastDuelWon_ = false;
   bool playingRematch_ = false;

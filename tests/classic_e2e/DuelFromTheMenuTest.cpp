@@ -1,13 +1,14 @@
 // A returning player at the level that opens the clash mode, with coins to spare, played by the
-// autoplay from the home screen through the real touch path: the arena strip, a match found in
-// the first arena (its entry fee paid when the match is made), the duel played by the clash bot,
-// the result screen (the double prize after the first win, a rematch after a loss) and back to
-// the menu. The arena's wins, losses and match number, the coins, the gems and the "Round"
+// autoplay through the real touch path: a classic level, then from the menu the arena strip, a
+// match found in the first arena (its entry fee paid when the match is made), the duel played by
+// the clash bot, the result screen (the double prize after the first win, a rematch after a
+// loss) and back to the menu. The arena's wins, losses and match number, the coins, the gems and the "Round"
 // reports of the analytics stand-in follow every duel.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct DuelCase {
   std::vector<Actions> reports;
 };
 
+void PrintTo(const DuelCase& duel, std::ostream* out) { *out << duel.name; }
+
 class DuelFromTheMenu : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelFromTheMenu, FeePrizeArenaRecordsAndTheRoundReports) {
@@ -75,8 +78,8 @@ TEST_P(DuelFromTheMenu, FeePrizeArenaRecordsAndTheRoundReports) {
   const content::GameData& data = world.Get<content::GameData>();
   const int fee = data.roundModeDataScriptable.GetBetPrice(kArena);
   const int prize = data.roundModeDataScriptable.OnWinGetModePrize(kArena);
-  // The armory errand (the bow) may come first; the purse counts from the search on.
-  ASSERT_TRUE(game.RunUntil([&] { return world.Find("MatchMakingScreen") != nullptr; }, 120))
+  // The level and the armory errand (the bow) come first; the purse counts from the search on.
+  ASSERT_TRUE(game.RunUntil([&] { return world.Find("MatchMakingScreen") != nullptr; }, 180))
       << "no search from the arena strip";
   const int coins = game.Stored(StringsScript::GameGold);
   const int gems = game.Stored(StringsScript::GameGems);
@@ -96,6 +99,7 @@ TEST_P(DuelFromTheMenu, FeePrizeArenaRecordsAndTheRoundReports) {
     game.autoplay().clashBot().MissOnPurpose(false);
   }
   ASSERT_TRUE(game.RunUntil([&] { return game.InScene(SceneNames::MainMenu); }, 120)) << "never back in the menu";
+  game.RunSeconds(0.1f);  // the autoplay sees the result screen gone
 
   const app::Autoplay& autoplay = game.autoplay();
   EXPECT_EQ(autoplay.duelsWon(), duel.wins);
