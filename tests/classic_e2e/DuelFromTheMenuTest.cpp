@@ -15,6 +15,7 @@
 #include "clash/match/VsModeManager.h"
 #include "clash/results/BattleModeWinHandler.h"
 #include "content/GameData.h"
+#include "core/LevelManager.h"
 #include "core/StringsScript.h"
 #include "tests/classic_e2e/GameLaunch.h"
 
@@ -52,6 +53,15 @@ std::vector<Actions> RoundReports(const std::filesystem::path& saveDir) {
   return reports;
 }
 
+LaunchOptions AtTheClashUnlock() {
+  return {.storedInts = {{std::string(StringsScript::TutorialComplete), 1},
+                         {std::string(StringsScript::Level), 5},
+                         {std::string(StringsScript::DummyLevel), 5},
+                         {std::string(StringsScript::GameGold), kCoins}},
+          .bot = false,
+          .autoplay = true};
+}
+
 struct DuelCase {
   const char* name;
   bool loseTheFirst;  // the clash bot misses on purpose until the first result screen
@@ -68,12 +78,7 @@ class DuelFromTheMenu : public ::testing::TestWithParam<DuelCase> {};
 
 TEST_P(DuelFromTheMenu, FeePrizeArenaRecordsAndTheRoundReports) {
   const DuelCase& duel = GetParam();
-  GameLaunch game({.storedInts = {{std::string(StringsScript::TutorialComplete), 1},
-                                  {std::string(StringsScript::Level), 5},
-                                  {std::string(StringsScript::DummyLevel), 5},
-                                  {std::string(StringsScript::GameGold), kCoins}},
-                   .bot = false,
-                   .autoplay = true});
+  GameLaunch game(AtTheClashUnlock());
   platform::World& world = game.world;
   const content::GameData& data = world.Get<content::GameData>();
   const int fee = data.roundModeDataScriptable.GetBetPrice(kArena);
@@ -139,6 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"2", "Win"},
                                 {"2", "ResultScreen", "ClaimedMultipliedReward"}}}),
     [](const ::testing::TestParamInfo<DuelCase>& param) { return std::string(param.param.name); });
+
+// Levels and duels take turns. The second win is taken without the double prize: its continue
+// button reopens the menu on the arena strip, whose back button leads home and on to the next
+// classic level.
+TEST(DuelsBetweenLevels, TheStripIsLeftByItsBackButtonForTheNextLevel) {
+  GameLaunch game(AtTheClashUnlock());
+  const app::Autoplay& autoplay = game.autoplay();
+  ASSERT_TRUE(game.RunUntil([&] { return autoplay.duelsWon() == 2 && game.InClassicLevel(); }, 900))
+      << autoplay.duelsWon() << " duels won";
+  EXPECT_EQ(autoplay.duelsLost(), 0);
+  EXPECT_EQ(autoplay.prizesDoubled(), 1);
+  EXPECT_EQ(game.Stored(StringsScript::DummyLevel), 7) << "a level before each duel";
+  ASSERT_NE(LevelManager::instance(), nullptr);
+  EXPECT_EQ(LevelManager::instance()->CurrLevel, 7);
+  EXPECT_EQ(RoundReports(game.saveDir()), (std::vector<Actions>{{"1", "Started"},
+                                                                {"1", "Win"},
+                                                                {"1", "ResultScreen", "ClaimedMultipliedReward"},
+                                                                {"2", "Started"},
+                                                                {"2", "Win"},
+                                                                {"2", "ResultScreen", "ClickedContinueBtn"}}));
+}
 
 }  // namespace
 }  // namespace classic_e2e
