@@ -158,9 +158,12 @@ void Autoplay::BookResult(platform::World& world) {
 }
 
 // A win takes its prize, doubled on every other win; a loss asks for a rematch unless it was the
-// rematch already, so that a run never hangs on an arena it keeps losing.
+// rematch already, so that a run never hangs on an arena it keeps losing. An offer whose screen
+// never came within reach is given up for the continue button.
 void Autoplay::LeaveResultScreen(platform::World& world) {
-  if (!resultScreen_) {
+  if (resultScreen_ && resultScreen_->gaveUp()) {
+    resultScreen_.emplace(input_, MenuBot::Errand::TakePrize);
+  } else if (!resultScreen_) {
     MenuBot::Errand errand = MenuBot::Errand::TakePrize;
     if (lastDuelWon_ && duelsWon_ % kDoubleEveryWins == 1) errand = MenuBot::Errand::DoublePrize;
     if (!lastDuelWon_ && !playingRematch_) errand = MenuBot::Errand::Rematch;
