@@ -547,7 +547,6 @@ inline const Color kTopBar = Color::Hex(0x0e1726, 0.88f);
 inline const Color kPill = Color::Hex(0x1b2a4a);     // the top bar's counters, a card's bet
 inline const Color kVictory = Color::Hex(0xff9f1c);  // the victory ribbon
 inline const Color kVictoryRim = Color::Hex(0xffe08a);
-inline const Color kVictoryGlow = Color::Hex(0xffd166, 0.22f);  // the halo behind it
 inline const Color kDefeat = Color::Hex(0x9b2335);
 inline const Color kDefeatRim = Color::Hex(0x3a0d16);
 inline const Color kDefeatInk = Color::Hex(0xffe3e3);

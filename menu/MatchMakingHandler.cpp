@@ -13,7 +13,6 @@
 
 void MatchMakingHandler::Start() {
   if (platform::Button* cancel = cancelButton.get()) cancel->onClick.Subscribe([this] { OnCancleMatchMaking(); });
-  if (platform::Image* enemy = enemyProfileImage.get()) hiddenTint_ = enemy->color();
   SetCurrentProfileImage();
   menu::SetLabel(totalBetAmountText, "0");
 }
@@ -41,7 +40,10 @@ void MatchMakingHandler::SetSceneToLoad(SceneNames scene, int bet, int prize) {
 }
 
 void MatchMakingHandler::HideOpponent() {
-  if (platform::Image* enemy = enemyProfileImage.get()) enemy->SetColor(hiddenTint_);
+  if (platform::Image* enemy = enemyProfileImage.get()) {
+    if (!hiddenTint_) hiddenTint_ = enemy->color();
+    enemy->SetColor(*hiddenTint_);
+  }
   menu::SetShown(questionMarkText, true);
   menu::SetShown(MatchMadeText, false);
   if (platform::Button* cancel = cancelButton.get()) cancel->gameObject().SetActive(true);

@@ -7,6 +7,7 @@
 // comes and goes (on the panel itself works too: the arena strip shows the panel first).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,6 @@ class MatchMakingHandler final : public platform::Component {
 
   platform::RoutineHandle countdown_;
   int pot_ = 0;
-  bool found_ = false;  // the match is made: the search can no longer be cancelled
-  platform::Color hiddenTint_ = platform::Color::White();
+  bool found_ = false;                         // the match is made: the search can no longer be cancelled
+  std::optional<platform::Color> hiddenTint_;  // as the scene tinted it, read at the first search
 };

@@ -23,7 +23,6 @@ std::string Initial(const std::string& name) { return name.empty() ? std::string
 }  // namespace
 
 void MatchMakingReveal::OnEnable() {
-  ShowPlayer();
   HideOpponent();
   StartCoroutine(Shuffle());
 }
@@ -50,23 +49,19 @@ void MatchMakingReveal::Paint(platform::Image* image, const platform::Sprite& sp
 
 void MatchMakingReveal::ShowPlayer() {
   const MatchMakingData* card = Card(RoundModePlayerType::Player);
-  if (!card) return;
-  if (playerDataScriptable) SetText(card->playerName, playerDataScriptable->GetPlayerName());
-  if (platform::Image* avatar = card->playerAvatar.get()) Paint(avatar, avatar->sprite(), avatar->color());
+  if (platform::Image* avatar = card ? card->playerAvatar.get() : nullptr)
+    Paint(avatar, avatar->sprite(), avatar->color());
 }
 
 void MatchMakingReveal::HideOpponent() {
-  MatchMakingHandler* handler = matchMakingHandler.get();
   const MatchMakingData* card = Card(RoundModePlayerType::Opponent);
-  if (!handler || !card) return;
-  if (platform::Image* ring = handler->enemyProfileImage.get()) ring->SetColor(hiddenRing);
+  if (!card) return;
   for (platform::Image* image : {OpponentPicture(), card->playerAvatar.get()}) {
     if (!image) continue;
     image->SetSprite({});
     image->SetColor(hiddenFace);
     image->transform().SetLocalScale({1, 1, 1});
   }
-  if (platform::GameObject* mark = handler->questionMarkText.get()) mark->SetActive(true);
   SetText(opponentInitial, "");
   SetText(card->playerName, searchingName);
   SetText(card->noOfWins, "?");
@@ -92,7 +87,6 @@ void MatchMakingReveal::ShowOpponent(const ShuffleData& opponent) {
   Paint(card->playerAvatar.get(), opponent.playerAvatar, hiddenFace);
   if (platform::Image* avatar = card->playerAvatar.get()) avatar->transform().SetLocalScale({1, 1, 1});
   SetText(opponentInitial, Initial(opponent.playerName));
-  SetText(card->playerName, opponent.playerName);
   if (!picture) return;
   picture->transform().SetLocalScale({kPopScale, kPopScale, 1});
   if (auto* tweens = world().TryGet<platform::Tweens>())
@@ -100,6 +94,9 @@ void MatchMakingReveal::ShowOpponent(const ShuffleData& opponent) {
 }
 
 platform::Routine MatchMakingReveal::Shuffle() {
+  // The panel opens before the search fills the player's card with the equipped character.
+  co_await platform::NextFrame{};
+  ShowPlayer();
   if (!matchMakingHandler || !shuffleIconsHandler) co_return;
   const float revealAt = std::max(0.0f, static_cast<float>(matchMakingHandler->matchMakingTime) - revealLeadSeconds);
   const ShuffleDataScriptable* pool = shuffleIconsHandler->shuffleDataScriptable;

@@ -1,15 +1,14 @@
 // The matchmaking screen's show, on its panel: each time the panel opens the opponent's card goes
-// back to hidden (dark ring and picture, "?", no name), then while the countdown runs the card
-// flicks through the opponent pool's avatars and names, and `revealLeadSeconds` before the
-// countdown ends the picker chooses the real opponent, whose picture, avatar, initial and name
-// the card then shows with a pop. The pictures take their sprites' catalogue colours, as the
-// duel's head-up display does.
+// back to hidden (dark picture and avatar, no name, no wins; the handler hides the ring and shows
+// the "?"), then while the countdown runs the card flicks through the opponent pool's avatars and
+// names, and `revealLeadSeconds` before the countdown ends the picker chooses the real opponent,
+// whose picture, avatar and initial the card then shows with a pop. The pictures take their
+// sprites' catalogue colours, as the duel's head-up display does.
 #pragma once
 
 #include <string>
 
 #include "content/SpriteCatalogue.h"
-#include "core/PlayerDataScriptable.h"
 #include "menu/MatchMakingHandler.h"
 #include "menu/ShuffleIconsHandler.h"
 #include "platform/core/Ref.h"
@@ -28,9 +27,7 @@ class MatchMakingReveal final : public platform::Component {
   platform::Ref<MatchMakingHandler> matchMakingHandler;
   platform::Ref<ShuffleIconsHandler> shuffleIconsHandler;
   const SpriteCatalogue* sprites = nullptr;
-  PlayerDataScriptable* playerDataScriptable = nullptr;
   platform::Ref<platform::Text> opponentInitial;  // over the opponent's picture once revealed
-  platform::Color hiddenRing = platform::Color::White();
   platform::Color hiddenFace = platform::Color::White();
   std::string searchingName;  // the opponent's name line before the reveal
   float revealLeadSeconds = kDefaultRevealLead;

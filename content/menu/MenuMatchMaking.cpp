@@ -247,9 +247,7 @@ void BuildMatchMakingScreen(MenuScene& scene) {
   reveal.matchMakingHandler = handler;
   reveal.shuffleIconsHandler = picker;
   reveal.sprites = &data.sprites;
-  reveal.playerDataScriptable = &data.playerDataScriptable;
   reveal.opponentInitial = *opponent.initial;
-  reveal.hiddenRing = mm::kHiddenRing;
   reveal.hiddenFace = mm::kHiddenFace;
   reveal.searchingName = "SEARCHING...";
   screen.gameObject().SetActive(false);

@@ -3,13 +3,16 @@
 // folder): the opening view of each arena and the first turn with the head-up display, and over
 // a duel the clash bot plays, the player aiming with the trajectory and the read-out, the first
 // shot in slow motion and the opponent down at the end. Each must show both health bars in their
-// colours. Skips without GL 3.3.
+// colours. Then both result screens over the dimmed arena, each with its banner's colour.
+// Skips without GL 3.3.
 #include <gtest/gtest.h>
 
 #include "MatchWorld.h"
 #include "app/bots/ClashBot.h"
 #include "clash/projectiles/SlowMotionRamp.h"
 #include "content/Palette.h"
+#include "content/clash/results/ResultScreen.h"
+#include "core/RoundModePlayerType.h"
 #include "support/Pictures.h"
 
 namespace clash_match {
@@ -96,6 +99,51 @@ TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
   EXPECT_EQ(struck, std::vector<BodyPartType>{BodyPartType::HeadShot});
   EXPECT_EQ(bot.shotsFired(), 1);
 }
+
+struct ResultPicture {
+  const char* name;
+  RoundModePlayerType winner;
+  platform::Color ribbon;
+  bool claimsTheDoublePrize = false;  // pictured as its coins fly into the top bar
+};
+
+class ResultPictures : public PictureTest, public ::testing::WithParamInterface<ResultPicture> {};
+
+// A balance and a record as a player some matches in has them; the loser is killed outright.
+TEST_P(ResultPictures, TheResultScreenOverTheDimmedArena) {
+  const ResultPicture& c = GetParam();
+  MatchWorld match({.storedInts = {{"ClashTutorialComplete", 1},
+                                   {"GameGold_Pref", 1350},
+                                   {"GameGems_Pref", 42},
+                                   {"totalPlayerWins_DesertPrefs", 6},
+                                   {"RoundModeDesert_Level", 9}},
+                    .shippedArena = true,
+                    .viewer = c.claimsTheDoublePrize ? std::optional(Viewer::WatchesToTheEnd) : std::nullopt},
+                   context_.get());
+  ASSERT_TRUE(match.RunUntil([&] { return match.player()->canShoot; }, 4));
+  BaseArcher* loser = c.winner == RoundModePlayerType::Player ? static_cast<BaseArcher*>(match.opponent())
+                                                              : static_cast<BaseArcher*>(match.player());
+  loser->Damage(loser->maxHealth * 10);
+  ASSERT_TRUE(match.RunUntil([&] { return match.Shown(content::result_names::kScreen); }, 3));
+  match.RunSeconds(0.6f);  // the banner and the crown have popped in
+  if (c.claimsTheDoublePrize) {
+    match.UntilNoAdShows();
+    const int paid = match.data->playerDataScriptable.GetCoins();
+    match.Click(content::result_names::kGet2XButton);
+    ASSERT_TRUE(match.RunUntil([&] { return match.data->playerDataScriptable.GetCoins() > paid; }, 10));
+    match.RunSeconds(0.5f);
+  }
+  const engine::Screenshot shot = Picture(match, "desert", c.name);
+  EXPECT_GT(ShareOf(match, shot, "Ribbon", c.ribbon), 0.3f) << "the banner is not in its colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultPictures,
+    ::testing::Values(ResultPicture{"result_victory", RoundModePlayerType::Player, content::palette::results::kVictory},
+                      ResultPicture{"result_defeat", RoundModePlayerType::Opponent, content::palette::results::kDefeat},
+                      ResultPicture{"result_double_prize", RoundModePlayerType::Player,
+                                    content::palette::results::kVictory, true}),
+    [](const ::testing::TestParamInfo<ResultPicture>& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Arenas, MatchPictures,
                          ::testing::Values(PictureCase{"desert", SceneNames::RoundModeDesert},

@@ -1,6 +1,7 @@
 // A duel on the whole headless engine: the synthesised sounds, the services package over its
-// stand-ins (analytics lines land in analytics.jsonl), the shipped data and scenes, the run's
-// transitions, and a match started as matchmaking starts one. By default the arena is a test
+// stand-ins (analytics lines land in analytics.jsonl; with a viewer the package is started as the
+// splash starts it, so rewarded ads are real shows that pay or do not), the shipped data and
+// scenes, the run's transitions, and a match started as matchmaking starts one. By default the arena is a test
 // ground with three spawn pairs at different distances (kTestPairs), standing in for
 // RoundModeDesert; the shipped arenas can be played instead.
 #pragma once
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,16 @@
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
+#include "engine/sdk/ads/AdMobStandIn.h"
+#include "engine/sdk/ads/MaxStandIn.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/runtime/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdsManager.h"
+#include "services/CustomAdsScript.h"
 #include "support/HeadlessLaunch.h"
 #include "support/StandInsIdle.h"
 
@@ -52,10 +58,14 @@ inline constexpr TestPair kTestPairs[] = {
     {{1, 0, -5}, {-1, 0, 10}},
 };
 
+// How the player answers the rewarded ads of the run.
+enum class Viewer { WatchesToTheEnd, RewardReportedTwice, ClosesEarly, NoAdAvailable };
+
 struct MatchSetup {
   std::map<std::string, int, std::less<>> storedInts = {};
   bool shippedArena = false;  // play the shipped arena instead of the test ground
   SceneNames arena = SceneNames::RoundModeDesert;
+  std::optional<Viewer> viewer = std::nullopt;  // none: the ads never start
 };
 
 class MatchWorld {
@@ -78,6 +88,7 @@ class MatchWorld {
       testsupport::WaitForStandIns(w);
       if (player_) player_(w);
     });
+    if (setup.viewer) StartAds(*setup.viewer);
     StartMatch();
   }
 
@@ -98,6 +109,10 @@ class MatchWorld {
   }
 
   void Frame() { launch.host().RunFrames(1); }
+  // Until no full-screen ad covers the game (an interstitial closes on its own).
+  void UntilNoAdShows() {
+    ASSERT_TRUE(RunUntil([] { return !KestrowMediation::AdsManager::IsAdShowing(); }, 15)) << "an ad never closed";
+  }
   void RunSeconds(float seconds) { launch.host().RunSeconds(seconds); }
   bool RunUntil(const std::function<bool()>& done, float seconds) { return launch.host().RunUntil(done, seconds); }
 
@@ -161,6 +176,23 @@ class MatchWorld {
       handler.spawnPoints.push_back({mine, theirs});
       ++index;
     }
+  }
+
+  // Starts the package as the splash does, then waits until a rewarded ad is ready (when one can be).
+  void StartAds(Viewer viewer) {
+    for (platform::AdStandInBehaviour* network :
+         {&static_cast<engine::AdMobStandIn&>(world.Get<platform::AdMobKit>()).behaviour(),
+          &static_cast<engine::MaxStandIn&>(world.Get<platform::AdMaxKit>()).behaviour()}) {
+      network->fillRate = viewer == Viewer::NoAdAvailable ? 0 : 1;
+      network->userClosesEarly = viewer == Viewer::ClosesEarly;
+      network->rewardReportedTwice = viewer == Viewer::RewardReportedTwice;
+    }
+    KestrowMediation::CustomAdsScript& ads = *KestrowMediation::CustomAdsScript::Instance();
+    ads.StartMediationPlugin();
+    const auto started = ads.IsPluginInitialized();
+    ASSERT_TRUE(RunUntil(started, 10)) << "the services never started";
+    if (viewer == Viewer::NoAdAvailable) return;
+    ASSERT_TRUE(RunUntil([&ads] { return ads.IsRewardedVideoLoaded(); }, 10)) << "no rewarded ad loaded";
   }
 
   void BuildRunObjects() {

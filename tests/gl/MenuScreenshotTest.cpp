@@ -372,12 +372,15 @@ TEST_F(MenuScreenshotTest, BowPicturesShowTheirStrings) {
   }
 }
 
-// The clash screens as the player meets them: the arena strip on its first card, scrolled to a
-// locked one, then matchmaking while it searches, once the opponent is revealed, and while the
-// pot counts. Each arena card shows its arena's picture inside its frame; the opponent's card
-// hides its ring and picture until the reveal, then shows the picked opponent's colours.
+// The clash screens as the player meets them: the arena strip on its first card, on the second
+// (opened by 20 wins in the first), scrolled on to the locked third, then matchmaking while it
+// searches, once the opponent is revealed, and while the pot counts. Each arena card shows its
+// arena's picture inside its frame; the opponent's card hides its picture until the reveal, then
+// shows the picked opponent's colours.
 TEST_F(MenuScreenshotTest, ClashArenaStripAndMatchMaking) {
   world_->Get<platform::KeyValueStore>().SetInt(std::string(StringsScript::DummyLevel), 5);
+  world_->Get<content::GameData>().roundModeDataScriptable.SetAndSaveTotalWinsAndLosses(SceneNames::RoundModeDesert, 20,
+                                                                                        3);
   world_->LoadScene(static_cast<int>(SceneNames::MainMenu));
   world_->FlushSceneLoads();
   Frames(40);
@@ -396,10 +399,14 @@ TEST_F(MenuScreenshotTest, ClashArenaStripAndMatchMaking) {
       ImageOf("ArenaCard_RoundModeDesert", "PictureFrame")->GetComponent<platform::RectTransform>()->screenRect());
 
   Tap("ArenaRightButton");
+  const engine::Screenshot second = Save("clash_arena_strip_second.png");
+  EXPECT_EQ(Shown(second, "ArenaCard_RoundModeSnow", "Locked"), 0);
+  EXPECT_EQ(Shown(second, "ArenaCard_RoundModeDesert", "Rim"), 0) << "the first card has left the view";
+  Tap("ArenaRightButton");
   const engine::Screenshot locked = Save("clash_arena_strip_locked.png");
-  EXPECT_GT(Shown(locked, "ArenaCard_RoundModeSnow", "Locked"), kFaceShown);
-  EXPECT_EQ(Shown(locked, "ArenaCard_RoundModeDesert", "Rim"), 0) << "the first card has left the view";
+  EXPECT_GT(Shown(locked, "ArenaCard_RoundModeIsland", "Locked"), kFaceShown);
 
+  Tap("ArenaLeftButton");
   Tap("ArenaLeftButton");
   Tap("FindMatchButton");  // 40 frames: the card still searches
   const platform::Image* portrait = ImageOf("OpponentCard", "Portrait");

@@ -32,8 +32,10 @@ class ClashStrip {
                                            SceneNames::RoundModeIsland};
   static inline const platform::Color kHiddenTint{0.2f, 0.2f, 0.2f, 1};
 
-  explicit ClashStrip(MenuWorld& launched) : menu(launched), world(launched.world()), canvas(MakeCanvas()) {
-    BuildMatchMaking();
+  // The matchmaking handler lives beside its panel, or with `onPanel` on the panel itself.
+  explicit ClashStrip(MenuWorld& launched, bool onPanel = false)
+      : menu(launched), world(launched.world()), canvas(MakeCanvas()) {
+    BuildMatchMaking(onPanel);
     BuildStrip();
     menu.Frames(1);  // the components start
   }
@@ -113,11 +115,11 @@ class ClashStrip {
     return card;
   }
 
-  void BuildMatchMaking() {
+  void BuildMatchMaking(bool onPanel) {
     content::GameData& data = *menu.shell->data;
     platform::RectTransform& holder = Element("MatchMakingHolder", canvas, {0, 0}, {540, 960});
-    auto& handler = holder.gameObject().AddComponent<MatchMakingHandler>();
     platform::RectTransform& screen = Element("MatchMakingPanel", holder, {0, 0}, {540, 960});
+    auto& handler = (onPanel ? screen : holder).gameObject().AddComponent<MatchMakingHandler>();
     handler.matchMakingPanel = screen.gameObject();
     handler.playerMatchMakingData = {Card(RoundModePlayerType::Player, screen, -150),
                                      Card(RoundModePlayerType::Opponent, screen, 150)};

@@ -40,11 +40,16 @@ bool RunUntilMade(ClashStrip& clash, int seconds) {
   return clash.matchMadeText->activeSelf();
 }
 
-class Countdown : public MenuTest, public ::testing::WithParamInterface<int> {};
+struct CountdownCase {
+  int seconds;
+  bool onPanel;  // where the handler lives
+};
+
+class Countdown : public MenuTest, public ::testing::WithParamInterface<CountdownCase> {};
 
 TEST_P(Countdown, ShowsEverySecondDownToOneThenZeroWhenTheMatchIsMade) {
-  const int seconds = GetParam();
-  ClashStrip clash(Launch({.storedInts = {{"GameGold_Pref", 1000}}}));
+  const int seconds = GetParam().seconds;
+  ClashStrip clash(Launch({.storedInts = {{"GameGold_Pref", 1000}}}), GetParam().onPanel);
   clash.matchMaking->matchMakingTime = seconds;
   clash.strip->LoadBattle(SceneNames::RoundModeDesert, 100, 200);
   const std::vector<Shown> shown = Watch(clash.menu, *clash.timer, (seconds + 1) * kFramesPerSecond);
@@ -61,7 +66,10 @@ TEST_P(Countdown, ShowsEverySecondDownToOneThenZeroWhenTheMatchIsMade) {
   EXPECT_FALSE(clash.cancel->gameObject().activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, Countdown, ::testing::Values(1, 3, MatchMakingHandler::kAuthoredMatchMakingTime));
+INSTANTIATE_TEST_SUITE_P(Seconds, Countdown,
+                         ::testing::Values(CountdownCase{1, false}, CountdownCase{3, false},
+                                           CountdownCase{MatchMakingHandler::kAuthoredMatchMakingTime, false},
+                                           CountdownCase{3, true}));
 
 struct PotCase {
   int prize;
@@ -147,9 +155,12 @@ TEST_F(MenuTest, CancellingTakesNoCoinsLoadsNothingAndTheNextSearchCountsAfresh)
   EXPECT_EQ(clash.Coins(), 1000);
 }
 
-TEST_F(MenuTest, TheRevealDressesTheOpponentCardAndTheNextSearchHidesItAgain) {
+class Reveal : public MenuTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Reveal, DressesTheOpponentCardAndTheNextSearchHidesItAgain) {
   ClashStrip clash(
-      Launch({.storedInts = {{"totalPlayerWins_SnowPrefs", 7}}, .storedStrings = {{"PlayerName", "ROBIN"}}}));
+      Launch({.storedInts = {{"totalPlayerWins_SnowPrefs", 7}}, .storedStrings = {{"PlayerName", "ROBIN"}}}),
+      GetParam());
   content::GameData& data = *clash.menu.shell->data;
   auto& picker = clash.world.CreateGameObject("Picker").AddComponent<ShuffleIconsHandler>();
   picker.shuffleDataScriptable = &data.shuffleDataScriptable;
@@ -189,6 +200,8 @@ TEST_F(MenuTest, TheRevealDressesTheOpponentCardAndTheNextSearchHidesItAgain) {
   EXPECT_TRUE(clash.questionMark->activeSelf());
   EXPECT_EQ(clash.enemyProfile->color(), ClashStrip::kHiddenTint);
 }
+
+INSTANTIATE_TEST_SUITE_P(HandlerBesideOrOnItsPanel, Reveal, ::testing::Bool());
 
 }  // namespace
 }  // namespace menutest

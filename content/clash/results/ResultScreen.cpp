@@ -81,12 +81,12 @@ constexpr Vec2 kNamePosition{0, -304};
 constexpr Vec2 kNameSize{400, 64};
 constexpr int kNameFont = 50;
 constexpr Vec2 kMarkPosition{0, -380};
-constexpr Vec2 kMarkSize{250, 72};
+constexpr Vec2 kMarkSize{276, 72};
 constexpr float kMarkIconSize = 50;
-constexpr Vec2 kMarkIconPosition{-86, 0};
-constexpr Vec2 kMarkTextPosition{22, 0};
-constexpr Vec2 kMarkTextSize{180, 60};
-constexpr int kMarkFont = 40;
+constexpr Vec2 kMarkIconPosition{-100, 0};
+constexpr Vec2 kMarkTextPosition{26, 0};
+constexpr Vec2 kMarkTextSize{190, 60};
+constexpr int kMarkFont = 38;
 constexpr Vec2 kCoinRowPosition{0, -475};
 constexpr Vec2 kCoinRowSize{360, 96};
 constexpr float kCoinIconSize = 76;
@@ -251,9 +251,13 @@ GameObject& Mark(platform::World& world, RectTransform& card, bool win) {
   return pill.gameObject();
 }
 
-// `coinIcon` := the icon of the card's coins.
-WinScreenData Card(platform::World& world, GameData& data, RectTransform& area, const CardLook& look,
-                   const ShuffleData& archer, int bet, RectTransform*& coinIcon) {
+struct BuiltCard {
+  WinScreenData card;
+  RectTransform* coinIcon = nullptr;  // where the card's coins fly from
+};
+
+BuiltCard Card(platform::World& world, GameData& data, RectTransform& area, const CardLook& look,
+               const ShuffleData& archer, int bet) {
   WinScreenData card;
   card.type = look.type;
   RectTransform& face = RimmedPlate(world, std::string(look.name), area, ui::kCentre, {look.x, kCardY}, kCardSize,
@@ -274,7 +278,7 @@ WinScreenData Card(platform::World& world, GameData& data, RectTransform& area, 
 
   RectTransform& row = ui::At(world, "Coins", face, ui::kTopCentre, kCoinRowPosition, kCoinRowSize);
   Plate(row, pal::kCoinRow, kCoinRowSize.y * 0.5f);
-  coinIcon = &ui::CurrencyIcon(world, row, kCoinIconPosition, kCoinIconSize, false).rectTransform();
+  RectTransform& coinIcon = ui::CurrencyIcon(world, row, kCoinIconPosition, kCoinIconSize, false).rectTransform();
   platform::Text& won =
       Caption(world, "Amount", row, ui::kCentre, kCoinTextPosition, kCoinTextSize, "0", kCoinFont, palette::kGold, 5);
   // One figure: what the card took from the pot, doubled in place when the prize is.
@@ -291,7 +295,7 @@ WinScreenData Card(platform::World& world, GameData& data, RectTransform& area, 
   ui::Icon(world, "Picture", crown, ui::kCentre, {0, 0}, kCrownSize, kCrownSprite);
   card.crownIcon = crownFrame.gameObject();
   crownFrame.gameObject().SetActive(false);
-  return card;
+  return {card, &coinIcon};
 }
 
 void Vs(platform::World& world, RectTransform& area) {
@@ -374,14 +378,12 @@ void BuildResultScreen(platform::World& world, GameData& data, RectTransform& ca
   const int bet = data.roundModeDataScriptable.GetBetPrice(StringsScript::activeEnvironment());
   Title(world, area, handler, true);
   Title(world, area, handler, false);
-  RectTransform* playerCoin = nullptr;
-  RectTransform* opponentCoin = nullptr;
-  handler.winScreenData = {
-      Card(world, data, area, {names::kPlayerCard, RoundModePlayerType::Player, -kCardX, pal::kPlayerRim}, player, bet,
-           playerCoin),
+  const BuiltCard mine =
+      Card(world, data, area, {names::kPlayerCard, RoundModePlayerType::Player, -kCardX, pal::kPlayerRim}, player, bet);
+  const BuiltCard theirs =
       Card(world, data, area, {names::kOpponentCard, RoundModePlayerType::Opponent, kCardX, pal::kOpponentRim},
-           opponent, bet, opponentCoin),
-  };
+           opponent, bet);
+  handler.winScreenData = {mine.card, theirs.card};
   Vs(world, area);
   Stats(world, area, handler);
   Buttons(world, area, handler);
@@ -393,7 +395,7 @@ void BuildResultScreen(platform::World& world, GameData& data, RectTransform& ca
   blocker.gameObject().SetActive(false);
   // Over everything, so the coins fly across the cards into the top bar.
   CurrencyAnimationManager& flyIn = FlyIn(world, screen);
-  flyIn.StartPos = *playerCoin;
+  flyIn.StartPos = *mine.coinIcon;
   flyIn.EndPosCoin = *counters.coin;
   flyIn.EndPosDiamond = *counters.gem;
   handler.currencyAnimManager = flyIn;
