@@ -1,14 +1,15 @@
 // Drives the main menu and the duel's result screen through the real touch path, for end-to-end
 // tests and --autoplay: each step names a control (or a few, the first in reach is taken) and the
 // bot presses and lifts a finger on the centre of its screen rectangle once the control has been
-// on screen, still, interactable and not covered for a moment (a control scrolled out of its
-// list's window is dragged in first). The errands: start the next classic level from wherever
-// the menu opened (the arena strip included); buy a bow with the coins earned so far (or equip
-// it, if it is owned already) and equip it; look for a duel in the arena the strip centres; and
-// on the result screen move on, double the prize or ask for a rematch (each of those two behind
-// a rewarded advertisement; when the advertisement is refused the screen stays and the bot moves
-// on). A dialog that covers the screen is closed first, and an errand whose next control does not
-// come within kGiveUpFrames is given up. Call BeforeFrame before every frame.
+// within the screen, still, interactable and not covered for a moment, and no advertisement holds
+// the screen (a control scrolled out of its list's window is dragged in first). The errands:
+// start the next classic level from wherever the menu opened (the arena strip included); buy a
+// bow with the coins earned so far (or equip it, if it is owned already) and equip it; look for a
+// duel in the arena the strip centres; and on the result screen move on, double the prize or ask
+// for a rematch (each of those two behind a rewarded advertisement; when the advertisement is
+// refused the screen stays and the bot moves on). A dialog that covers the screen is closed
+// first, and an errand whose next control does not come within kGiveUpFrames is given up. Call
+// BeforeFrame before every frame.
 #pragma once
 
 #include <optional>
