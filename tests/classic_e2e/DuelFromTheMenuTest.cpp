@@ -122,28 +122,29 @@ TEST_P(DuelFromTheMenu, FeePrizeArenaRecordsAndTheRoundReports) {
   EXPECT_EQ(RoundReports(game.saveDir()), duel.reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstArena, DuelFromTheMenu,
-    ::testing::Values(DuelCase{"WonAndTheDoublePrize",
-                               false,
-                               1,
-                               1,
-                               0,
-                               2,
-                               {{"1", "Started"}, {"1", "Win"}, {"1", "ResultScreen", "ClaimedMultipliedReward"}}},
-                      DuelCase{"LostThenTheRematchWon",
-                               true,
-                               2,
-                               1,
-                               1,
-                               2,
-                               {{"1", "Started"},
-                                {"1", "Lose"},
-                                {"1", "ResultScreen", "ClickedRematchBtn"},
-                                {"2", "Started"},
-                                {"2", "Win"},
-                                {"2", "ResultScreen", "ClaimedMultipliedReward"}}}),
-    [](const ::testing::TestParamInfo<DuelCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstArena, DuelFromTheMenu,
+                         ::testing::Values(DuelCase{.name = "WonAndTheDoublePrize",
+                                                    .loseTheFirst = false,
+                                                    .duels = 1,
+                                                    .wins = 1,
+                                                    .losses = 0,
+                                                    .prizesPaid = 2,
+                                                    .reports = {{"1", "Started"},
+                                                                {"1", "Win"},
+                                                                {"1", "ResultScreen", "ClaimedMultipliedReward"}}},
+                                           DuelCase{.name = "LostThenTheRematchWon",
+                                                    .loseTheFirst = true,
+                                                    .duels = 2,
+                                                    .wins = 1,
+                                                    .losses = 1,
+                                                    .prizesPaid = 2,
+                                                    .reports = {{"1", "Started"},
+                                                                {"1", "Lose"},
+                                                                {"1", "ResultScreen", "ClickedRematchBtn"},
+                                                                {"2", "Started"},
+                                                                {"2", "Win"},
+                                                                {"2", "ResultScreen", "ClaimedMultipliedReward"}}}),
+                         [](const ::testing::TestParamInfo<DuelCase>& param) { return std::string(param.param.name); });
 
 // Levels and duels take turns. The second win is taken without the double prize: its continue
 // button reopens the menu on the arena strip, whose back button leads home and on to the next
