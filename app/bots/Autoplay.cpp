@@ -1,5 +1,8 @@
 #include "app/bots/Autoplay.h"
 
+#include "clash/archer/BaseArcher.h"
+#include "clash/match/VsModeManager.h"
+#include "content/GameData.h"
 #include "core/ButtonType.h"
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
@@ -33,6 +36,20 @@ std::string ClashLine(const ClashBot& bot) {
   return line;
 }
 
+std::string DuelLine(int won, int lost, int rematches, int doubled) {
+  std::string line = "duels: ";
+  line += std::to_string(won);
+  line += " won, ";
+  line += std::to_string(lost);
+  line += " lost; rematches ";
+  line += std::to_string(rematches);
+  line += ", prizes doubled ";
+  line += std::to_string(doubled);
+  return line;
+}
+
+bool ResultScreenShown(const platform::World& world) { return world.Find("VictoryScreen") != nullptr; }
+
 }  // namespace
 
 // Winning moves on, a revive is taken (it plays a rewarded ad), a loss is retried, and the
@@ -47,6 +64,7 @@ Autoplay::Autoplay(engine::ScriptedInput& input)
 
 void Autoplay::BeforeFrame(platform::World& world) {
   if (fieldShooter_.BeforeFrame(world) || ragdollDemo_.BeforeFrame(world)) return;
+  if (resultScreen_ && !ResultScreenShown(world)) CountResultScreenLeft();
   if (const platform::Scene* menu = world.FindLoadedScene(static_cast<int>(SceneNames::MainMenu))) {
     if (menu != menuScene_) {
       menuScene_ = menu;
@@ -58,10 +76,11 @@ void Autoplay::BeforeFrame(platform::World& world) {
   }
   menuScene_ = nullptr;
   if (InDuel(world)) {
-    clash_.BeforeFrame(world);
+    PlayDuel(world);
     return;
   }
   if (!InClassicLevel(world)) return;
+  duelNext_ = true;
   if (classicScreens_.BeforeFrame(world)) return;
   classic_.BeforeFrame(world);
 }
@@ -73,16 +92,98 @@ bool Autoplay::WantsBow(platform::World& world) {
   return store.GetInt(StringsScript::DummyLevel) >= kLevelsBeforeShopping && EquippedBow(store) != kBowToBuy;
 }
 
-// Every visit ends with the next level started: after the armory errand, whether it bought,
-// equipped or found the coins short, and again after an errand that was given up.
+// A duel needs the clash mode open and the first arena's entry fee in the purse.
+bool Autoplay::CanDuel(platform::World& world) {
+  const platform::KeyValueStore& store = world.Get<platform::KeyValueStore>();
+  const content::GameData& data = world.Get<content::GameData>();
+  return store.GetInt(StringsScript::DummyLevel) >= data.arenasUnlockingLevel &&
+         store.GetInt(StringsScript::GameGold) >= data.roundModeDataScriptable.GetBetPrice(kDuelArena);
+}
+
+MenuBot::Errand Autoplay::NextErrand(platform::World& world) const {
+  return duelNext_ && CanDuel(world) ? MenuBot::Errand::PlayDuel : MenuBot::Errand::StartNextLevel;
+}
+
+void Autoplay::StartErrand(MenuBot::Errand errand) {
+  menu_.emplace(input_, errand, kBowToBuy);
+  framesSinceFindMatch_ = 0;
+}
+
+// Every visit ends with the next level or a duel started: after the armory errand, whether it
+// bought, equipped or found the coins short, and again after an errand that was given up. A duel
+// that does not start (its errand given up, or no arena loaded after the search) leaves the visit
+// to the next level.
 void Autoplay::PlayMenu(platform::World& world) {
   if (!menu_) {
-    menu_.emplace(input_, WantsBow(world) ? MenuBot::Errand::BuyBow : MenuBot::Errand::StartNextLevel, kBowToBuy);
-  } else if (menu_->gaveUp() || (menu_->done() && menu_->errand() == MenuBot::Errand::BuyBow)) {
-    menu_.emplace(input_, MenuBot::Errand::StartNextLevel, kBowToBuy);
+    StartErrand(WantsBow(world) ? MenuBot::Errand::BuyBow : NextErrand(world));
+  } else if (menu_->errand() == MenuBot::Errand::BuyBow && (menu_->done() || menu_->gaveUp())) {
+    StartErrand(NextErrand(world));
+  } else if (menu_->errand() == MenuBot::Errand::PlayDuel && menu_->done()) {
+    if (++framesSinceFindMatch_ > MenuBot::kGiveUpFrames) {
+      duelNext_ = false;
+      StartErrand(MenuBot::Errand::StartNextLevel);
+    }
+  } else if (menu_->gaveUp()) {
+    if (menu_->errand() == MenuBot::Errand::PlayDuel) duelNext_ = false;
+    StartErrand(MenuBot::Errand::StartNextLevel);
   }
   menu_->BeforeFrame(world);
   if (menu_->done() && menu_->errand() == MenuBot::Errand::BuyBow) wentShopping_ = true;
+}
+
+// The clash bot plays the turns until the result screen shows.
+void Autoplay::PlayDuel(platform::World& world) {
+  duelNext_ = false;
+  BookResult(world);
+  if (ResultScreenShown(world)) {
+    LeaveResultScreen(world);
+    return;
+  }
+  clash_.BeforeFrame(world);
+}
+
+// Counts the duel's end once, at the death that ends it.
+void Autoplay::BookResult(platform::World& world) {
+  const VsModeManager* match = VsModeManager::Instance(world);
+  if (!match) return;
+  if (!match->IsOver()) {
+    resultBooked_ = false;
+    return;
+  }
+  if (resultBooked_) return;
+  resultBooked_ = true;
+  const BaseArcher* player = match->gamePlayers[0].get();
+  lastDuelWon_ = player && player->currentState != BaseArcher::ArcherState::Dead;
+  ++(lastDuelWon_ ? duelsWon_ : duelsLost_);
+}
+
+// A win takes its prize, doubled on every other win; a loss asks for a rematch unless it was the
+// rematch already, so that a run never hangs on an arena it keeps losing. An offer whose screen
+// never came within reach is given up for the continue button.
+void Autoplay::LeaveResultScreen(platform::World& world) {
+  if (resultScreen_ && resultScreen_->gaveUp()) {
+    resultScreen_.emplace(input_, MenuBot::Errand::TakePrize);
+  } else if (!resultScreen_) {
+    MenuBot::Errand errand = MenuBot::Errand::TakePrize;
+    if (lastDuelWon_ && duelsWon_ % kDoubleEveryWins == 1) errand = MenuBot::Errand::DoublePrize;
+    if (!lastDuelWon_ && !playingRematch_) errand = MenuBot::Errand::Rematch;
+    playingRematch_ = false;
+    resultScreen_.emplace(input_, errand);
+  }
+  resultScreen_->BeforeFrame(world);
+}
+
+// The double prize and the rematch pay off through their advertisement: the screen then goes on
+// by itself (home, or the arena again) without its continue button being pressed.
+void Autoplay::CountResultScreenLeft() {
+  if (resultScreen_->stepsTaken() == 1) {
+    if (resultScreen_->errand() == MenuBot::Errand::DoublePrize) ++prizesDoubled_;
+    if (resultScreen_->errand() == MenuBot::Errand::Rematch) {
+      ++rematches_;
+      playingRematch_ = true;
+    }
+  }
+  resultScreen_.reset();
 }
 
 std::vector<std::string> Autoplay::Report(platform::World& world) const {
@@ -104,6 +205,7 @@ std::vector<std::string> Autoplay::Report(platform::World& world) const {
           std::to_string(store.GetInt(StringsScript::GameGold)) + ", bow " + EquippedBow(store),
   };
   if (clash_.shotsFired() > 0) lines.push_back(ClashLine(clash_));
+  if (duelsWon_ + duelsLost_ > 0) lines.push_back(DuelLine(duelsWon_, duelsLost_, rematches_, prizesDoubled_));
   return lines;
 }
 

@@ -110,7 +110,8 @@ void ClashBot::StartTurn(platform::World& world) {
     }
   }
   platform::Button* assistButton = inventory ? inventory->aimAssistanceBtn.get() : nullptr;
-  if (turns_ % kAssistEvery == 0 && !assistTried_ && !player.aimAssistance && Pressable(assistButton)) {
+  if (!missOnPurpose_ && turns_ % kAssistEvery == 0 && !assistTried_ && !player.aimAssistance &&
+      Pressable(assistButton)) {
     assistTried_ = true;
     Tap(*assistButton);
     Enter(Phase::Assisting, world);
@@ -203,7 +204,11 @@ Vec3 ClashBot::AimPoint(const platform::World& world, const ArcheryPlayer& playe
       if (const auto* collider = part->GetComponent<platform::Collider>()) return collider->bounds().center;
     }
   }
-  return player.aimTarget->position() + Vec3(0, kChestHeight, 0);
+  const Vec3 chest = player.aimTarget->position() + Vec3(0, kChestHeight, 0);
+  if (!missOnPurpose_) return chest;
+  const platform::Transform* spawn = player.CurrentSpawnPoint();
+  const Vec3 across = spawn ? HorizontalProjection(chest - spawn->position()) : Vec3(0);
+  return glm::length(across) > 0 ? chest + glm::normalize(across) * kMissMetres : chest;
 }
 
 }  // namespace app

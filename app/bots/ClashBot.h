@@ -36,12 +36,16 @@ class ClashBot {
   static constexpr float kToleranceDegrees = 0.1f;
   static constexpr int kAssistEvery = 3;     // every third turn uses the aim assistance
   static constexpr int kWeaponPickTurn = 2;  // the turn on which it picks a spear
+  static constexpr float kMissMetres = 12;   // past the opponent, for a shot that misses on purpose
 
   explicit ClashBot(engine::ScriptedInput& input) : input_(input) {}
 
   void BeforeFrame(platform::World& world);
   // Manual shots go for the opponent's head instead of its chest (a head shot runs slow motion).
   void AimForTheHead(bool on) { aimForTheHead_ = on; }
+  // Every shot lands well past the opponent and the aim assistance is left alone: a duel the
+  // opponent wins, as a beginner loses one.
+  void MissOnPurpose(bool on) { missOnPurpose_ = on; }
 
   int shotsFired() const { return shotsFired_; }
   int assistedShots() const { return assistedShots_; }
@@ -59,7 +63,8 @@ class ClashBot {
   void Steer(platform::World& world, ArcheryPlayer& player);
   // The pitch, in the archer's degrees (negative raises), whose lob lands on the opponent's chest.
   float WantedPitch(platform::World& world, const ArcheryPlayer& player) const;
-  // Where the shot should land: the opponent's chest, or the middle of its head's collider.
+  // Where the shot should land: the opponent's chest, the middle of its head's collider, or well past
+  // the opponent.
   platform::Vec3 AimPoint(const platform::World& world, const ArcheryPlayer& player) const;
   void Enter(Phase phase, const platform::World& world);
 
@@ -78,6 +83,7 @@ class ClashBot {
   int assistedShots_ = 0;
   int weaponPicks_ = 0;
   bool aimForTheHead_ = false;
+  bool missOnPurpose_ = false;
 };
 
 }  // namespace app

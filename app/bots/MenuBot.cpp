@@ -4,18 +4,36 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "menu/Popup.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/AdsManager.h"
 
 namespace app {
 
+// Home is reached by the tab bar, or by the back button of the level screen when the menu
+// reopened on it (on the map after a won level, on the arena strip after a duel's result): the
+// tab bar then lies below the screen. A result screen whose advertisement was refused is left by
+// its continue button.
 std::vector<MenuBot::Step> MenuBot::StepsOf(Errand errand, const std::string& bow) {
-  if (errand == Errand::StartNextLevel) return {{{"HomeTab"}}, {{"ClassicModeButton"}}, {{"StartButton"}}};
-  return {{{"InventoryTab"}}, {{"BowTab"}}, {{"Card_" + bow}}, {{"BuyButton", "EquipButton"}, true}};
+  switch (errand) {
+    case Errand::StartNextLevel: return {{{"ClashBackButton", "HomeTab"}}, {{"ClassicModeButton"}}, {{"StartButton"}}};
+    case Errand::BuyBow:
+      return {{{"BackButton"}, true},
+              {{"InventoryTab"}},
+              {{"BowTab"}},
+              {{"Card_" + bow}},
+              {{"BuyButton", "EquipButton"}, true}};
+    case Errand::PlayDuel: return {{{"BackButton", "HomeTab"}}, {{"ClashModeButton"}}, {{"FindMatchButton"}}};
+    case Errand::TakePrize: return {{{"ContinueButton"}}};
+    case Errand::DoublePrize: return {{{"Get2XButton"}}, {{"ContinueButton"}}};
+    case Errand::Rematch: return {{{"RematchButton"}}, {{"ContinueButton"}}};
+  }
+  return {};
 }
 
 MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow)
@@ -28,7 +46,8 @@ void MenuBot::BeforeFrame(platform::World& world) {
     return;
   }
   const double now = world.time().unscaledTime;
-  if (!input_.idle() || !quietSince_) quietSince_ = now;
+  // An advertisement holds the screen a moment longer than it shows: a tap then does nothing.
+  if (!input_.idle() || !quietSince_ || KestrowMediation::AdsManager::IsAdShowing()) quietSince_ = now;
   // Back from a won level the menu reopens on the level map: its start button is already there.
   if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = steps_.size() - 1;
   const Step& step = steps_[next_];
@@ -112,14 +131,18 @@ bool MenuBot::InReach(platform::World& world, const Step& step) {
   });
 }
 
-// A control a finger would reach: interactable, and nothing (an ad, a popup, the loading screen)
-// lies over its centre.
+// A control a finger would reach: interactable, its centre on the screen (a bar slid away keeps
+// its controls active), and nothing (an ad, a popup, the loading screen) lies over that centre.
 bool MenuBot::InReach(platform::World& world, const platform::GameObject& control) {
   const auto* button = control.GetComponent<platform::Button>();
   if (button && !button->IsInteractable()) return false;
   const auto* rect = control.GetComponent<platform::RectTransform>();
   if (!rect) return false;
-  const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(rect->screenRect().center());
+  const platform::Vec2 centre = rect->screenRect().center();
+  const platform::Screen& screen = world.Get<platform::Screen>();
+  if (!platform::Rect{0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())}.Contains(centre))
+    return false;
+  const platform::Graphic* top = world.Get<platform::CanvasSystem>().Raycast(centre);
   return top && top->transform().IsChildOf(control.transform());
 }
 

@@ -1,12 +1,15 @@
-// Drives the main menu through the real touch path, for end-to-end tests and --autoplay: each
-// step names a control (or a few, the first on screen is taken) and the bot presses and lifts a
-// finger on the centre of its screen rectangle once the control has been on screen, still,
-// interactable and not covered for a moment (a control scrolled out of its list's window is dragged in
-// first). Two errands: go home, open the level map and start the next
-// classic level; or open the inventory, buy a bow with the coins earned so far (or equip it, if
-// it is owned already) and equip it. A dialog that covers the menu is closed first, and an
-// errand whose next control does not come within kGiveUpFrames is given up. Call BeforeFrame
-// before every frame.
+// Drives the main menu and the duel's result screen through the real touch path, for end-to-end
+// tests and --autoplay: each step names a control (or a few, the first in reach is taken) and the
+// bot presses and lifts a finger on the centre of its screen rectangle once the control has been
+// within the screen, still, interactable and not covered for a moment, and no advertisement holds
+// the screen (a control scrolled out of its list's window is dragged in first). The errands:
+// start the next classic level from wherever the menu opened (the arena strip included); buy a
+// bow with the coins earned so far (or equip it, if it is owned already) and equip it; look for a
+// duel in the arena the strip centres; and on the result screen move on, double the prize or ask
+// for a rematch (each of those two behind a rewarded advertisement; when the advertisement is
+// refused the screen stays and the bot moves on). A dialog that covers the screen is closed
+// first, and an errand whose next control does not come within kGiveUpFrames is given up. Call
+// BeforeFrame before every frame.
 #pragma once
 
 #include <optional>
@@ -26,7 +29,7 @@ namespace app {
 
 class MenuBot {
  public:
-  enum class Errand { StartNextLevel, BuyBow };
+  enum class Errand { StartNextLevel, BuyBow, PlayDuel, TakePrize, DoublePrize, Rematch };
   // How long the input stays idle, and the step's control in reach, before a tap: the slides of
   // a screen switch (0.3 s) end well within it, so a player and a picture of the run see each
   // screen settled, also one that has just come out from under the loading screen.
@@ -42,6 +45,8 @@ class MenuBot {
   bool done() const { return next_ >= steps_.size(); }
   bool gaveUp() const { return gaveUp_; }
   int taps() const { return taps_; }
+  // Steps taken (or passed over) so far.
+  std::size_t stepsTaken() const { return next_; }
   Errand errand() const { return errand_; }
 
  private:

@@ -6,6 +6,7 @@
 // the whole game.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,9 @@ class GameLaunch {
   }
 
   app::ClassicBot& bot() { return bot_; }
+  // The autoplay's bots, with LaunchOptions::autoplay.
+  app::Autoplay& autoplay() { return *autoplay_; }
+  const std::filesystem::path& saveDir() const { return launch_.saveDir(); }
 
  private:
   std::string contextError_;
