@@ -438,6 +438,8 @@ inline const Color kLosses = Color::Hex(0xe53935);
 inline const Color kLockShade = Color::Hex(0x0b1020, 0.78f);
 inline const Color kLockPill = Color::Hex(0x131c30);
 inline const Color kArrow = Color::Hex(0xff8c1a);
+// Find-a-match under a locked arena: a deep grey tint, so it reads as off at a glance.
+inline const Color kFindDisabledTint = Color::Hex(0x5c5c5c);
 inline const Color kBackdropTop = Color::Hex(0x2b1a4d);  // the clash screen's dusk backdrop
 inline const Color kBackdropBottom = Color::Hex(0x5a2d82);
 }  // namespace arenastrip

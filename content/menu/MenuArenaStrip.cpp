@@ -256,6 +256,7 @@ void BuildClashContent(MenuScene& scene, RectTransform& screen, LevelMenuHandler
   BuildStrip(scene, clash, handler);
   handler.FindAMatchButton = ui::TextButton(world, "FindMatchButton", clash, kBottomCentre, kFindPosition, kFindSize,
                                             pal::kConfirm, "FIND MATCH", kFindFont);
+  handler.FindAMatchButton->colors.disabledColor = strip::kFindDisabledTint;
   handler.FindAMatchButton->gameObject().AddComponent<PulseAnimation>().peakScale = kFindPulse;
   handler.roundModeDataScriptable = &scene.data.roundModeDataScriptable;
 
