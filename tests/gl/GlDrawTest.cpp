@@ -50,7 +50,8 @@ TEST_F(GlDraw, InstancesMeshesThatShareAShapeIntoOneDraw) {
   Frames(1);
   const engine::GlFrameStats& stats = renderer().lastFrame();
   EXPECT_EQ(stats.meshInstances, 100);
-  EXPECT_EQ(stats.drawCalls, 2);  // one per shape; a solid clear draws nothing
+  // One per shape in the depth pass and again in the shaded pass; a solid clear draws nothing.
+  EXPECT_EQ(stats.drawCalls, 4);
   // Every instance of the batch is drawn at its own place, not only the first of each shape.
   const engine::Screenshot shot = Shoot();
   int drawn = 0;

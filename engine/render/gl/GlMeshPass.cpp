@@ -41,12 +41,14 @@ GlMeshPass::GlMeshPass(GlTextureCache& textures, MeshLibrary* library)
       instanceBuffer_(GlBuffer::Make()),
       meshes_(instanceBuffer_.get()),
       program_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kMeshFragment}),
-      shadowProgram_({shaders::kPrelude, shaders::kShadowVertex}, {shaders::kPrelude, shaders::kShadowFragment}),
+      shadowProgram_({shaders::kPrelude, shaders::kShadowVertex}, {shaders::kPrelude, shaders::kDepthOnlyFragment}),
+      depthProgram_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kDepthOnlyFragment}),
       litLocation_(program_.Uniform("uLit")),
       lightViewProjectionLocation_(shadowProgram_.Uniform("uLightViewProjection")),
       defaultMaterial_("Default") {
   program_.BindBlock("Frame", kFrameBinding);
   shadowProgram_.BindBlock("Frame", kFrameBinding);
+  depthProgram_.BindBlock("Frame", kFrameBinding);
   program_.Use();
   program_.SetSampler("uMainTex", kMainTextureUnit);
   program_.SetSampler("uShadowMap", kShadowUnit);
@@ -219,10 +221,26 @@ void GlMeshPass::DrawBatches(const std::vector<Batch>& batches, GLuint shadowTex
   glBindVertexArray(0);
 }
 
+void GlMeshPass::DrawDepth(const std::vector<Batch>& batches, GlFrameStats& stats) {
+  depthProgram_.Use();
+  for (const Batch& batch : batches) {
+    meshes_.BindInstances(*batch.mesh, batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
 void GlMeshPass::DrawOpaque(GLuint shadowTexture, GlFrameStats& stats) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawDepth(opaqueBatches_, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // The shaded pass meets the depths it laid down: only the nearest surface passes.
+  glDepthMask(GL_FALSE);
   DrawBatches(opaqueBatches_, shadowTexture, stats);
+  glDepthMask(GL_TRUE);
 }
 
 void GlMeshPass::DrawTransparent(GLuint shadowTexture, GlFrameStats& stats) {

@@ -33,6 +33,8 @@ class GlMeshPass {
   // and uploads their instances.
   void Prepare(const ShadowFit* shadows);
   void DrawCasters(const GlShadowMap& shadows, GlFrameStats& stats);
+  // Lays down the opaque meshes' depth first, then shades each covered pixel once: a software
+  // rasteriser pays for every shaded fragment, and opaque shapes overlap several deep.
   void DrawOpaque(GLuint shadowTexture, GlFrameStats& stats);
   void DrawTransparent(GLuint shadowTexture, GlFrameStats& stats);
 
@@ -64,6 +66,7 @@ class GlMeshPass {
   // Appends `draws` in `order` to the instance upload, merging neighbours that share a key.
   void BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order, std::vector<Batch>& out);
   void DrawBatches(const std::vector<Batch>& batches, GLuint shadowTexture, GlFrameStats& stats);
+  void DrawDepth(const std::vector<Batch>& batches, GlFrameStats& stats);
   static void SortOpaque(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order);
   static void SortBatchesFrontToBack(std::vector<Batch>& batches);
   static void SortBackToFront(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order);
@@ -74,6 +77,7 @@ class GlMeshPass {
   GlMeshCache meshes_;
   GlProgram program_;
   GlProgram shadowProgram_;
+  GlProgram depthProgram_;  // the mesh program's vertex stage, writing depth only
   GLint litLocation_;
   GLint lightViewProjectionLocation_;
   platform::Material defaultMaterial_;
