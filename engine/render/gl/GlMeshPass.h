@@ -23,7 +23,8 @@ class GlShadowMap;
 
 class GlMeshPass {
  public:
-  // Shadows of the library's shapes are drawn with its coarse twins (none without a library).
+  // Shadows of the library's shapes are drawn with its coarse twins (none without a library), and
+  // so are the shapes themselves where they cover few pixels.
   GlMeshPass(GlTextureCache& textures, MeshLibrary* library);
 
   // Gathers the draws the camera sees, adding the shadow receivers among them to `shadows` (if
@@ -60,7 +61,12 @@ class GlMeshPass {
     float nearest;  // the depth of its first instance
   };
 
-  void AddSlots(const platform::MeshRenderer& renderer, const platform::Mat4& model, float depth);
+  void AddSlots(const platform::MeshRenderer& renderer, const std::shared_ptr<const platform::Mesh>& mesh,
+                const platform::Mat4& model, float depth);
+  // The library's coarse twin for a shape that covers few pixels, where its facets stay under
+  // half a pixel from the full shape's outline; else the renderer's own mesh.
+  const std::shared_ptr<const platform::Mesh>& DetailFor(const platform::MeshRenderer& renderer, const Bounds& bounds,
+                                                         const platform::Camera& camera, float pixelsPerUnit) const;
   bool ReceivesShadows(const platform::MeshRenderer& renderer) const;
   bool CastsShadows(const platform::MeshRenderer& renderer) const;
   // Appends `draws` in `order` to the instance upload, merging neighbours that share a key.
