@@ -8,14 +8,12 @@
 // waits for an earlier one shows as a slow frame. Skips when no GL 3.3 context can be made.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/input/InstallInput.h"
 #include "engine/render/InstallRendering.h"
@@ -35,6 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameTimes.h"
 
 namespace {
 
@@ -117,27 +116,6 @@ void BuildLevel(World& world) {
   text.SetColor(Color::Hex(0x203040));
 }
 
-// Frame times in milliseconds, room made before the timed loop so it does not allocate.
-class FrameTimes {
- public:
-  FrameTimes() { millis_.reserve(1 << 16); }
-  void Add(std::chrono::steady_clock::duration frame) {
-    if (millis_.size() < millis_.capacity())
-      millis_.push_back(std::chrono::duration<double, std::milli>(frame).count());
-  }
-  void Report(benchmark::State& state) {
-    if (millis_.empty()) return;
-    std::sort(millis_.begin(), millis_.end());
-    const auto at = [&](double share) { return millis_[static_cast<std::size_t>(share * (millis_.size() - 1))]; };
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p95_ms"] = at(0.95);
-    state.counters["max_ms"] = millis_.back();
-  }
-
- private:
-  std::vector<double> millis_;
-};
-
 void RunLevelFrames(benchmark::State& state, bool finishEachFrame) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::GlContextOptions options;
@@ -159,7 +137,7 @@ void RunLevelFrames(benchmark::State& state, bool finishEachFrame) {
   for (int i = 0; i < 120; ++i) world->RunFrame(kFrame);  // particle pools and buffers reach their sizes
   glFinish();
 
-  FrameTimes times;
+  bench::FrameTimes times;
   const std::clock_t processorStart = std::clock();
   const bench::AllocationScope allocations;
   std::int64_t frames = 0;

@@ -1,10 +1,11 @@
 // What the renderer does beyond the look: front faces only (the winding survives the mirrored
 // view), instancing that keeps a crowd of meshes to a draw per shape, transparent surfaces
-// blended back to front, camera viewports stacked by depth, and shadows drawn only by the
-// renderers that cast them and reach what the camera sees.
+// blended back to front, camera viewports stacked by depth, shadows drawn only by the renderers
+// that cast them and reach what the camera sees, and coarser shapes where they cover few pixels.
 #include <vector>
 
 #include "GlWorld.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_F(GlDraw, InstancesMeshesThatShareAShapeIntoOneDraw) {
   Frames(1);
   const engine::GlFrameStats& stats = renderer().lastFrame();
   EXPECT_EQ(stats.meshInstances, 100);
-  EXPECT_EQ(stats.drawCalls, 2);  // one per shape; a solid clear draws nothing
+  // One per shape in the depth pass and again in the shaded pass; a solid clear draws nothing.
+  EXPECT_EQ(stats.drawCalls, 4);
   // Every instance of the batch is drawn at its own place, not only the first of each shape.
   const engine::Screenshot shot = Shoot();
   int drawn = 0;
@@ -60,6 +62,28 @@ TEST_F(GlDraw, InstancesMeshesThatShareAShapeIntoOneDraw) {
     if (seen.g > 0.2f && seen.g > seen.b) ++drawn;
   }
   EXPECT_EQ(drawn, 100);
+}
+
+// A far shape covers a few pixels: it is drawn with its coarse twin, still where it stands.
+TEST_F(GlDraw, DrawsShapesThatCoverFewPixelsWithTheirCoarseTwin) {
+  const Camera& camera = SolidCamera({0, 0, 0}, {0, 0, 1});
+  AddSun({30, 20, 0});
+  const engine::PrimitiveDetail full;
+  const engine::PrimitiveDetail coarse{.segments = full.segments / 2, .rings = full.rings / 2, .planeCells = 1};
+  struct Case {
+    float distance;
+    const engine::PrimitiveDetail& detail;
+  };
+  for (const Case& c : {Case{3, full}, Case{20, full}, Case{80, coarse}}) {
+    MeshRenderer& sphere = AddMesh(PrimitiveType::Sphere, {0, 0, c.distance}, Lit(Color::White()));
+    Frames(1);
+    const auto triangles = engine::BuildPrimitive(PrimitiveType::Sphere, c.detail).indices.size() / 3;
+    EXPECT_EQ(renderer().lastFrame().triangles, static_cast<std::int64_t>(triangles)) << c.distance;
+    const Vec2 centre = PixelOf(camera, {0, 0, c.distance});
+    EXPECT_GT(Shoot().Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r, 0.3f) << c.distance;
+    world().Destroy(sphere.gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(GlDraw, BlendsTransparentSurfacesBackToFront) {

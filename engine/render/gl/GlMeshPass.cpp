@@ -20,7 +20,17 @@ constexpr GLuint kFrameBinding = 0;
 constexpr int kMainTextureUnit = 0;
 constexpr int kShadowUnit = 1;
 
+// Below this radius on screen the coarse twins' facets (half the segments) stray less than half
+// a pixel from the round outline: r * (1 - cos(pi / 12)) < 0.5.
+constexpr float kCoarseBelowPixels = 14;
+
 Vec4 ToVec4(const platform::Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// Screen pixels per world unit at unit distance (perspective) or anywhere (orthographic).
+float PixelsPerUnit(const platform::Camera& camera) {
+  if (camera.orthographic) return camera.pixelHeight() / (2 * camera.orthographicSize);
+  return camera.pixelHeight() / (2 * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+}
 
 MeshInstance InstanceOf(const platform::Material& material, const Mat4& model) {
   MeshInstance instance;
@@ -41,12 +51,14 @@ GlMeshPass::GlMeshPass(GlTextureCache& textures, MeshLibrary* library)
       instanceBuffer_(GlBuffer::Make()),
       meshes_(instanceBuffer_.get()),
       program_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kMeshFragment}),
-      shadowProgram_({shaders::kPrelude, shaders::kShadowVertex}, {shaders::kPrelude, shaders::kShadowFragment}),
+      shadowProgram_({shaders::kPrelude, shaders::kShadowVertex}, {shaders::kPrelude, shaders::kDepthOnlyFragment}),
+      depthProgram_({shaders::kPrelude, shaders::kMeshVertex}, {shaders::kPrelude, shaders::kDepthOnlyFragment}),
       litLocation_(program_.Uniform("uLit")),
       lightViewProjectionLocation_(shadowProgram_.Uniform("uLightViewProjection")),
       defaultMaterial_("Default") {
   program_.BindBlock("Frame", kFrameBinding);
   shadowProgram_.BindBlock("Frame", kFrameBinding);
+  depthProgram_.BindBlock("Frame", kFrameBinding);
   program_.Use();
   program_.SetSampler("uMainTex", kMainTextureUnit);
   program_.SetSampler("uShadowMap", kShadowUnit);
@@ -56,12 +68,24 @@ GlMeshPass::GlMeshPass(GlTextureCache& textures, MeshLibrary* library)
   upload_.reserve(1024);
 }
 
-void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const Mat4& model, float depth) {
+const std::shared_ptr<const platform::Mesh>& GlMeshPass::DetailFor(const platform::MeshRenderer& renderer,
+                                                                   const Bounds& bounds, const platform::Camera& camera,
+                                                                   float pixelsPerUnit) const {
+  if (!library_) return renderer.mesh();
+  const float radius = glm::length(bounds.extents);
+  const float distance = glm::distance(camera.transform().position(), bounds.center) - radius;
+  if (distance <= 0) return renderer.mesh();
+  const float onScreen = radius * pixelsPerUnit / (camera.orthographic ? 1 : distance);
+  return onScreen < kCoarseBelowPixels ? library_->ShadowCaster(renderer.mesh()) : renderer.mesh();
+}
+
+void GlMeshPass::AddSlots(const platform::MeshRenderer& renderer, const std::shared_ptr<const platform::Mesh>& mesh,
+                          const Mat4& model, float depth) {
   const auto& slots = renderer.sharedMaterials();
   const std::size_t count = std::max<std::size_t>(1, slots.size());
   for (std::size_t i = 0; i < count; ++i) {
     const platform::Material& material = i < slots.size() && slots[i] ? *slots[i] : defaultMaterial_;
-    Draw draw{&renderer.mesh(), material.mainTexture(), InstanceOf(material, model), depth,
+    Draw draw{&mesh, material.mainTexture(), InstanceOf(material, model), depth,
               material.shading() == platform::MaterialShading::Lit};
     (material.isTransparent() ? transparent_ : opaque_).push_back(std::move(draw));
   }
@@ -91,6 +115,7 @@ void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& re
   candidates_.clear();
   const Frustum view = Frustum::OfCamera(camera, camera.nearClipPlane, camera.farClipPlane);
   const Vec3 eye = camera.transform().position();
+  const float pixelsPerUnit = PixelsPerUnit(camera);
   for (const platform::MeshRenderer* renderer : registry.meshes.members()) {
     const auto& mesh = renderer->mesh();
     if (!mesh || mesh->indices.empty()) continue;
@@ -98,7 +123,8 @@ void GlMeshPass::Gather(const platform::Camera& camera, const RenderRegistry& re
     const Bounds bounds = Bounds::Of(*mesh, model);
     const bool visible = camera.DrawsLayer(renderer->gameObject().layer()) && view.Touches(bounds);
     if (visible) {
-      AddSlots(*renderer, model, glm::distance2(eye, bounds.center));
+      AddSlots(*renderer, DetailFor(*renderer, bounds, camera, pixelsPerUnit), model,
+               glm::distance2(eye, bounds.center));
       if (shadows && ReceivesShadows(*renderer)) shadows->AddReceiver(bounds);
     }
     if (shadows && CastsShadows(*renderer)) {
@@ -219,10 +245,26 @@ void GlMeshPass::DrawBatches(const std::vector<Batch>& batches, GLuint shadowTex
   glBindVertexArray(0);
 }
 
+void GlMeshPass::DrawDepth(const std::vector<Batch>& batches, GlFrameStats& stats) {
+  depthProgram_.Use();
+  for (const Batch& batch : batches) {
+    meshes_.BindInstances(*batch.mesh, batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
 void GlMeshPass::DrawOpaque(GLuint shadowTexture, GlFrameStats& stats) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawDepth(opaqueBatches_, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // The shaded pass meets the depths it laid down: only the nearest surface passes.
+  glDepthMask(GL_FALSE);
   DrawBatches(opaqueBatches_, shadowTexture, stats);
+  glDepthMask(GL_TRUE);
 }
 
 void GlMeshPass::DrawTransparent(GLuint shadowTexture, GlFrameStats& stats) {

@@ -23,7 +23,8 @@ class GlShadowMap;
 
 class GlMeshPass {
  public:
-  // Shadows of the library's shapes are drawn with its coarse twins (none without a library).
+  // Shadows of the library's shapes are drawn with its coarse twins (none without a library), and
+  // so are the shapes themselves where they cover few pixels.
   GlMeshPass(GlTextureCache& textures, MeshLibrary* library);
 
   // Gathers the draws the camera sees, adding the shadow receivers among them to `shadows` (if
@@ -33,6 +34,8 @@ class GlMeshPass {
   // and uploads their instances.
   void Prepare(const ShadowFit* shadows);
   void DrawCasters(const GlShadowMap& shadows, GlFrameStats& stats);
+  // Lays down the opaque meshes' depth first, then shades each covered pixel once: a software
+  // rasteriser pays for every shaded fragment, and opaque shapes overlap several deep.
   void DrawOpaque(GLuint shadowTexture, GlFrameStats& stats);
   void DrawTransparent(GLuint shadowTexture, GlFrameStats& stats);
 
@@ -58,12 +61,18 @@ class GlMeshPass {
     float nearest;  // the depth of its first instance
   };
 
-  void AddSlots(const platform::MeshRenderer& renderer, const platform::Mat4& model, float depth);
+  void AddSlots(const platform::MeshRenderer& renderer, const std::shared_ptr<const platform::Mesh>& mesh,
+                const platform::Mat4& model, float depth);
+  // The library's coarse twin for a shape that covers few pixels, where its facets stay under
+  // half a pixel from the full shape's outline; else the renderer's own mesh.
+  const std::shared_ptr<const platform::Mesh>& DetailFor(const platform::MeshRenderer& renderer, const Bounds& bounds,
+                                                         const platform::Camera& camera, float pixelsPerUnit) const;
   bool ReceivesShadows(const platform::MeshRenderer& renderer) const;
   bool CastsShadows(const platform::MeshRenderer& renderer) const;
   // Appends `draws` in `order` to the instance upload, merging neighbours that share a key.
   void BuildBatches(const std::vector<Draw>& draws, const std::vector<std::uint32_t>& order, std::vector<Batch>& out);
   void DrawBatches(const std::vector<Batch>& batches, GLuint shadowTexture, GlFrameStats& stats);
+  void DrawDepth(const std::vector<Batch>& batches, GlFrameStats& stats);
   static void SortOpaque(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order);
   static void SortBatchesFrontToBack(std::vector<Batch>& batches);
   static void SortBackToFront(const std::vector<Draw>& draws, std::vector<std::uint32_t>& order);
@@ -74,6 +83,7 @@ class GlMeshPass {
   GlMeshCache meshes_;
   GlProgram program_;
   GlProgram shadowProgram_;
+  GlProgram depthProgram_;  // the mesh program's vertex stage, writing depth only
   GLint litLocation_;
   GLint lightViewProjectionLocation_;
   platform::Material defaultMaterial_;

@@ -104,10 +104,7 @@ void GlRenderer::UploadUniforms(const FrameUniforms& uniforms) const {
 void GlRenderer::ClearView(const platform::Camera& camera) {
   glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
-    case platform::CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      sky_.Draw(stats_);
-      break;
+    case platform::CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky follows the opaque meshes
     case platform::CameraClearFlags::SolidColor: {
       const platform::Color c = camera.backgroundColor;
       glClearColor(c.r, c.g, c.b, 1);
@@ -151,6 +148,7 @@ void GlRenderer::RenderCamera(const platform::Camera& camera, const platform::Li
   // Mesh triangles run clockwise seen from the front and the view mirrors Z (Mesh.h).
   glFrontFace(GL_CW);
   meshes_.DrawOpaque(shadowMap_.texture(), stats_);
+  if (camera.clearFlags == platform::CameraClearFlags::Skybox) sky_.Draw(stats_);
   meshes_.DrawTransparent(shadowMap_.texture(), stats_);
   ribbons_.Draw(camera, registry_, stats_);
   particles_.Draw(camera, registry_, stats_);

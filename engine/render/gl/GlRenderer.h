@@ -1,7 +1,7 @@
 // The OpenGL renderer: each frame it draws every enabled camera in depth order into its
-// viewport rectangle (sky or clear colour first, then the directional light's shadow map when
-// the light casts shadows, opaque meshes, transparent meshes back to front, line and trail
-// ribbons, particles), then every canvas over the whole screen. Lighting is one directional
+// viewport rectangle (the directional light's shadow map when the light casts shadows, the clear,
+// opaque meshes, the sky into what they left empty, transparent meshes back to front, line and
+// trail ribbons, particles), then every canvas over the whole screen. Lighting is one directional
 // light (the first enabled) plus the ambient colour and fog of RenderSettings.
 //
 // It draws into the current framebuffer and leaves showing it to the host (GlContext::

@@ -66,6 +66,8 @@ out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+// The depth pass and the shaded pass run this same shader and must land on the same depths.
+invariant gl_Position;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   // For a translate-rotate-scale matrix the inverse transpose is the matrix with each axis
@@ -90,6 +92,15 @@ uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 out vec4 fragColor;
+
+// x^40 by squaring: the same highlight as pow() without its exp2 and log2.
+float Pow40(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  float x8 = x4 * x4;
+  float x16 = x8 * x8;
+  return x16 * x16 * x8;
+}
 
 // 1 in full light, 1 - strength in full shadow, faded out towards the edge of the shadowed
 // distance. Two bilinear comparisons a texel either side of the point, along a direction that
@@ -116,9 +127,10 @@ void main() {
     float ndl = dot(n, l);
     // A wrapped Lambert term softens the terminator; the ambient leans towards the sky above.
     float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0) * uLightDirection.w;
-    float shadow = Shadow(n);
+    // A face turned from the light takes neither its diffuse light nor its highlight: no shadow look-ups.
+    float shadow = diffuse > 0.0 ? Shadow(n) : 1.0;
     vec3 h = normalize(l + v);
-    float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.22 * smoothstep(0.0, 0.2, ndl) * uLightDirection.w;
+    float specular = Pow40(max(dot(n, h), 0.0)) * 0.22 * smoothstep(0.0, 0.2, ndl) * uLightDirection.w;
     vec3 ambient = uAmbient.rgb * mix(0.6, 1.0, n.y * 0.5 + 0.5);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.18;
     color = base.rgb * (ambient + uLightColor.rgb * diffuse * shadow) + uLightColor.rgb * specular * shadow +
@@ -136,18 +148,21 @@ uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
-const std::string_view kShadowFragment = R"(
+const std::string_view kDepthOnlyFragment = R"(
 void main() {}
 )";
 
-// One triangle that covers the viewport; the fragment finds its view direction through the
-// inverse view-projection.
+// One triangle that covers the viewport, wound clockwise like the meshes so that back-face culling
+// keeps it; the fragment finds its view direction through the inverse view-projection.
 const std::string_view kSkyVertex = R"(
+const float kSkyDepth = 0.999999;
 out vec2 vNdc;
 void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vec2 corner = vec2(float(gl_VertexID & 2), float((gl_VertexID << 1) & 2));
   vNdc = corner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  // Just inside the far plane, so that it passes the cleared depth however that rounds: drawn
+  // after the opaque meshes, it shades only the pixels they left empty.
+  gl_Position = vec4(vNdc, kSkyDepth, 1.0);
 }
 )";
 

@@ -12,7 +12,7 @@ extern const std::string_view kPrelude;
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;
 extern const std::string_view kShadowVertex;
-extern const std::string_view kShadowFragment;
+extern const std::string_view kDepthOnlyFragment;  // the shadow casters and the opaque depth pass
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 extern const std::string_view kRibbonVertex;

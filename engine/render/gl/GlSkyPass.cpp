@@ -11,7 +11,9 @@ GlSkyPass::GlSkyPass()
 }
 
 void GlSkyPass::Draw(GlFrameStats& stats) const {
-  glDisable(GL_DEPTH_TEST);
+  // The far plane passes only where the depth is still cleared.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   program_.Use();
@@ -20,7 +22,6 @@ void GlSkyPass::Draw(GlFrameStats& stats) const {
   ++stats.drawCalls;
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The sky gradient behind everything a camera that clears to the sky draws: one full-viewport
-// triangle whose colour follows RenderSettings::SkyColor along each pixel's view direction.
+// triangle on the far plane whose colour follows RenderSettings::SkyColor along each pixel's view
+// direction. Drawn after the opaque meshes into the cleared depth, it colours only the pixels
+// they left empty.
 #pragma once
 
 #include "engine/render/gl/GlFrameStats.h"
