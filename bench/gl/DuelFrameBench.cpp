@@ -18,13 +18,13 @@
 #include "clash/archer/BaseArcher.h"
 #include "clash/player/ArcheryPlayer.h"
 #include "content/GameData.h"
-#include "content/clash/MatchEntry.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ServicesObject.h"
 #include "content/sounds/GameSounds.h"
 #include "core/GameplayManager.h"
 #include "core/LevelManager.h"
 #include "core/SceneNames.h"
+#include "core/StringsScript.h"
 #include "core/VibrationManager.h"
 #include "engine/audio/InstallAudio.h"
 #include "engine/haptics/InstallHaptics.h"
@@ -74,7 +74,11 @@ class Duel {
     run.AddComponent<VibrationManager>();
     content::BuildServicesObject(world);
     host_.RunFrames(1);
-    content::StartClashMatch(world, arena);
+    // What matchmaking leaves behind: the arena active, an opponent drawn, the arena loading.
+    StringsScript::activeEnvironment() = arena;
+    StringsScript::selectedProfileData() = data.shuffleDataScriptable.GetOpponent(world.random());
+    data.playerDataScriptable.SetEnemyName(StringsScript::selectedProfileData().playerName);
+    world.LoadScene(static_cast<int>(arena));
     reachedTurn_ = host_.RunUntil(
         [&] {
           const auto* player = world.FindObjectOfType<ArcheryPlayer>();
