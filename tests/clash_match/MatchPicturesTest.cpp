@@ -37,7 +37,7 @@ class PictureTest : public ::testing::Test {
   }
 
   engine::Screenshot Picture(MatchWorld& match, const std::string& arena, const std::string& moment) {
-    match.Frame();
+    match.DrawnFrame();
     engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
     testsupport::SavePicture(shot, "clash_" + arena + "_" + moment + ".png");
     return shot;
@@ -68,9 +68,8 @@ TEST_P(MatchPictures, OpeningAndFirstTurnShowTheHud) {
   EXPECT_GT(ShareOf(match, turn, "OpponentHealthFill", content::palette::fight::kBarOpponent), 0.6f);
 }
 
-// The desert's duel, cut short: drawing every frame of a whole duel in software takes minutes,
-// so the opponent is left one hit from the end, and the player's first shot, aimed at the head,
-// is a head shot that runs slow motion and ends the duel.
+// The desert's duel, cut short: the opponent is left one hit from the end, and the player's first shot, aimed at the
+// head, is a head shot that runs slow motion and ends the duel.
 TEST_F(DuelPictures, ADuelAsThePlayerSeesIt) {
   MatchWorld match({.storedInts = {{"ClashTutorialComplete", 1}}, .shippedArena = true}, context_.get());
   app::ClashBot bot(match.launch.input());

@@ -33,6 +33,7 @@
 #include "core/SceneNames.h"
 #include "core/StringsScript.h"
 #include "core/VibrationManager.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/ads/AdMobStandIn.h"
 #include "engine/sdk/ads/MaxStandIn.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -74,6 +75,9 @@ class MatchWorld {
 
   explicit MatchWorld(const MatchSetup& setup = {}, engine::GlContext* drawWith = nullptr)
       : launch({.frameTime = kFrame, .storedInts = setup.storedInts, .drawWith = drawWith}), arena(setup.arena) {
+    // Drawing every frame of a run-up on the software renderer would be most of a picture test's
+    // time: a match with a renderer draws only the frames it pictures (DrawnFrame).
+    if (drawWith) world.Get<engine::GlRenderer>().drawing = false;
     content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch.saveDir(),
                                  .forcedReachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork});
@@ -109,6 +113,13 @@ class MatchWorld {
   }
 
   void Frame() { launch.host().RunFrames(1); }
+  // One frame, drawn by the match's renderer.
+  void DrawnFrame() {
+    auto& renderer = world.Get<engine::GlRenderer>();
+    renderer.drawing = true;
+    Frame();
+    renderer.drawing = false;
+  }
   // Until no full-screen ad covers the game (an interstitial closes on its own).
   void UntilNoAdShows() {
     ASSERT_TRUE(RunUntil([] { return !KestrowMediation::AdsManager::IsAdShowing(); }, 15)) << "an ad never closed";

@@ -21,6 +21,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "core/SceneNames.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
@@ -50,6 +51,9 @@ class GameLaunch {
         bot_(launch_.input()),
         useBot_(options.bot) {
     if (options.autoplay) autoplay_.emplace(launch_.input());
+    // Drawing every frame of a run-up on the software renderer would be most of a picture test's
+    // time: the pictures are drawn when taken (testsupport::Redraw).
+    if (context_) world.Get<engine::GlRenderer>().drawing = false;
     content::GameSounds().AddAllTo(world.Get<platform::AudioClipLibrary>());
     app::InstallServices(world, {.saveDir = launch_.saveDir(),
                                  .answerConsentByItself = true,
@@ -86,7 +90,7 @@ class GameLaunch {
       return false;
     }
     const std::string path = testsupport::PicturePath(name);
-    if (engine::Screenshot::Capture(kWidth, kHeight).WritePng(path)) return true;
+    if (testsupport::Redraw(world).WritePng(path)) return true;
     error = "cannot write " + path;
     return false;
   }

@@ -104,7 +104,11 @@ engine::Screenshot Redraw(platform::World& world, platform::GameObject* hidden) 
       switchedOff.push_back(renderer);
     }
   }
-  world.Get<engine::GlRenderer>().OnRender();
+  auto& gl = world.Get<engine::GlRenderer>();
+  const bool drawing = gl.drawing;
+  gl.drawing = true;  // also for a world that draws only the frames it pictures
+  gl.OnRender();
+  gl.drawing = drawing;
   const auto& screen = world.Get<platform::Screen>();
   engine::Screenshot shot = engine::Screenshot::Capture(screen.width(), screen.height());
   for (platform::Renderer* renderer : switchedOff) renderer->SetEnabled(true);
