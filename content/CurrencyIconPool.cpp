@@ -22,6 +22,9 @@ CurrencyIconBurstHandler& BuildCurrencyIconPool(platform::World& world, const st
     icon.IconHideSound = AddCueSource(rect.gameObject(), look.tick, look.tickVolume);
     return icon;
   };
+  // Built with the screen rather than on its first start, so the icons are a scene-load cost
+  // and not allocations in the middle of play.
+  pool.MakePool();
   return pool;
 }
 

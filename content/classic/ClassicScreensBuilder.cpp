@@ -585,6 +585,9 @@ void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& help
   effect.IconCountToShow_OnAdd = kClassicCoinIconsPerBurst;
   effect.CoinIconToUse = ui::IconSprite(icons::kCoin);
   helper.currAnimManager = effect;
+  // Built with the level rather than on the win panel's first start, so the icons are a
+  // scene-load cost and not allocations in the middle of play.
+  handler.MakePool();
 }
 
 RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {

@@ -10,6 +10,9 @@
 #include "MatchWorld.h"
 #include "clash/results/BattleModeWinHandler.h"
 #include "content/clash/results/ResultScreen.h"
+#include "core/ui/CurrencyAnimationManager.h"
+#include "core/ui/CurrencyIconBurst.h"
+#include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/render/Camera.h"
 
 namespace clash_match {
@@ -135,6 +138,17 @@ TEST_P(ResultBooking, TheSurvivorTurnsToTheCamera) {
   const float degrees =
       glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toCamera), glm::normalize(facing)), -1.0f, 1.0f)));
   EXPECT_LT(degrees, 10.0f);
+}
+
+// The fly-in's icons come with the arena, so showing the screen builds none of them.
+TEST_P(ResultBooking, FlyInIconsExistBeforeTheScreenFirstShows) {
+  MatchWorld match({.storedInts = {{kCoinsKey, kCoins}}});
+  const CurrencyIconBurstHandler& pool = *Results(match).currencyAnimManager->currencyIconBurstHandler;
+  ASSERT_FALSE(match.Shown(names::kScreen));
+  ASSERT_EQ(static_cast<int>(pool.CurrencyIconBursts.size()), pool.MaxIconToLoadUp);
+  const std::vector<platform::Ref<CurrencyIconBurst>> built = pool.CurrencyIconBursts;
+  FinishAndShow(match, GetParam().winner);
+  EXPECT_EQ(pool.CurrencyIconBursts, built);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ResultBooking, testing::ValuesIn(kSides), SideName);

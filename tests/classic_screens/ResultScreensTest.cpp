@@ -132,6 +132,19 @@ TEST(ClassicResultScreens, WinScreenShowsItsResultsFromItsFirstFrame) {
   EXPECT_GT(framesOnView, 0);
 }
 
+TEST(ClassicResultScreens, WinScreenCoinIconsExistBeforeTheWinPanelFirstShows) {
+  ScreensWorld s;
+  ASSERT_FALSE(Active(s.ui->winPanel));
+  const CurrencyIconBurstHandler& handler = *Helper(s).currAnimManager->currencyIconBurstHandler;
+  ASSERT_EQ(static_cast<int>(handler.CurrencyIconBursts.size()), handler.MaxIconToLoadUp);
+  for (const auto& icon : handler.CurrencyIconBursts) {
+    EXPECT_FALSE(icon->IsInUse);
+    EXPECT_FALSE(icon->IconImage->enabled());
+  }
+  ScoreEightyAndWin(s);
+  EXPECT_EQ(static_cast<int>(handler.CurrencyIconBursts.size()), handler.MaxIconToLoadUp);
+}
+
 // The shipped star rewards, as the screens' builder hands them over.
 TEST(ClassicResultScreens, StarRewardsFollowTheLevelIndex) {
   ScreensWorld s;
