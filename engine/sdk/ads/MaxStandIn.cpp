@@ -1,6 +1,7 @@
 #include "engine/sdk/ads/MaxStandIn.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace engine {
 
@@ -107,13 +108,14 @@ platform::MaxAdInfo MaxStandIn::InfoOf(platform::AdKitFormat format, const std::
 
 void MaxStandIn::LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId) {
   const LoadOutcome outcome = RequestLoad(format, adUnitId);
-  const platform::MaxAdInfo info = InfoOf(format, adUnitId, 0);
-  Raise(behaviour().latencySeconds, [this, format, adUnitId, outcome, info] {
-    fullScreenUnits_[adUnitId].ready = outcome.filled;
+  const SharedInfo info = std::make_shared<const platform::MaxAdInfo>(InfoOf(format, adUnitId, 0));
+  Raise(behaviour().latencySeconds, [this, format, outcome, info] {
+    const std::string& unitId = info->adUnitIdentifier;
+    fullScreenUnits_[unitId].ready = outcome.filled;
     const platform::MaxFullScreenEvents& events =
         format == platform::AdKitFormat::Rewarded ? rewardedEvents_ : interstitialEvents_;
-    if (outcome.filled && events.OnAdLoadedEvent) events.OnAdLoadedEvent(adUnitId, info);
-    if (!outcome.filled && events.OnAdLoadFailedEvent) events.OnAdLoadFailedEvent(adUnitId, ErrorOf(outcome.errorCode));
+    if (outcome.filled && events.OnAdLoadedEvent) events.OnAdLoadedEvent(unitId, *info);
+    if (!outcome.filled && events.OnAdLoadFailedEvent) events.OnAdLoadFailedEvent(unitId, ErrorOf(outcome.errorCode));
   });
 }
 
@@ -128,7 +130,9 @@ void MaxStandIn::ShowFullScreen(platform::AdKitFormat format, const std::string&
   const auto events = [this, rewarded]() -> const platform::MaxFullScreenEvents& {
     return rewarded ? rewardedEvents_ : interstitialEvents_;
   };
-  const platform::MaxAdInfo info = InfoOf(format, adUnitId, static_cast<double>(RevenueMicros(format)) / 1e6);
+  // One impression shared by every event it raises, rather than a copy of its strings in each.
+  const SharedInfo info = std::make_shared<const platform::MaxAdInfo>(
+      InfoOf(format, adUnitId, static_cast<double>(RevenueMicros(format)) / 1e6));
   const bool ready = IsReady(adUnitId);
   {
     const std::lock_guard lock(mutex_);
@@ -137,30 +141,30 @@ void MaxStandIn::ShowFullScreen(platform::AdKitFormat format, const std::string&
   if (!ready || behaviour().failToShow) {
     const platform::MaxErrorInfo error = ErrorOf(
         static_cast<int>(ready ? platform::MaxErrorCode::Unspecified : platform::MaxErrorCode::FullscreenAdNotReady));
-    Raise(0, [events, adUnitId, error, info] {
-      if (events().OnAdDisplayFailedEvent) events().OnAdDisplayFailedEvent(adUnitId, error, info);
+    Raise(0, [events, error, info] {
+      if (events().OnAdDisplayFailedEvent) events().OnAdDisplayFailedEvent(info->adUnitIdentifier, error, *info);
     });
     return;
   }
-  Raise(0, [events, adUnitId, info] {
-    if (events().OnAdDisplayedEvent) events().OnAdDisplayedEvent(adUnitId, info);
-    if (events().OnAdRevenuePaidEvent) events().OnAdRevenuePaidEvent(adUnitId, info);
+  Raise(0, [events, info] {
+    if (events().OnAdDisplayedEvent) events().OnAdDisplayedEvent(info->adUnitIdentifier, *info);
+    if (events().OnAdRevenuePaidEvent) events().OnAdRevenuePaidEvent(info->adUnitIdentifier, *info);
   });
   const int reports = behaviour().rewardReportedTwice ? 2 : 1;
   OpenScreen(format, {.onRewardEarned =
-                          [this, events, adUnitId, info, reports] {
+                          [this, events, info, reports] {
                             for (int i = 0; i < reports; ++i) {
-                              Raise(0, [events, adUnitId, info] {
+                              Raise(0, [events, info] {
                                 if (events().OnAdReceivedRewardEvent) {
-                                  events().OnAdReceivedRewardEvent(adUnitId, {1, "Reward"}, info);
+                                  events().OnAdReceivedRewardEvent(info->adUnitIdentifier, {1, "Reward"}, *info);
                                 }
                               });
                             }
                           },
                       .onClosed =
-                          [this, events, adUnitId, info] {
-                            Raise(0, [events, adUnitId, info] {
-                              if (events().OnAdHiddenEvent) events().OnAdHiddenEvent(adUnitId, info);
+                          [this, events, info] {
+                            Raise(0, [events, info] {
+                              if (events().OnAdHiddenEvent) events().OnAdHiddenEvent(info->adUnitIdentifier, *info);
                             });
                           }});
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -71,6 +72,9 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
     bool filled = false;
     bool paid = false;
   };
+
+  // What an event tells of its ad, made once per load or show and shared by the events it raises.
+  using SharedInfo = std::shared_ptr<const platform::MaxAdInfo>;
 
   void LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId);
   bool IsReady(const std::string& adUnitId) const;
