@@ -10,13 +10,13 @@
 #include "classic/ScorePopUps.h"
 #include "classic/Toast.h"
 #include "content/CueSource.h"
+#include "content/CurrencyIconPool.h"
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/UiKit.h"
 #include "content/icons/IconNames.h"
 #include "content/sounds/SoundNames.h"
 #include "core/ui/CurrencyAnimationManager.h"
-#include "core/ui/CurrencyIconBurst.h"
 #include "core/ui/CurrencyIconBurstHandler.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -564,30 +564,17 @@ RectTransform& ResultBody(World& world, RectTransform& card, WinLoosePanelRefere
 
 void BuildCoinFlyIn(World& world, RectTransform& root, ClassicModeUiHelper& helper, RectTransform& start,
                     RectTransform& purse) {
-  RectTransform& layer = ui::Fill(world, "CurrencyFlyIn", root);
-  CurrencyIconBurstHandler& handler = layer.gameObject().AddComponent<CurrencyIconBurstHandler>();
-  handler.IconParentBase = layer;
-  const platform::AudioClipPtr burst = Clip(world, Sound::kCoinBurst);
-  const platform::AudioClipPtr tick = Clip(world, Sound::kCoinTick);
-  handler.iconTemplate = [burst, tick](World& w, RectTransform& parent) -> CurrencyIconBurst& {
-    RectTransform& rect = Node(w, "CoinIcon", parent, {0, 0}, {win::kIconSize, win::kIconSize});
-    CurrencyIconBurst& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
-    // One disc and nothing below it: an idle icon hides by disabling its image alone.
-    icon.IconImage = Paint(rect, Color::White(), 0);  // the burst gives it the coin
-    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, win::kBurstVolume);
-    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, win::kTickVolume);
-    return icon;
-  };
-  CurrencyAnimationManager& effect = layer.gameObject().AddComponent<CurrencyAnimationManager>();
+  CurrencyIconBurstHandler& handler =
+      BuildCurrencyIconPool(world, "CurrencyFlyIn", root,
+                            {win::kIconSize, Clip(world, Sound::kCoinBurst), win::kBurstVolume,
+                             Clip(world, Sound::kCoinTick), win::kTickVolume});
+  CurrencyAnimationManager& effect = handler.gameObject().AddComponent<CurrencyAnimationManager>();
   effect.currencyIconBurstHandler = handler;
   effect.StartPos = start;
   effect.EndPosCoin = purse;
   effect.IconCountToShow_OnAdd = kClassicCoinIconsPerBurst;
   effect.CoinIconToUse = ui::IconSprite(icons::kCoin);
   helper.currAnimManager = effect;
-  // Built with the level rather than on the win panel's first start, so the icons are a
-  // scene-load cost and not allocations in the middle of play.
-  handler.MakePool();
 }
 
 RectTransform& BuildWin(World& world, RectTransform& root, GamePlayUI& ui, ClassicModeUiHelper& helper) {

@@ -4,11 +4,10 @@
 // start at the cards' coin slots and land in the pot.
 #include <utility>
 
-#include "content/CueSource.h"
+#include "content/CurrencyIconPool.h"
 #include "content/UiKit.h"
 #include "content/icons/IconNames.h"
 #include "content/menu/MenuSceneParts.h"
-#include "core/ui/CurrencyIconBurst.h"
 #include "core/ui/CurrencyIconBurstHandler.h"
 
 namespace content::menuscene {
@@ -37,20 +36,10 @@ CurrencyAnimationManager& Facade(MenuScene& scene, platform::RectTransform& laye
 
 void BuildCurrencyFlyIn(MenuScene& scene) {
   platform::World& world = scene.world;
-  platform::RectTransform& layer = ui::Fill(world, "CurrencyFlyIn", scene.safeArea);
-  auto& pool = layer.gameObject().AddComponent<CurrencyIconBurstHandler>();
-  pool.IconParentBase = layer;
-  const platform::AudioClipPtr burst = scene.sounds.bought;
-  const platform::AudioClipPtr tick = scene.sounds.coinTick;
-  pool.iconTemplate = [burst, tick](platform::World& w, platform::RectTransform& parent) -> CurrencyIconBurst& {
-    platform::RectTransform& rect = ui::At(w, "Icon", parent, ui::kCentre, {0, 0}, {kIconSize, kIconSize});
-    auto& icon = rect.gameObject().AddComponent<CurrencyIconBurst>();
-    icon.IconImage = ui::Panel(rect, platform::Color::White());  // the burst gives it its coin or gem
-    icon.IconImage->SetRaycastTarget(false);
-    icon.IconBurstedSound = AddCueSource(rect.gameObject(), burst, kBurstVolume);
-    icon.IconHideSound = AddCueSource(rect.gameObject(), tick, kTickVolume);
-    return icon;
-  };
+  CurrencyIconBurstHandler& pool =
+      BuildCurrencyIconPool(world, "CurrencyFlyIn", scene.safeArea,
+                            {kIconSize, scene.sounds.bought, kBurstVolume, scene.sounds.coinTick, kTickVolume});
+  platform::RectTransform& layer = *pool.IconParentBase;
   auto startOf = [](MMSideButtonsManager* offers) -> platform::RectTransform& {
     return *offers->freeCoinsButton->GetComponent<platform::RectTransform>();
   };
