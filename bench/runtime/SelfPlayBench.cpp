@@ -22,6 +22,7 @@
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationSites.h"
 
 namespace {
 
@@ -82,15 +83,18 @@ class SelfPlay {
 // Ten minutes of self-play, one iteration a frame; the allocations are split between frames
 // that load a scene and the others. The frame after a load, where the new scene's components
 // first start (and build their pools), is also reported on its own, and the play frames
-// without it.
+// without it; ARCHERY_BENCH_ALLOCATION_SITES=N lists where the play frames' allocations come from.
 void BM_SelfPlay(benchmark::State& state) {
   SelfPlay play;
   std::uint64_t steadyAllocations = 0, loadAllocations = 0, worstLoad = 0, firstStartAllocations = 0;
   int loads = 0, firstStartFrames = 0, allocatingFrames = 0, allocatingPlayFrames = 0;
   bool afterLoad = false;
+  bench::AllocationSites playFrameSites;
   for (auto _ : state) {
     const bench::AllocationScope allocations;
+    playFrameSites.BeginFrame();
     const bool loaded = play.Frame();
+    playFrameSites.EndFrame(!loaded && !afterLoad);
     const std::uint64_t count = allocations.Count();
     if (loaded) {
       ++loads;

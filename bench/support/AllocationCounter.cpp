@@ -1,6 +1,8 @@
 // Replaces the global allocation functions of the benchmark binary with counting ones.
 #include "support/AllocationCounter.h"
 
+#include "support/AllocationSites.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +12,7 @@ std::atomic<std::uint64_t> allocations{0};
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bench::RecordAllocationSite();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
