@@ -158,6 +158,9 @@ int Run(const Options& options) {
   device.systemClock = !headless;
   engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
   frontend->Install(world);
+  // Headless, each frame starts on the services' answers due so far: a run is then a function of
+  // its seed, not of how quickly the stand-ins' threads happened to run.
+  bool awaitServices = false;
   if (options.demo) {
     InstallDemo(world, sounds);
   } else if (options.duelDemo) {
@@ -167,6 +170,8 @@ int Run(const Options& options) {
   } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
+  } else {
+    awaitServices = headless;
   }
   world.FlushSceneLoads();
 
@@ -195,6 +200,7 @@ int Run(const Options& options) {
 
   while (!world.quitRequested() && engine::StopSignalReceived() == 0) {
     if (endsAfter(frames, elapsed)) break;
+    if (awaitServices) WaitForServiceStandIns(world);
     const float seconds = frontend->BeginFrame(world);
     if (autoplay) autoplay->BeforeFrame(world);
     const bool lastFrame = endsAfter(frames + 1, elapsed + seconds);
@@ -210,6 +216,7 @@ int Run(const Options& options) {
   }
   if (shots.owesFinalPicture()) {
     frontend->SetDrawing(true);
+    if (awaitServices) WaitForServiceStandIns(world);
     world.RunFrame(frontend->BeginFrame(world));
     takeScreenshot(shots.TakeFinalPicture());
   }
