@@ -51,8 +51,7 @@ std::string DuelLine(int won, int lost, int rematches, int doubled) {
 }  // namespace
 
 bool Autoplay::ResultScreenShown(platform::World& world) {
-  resultScreenObject_.Refresh(world);
-  return resultScreenObject_.Find(kResultScreen) != nullptr;
+  return resultScreenObject_.Find(world, kResultScreen) != nullptr;
 }
 
 // Winning moves on, a revive is taken (it plays a rewarded ad), a loss is retried, and the

@@ -50,4 +50,9 @@ platform::GameObject* NamedObjects::Find(std::string_view name) const {
   return nullptr;
 }
 
+platform::GameObject* NamedObjects::Find(const platform::World& world, std::string_view name) {
+  Refresh(world);
+  return Find(name);
+}
+
 }  // namespace app

@@ -33,6 +33,8 @@ class NamedObjects {
   bool Refresh(const platform::World& world, bool force = false);
   // The first active object of this name, as World::Find answers it.
   platform::GameObject* Find(std::string_view name) const;
+  // Refresh, then Find: for a caller that keeps nothing else of the scene.
+  platform::GameObject* Find(const platform::World& world, std::string_view name);
   const std::vector<platform::Ref<platform::GameObject>>& objects() const { return objects_; }
 
  private:
