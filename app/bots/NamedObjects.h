@@ -1,7 +1,9 @@
 // The objects of the loaded scenes that carry one of a few names, active or not, in the world's
 // order, kept from one search per scene visit: searching the whole world every frame cost
 // self-play a quarter of its time. The search runs again when the loaded scenes change (a load,
-// an unload, a root object more or less) or a kept object is destroyed.
+// an unload, a root object more or less) or a kept object is destroyed. An object made later
+// inside an existing one is seen at the next search only: the controls the bots look for are
+// built with their scenes and shown or hidden, which Find sees at once.
 #pragma once
 
 #include <algorithm>
