@@ -13,6 +13,7 @@
 #include "app/NamedScenes.h"
 #include "app/RunReport.h"
 #include "app/ScreenshotPlan.h"
+#include "app/ServiceAnswers.h"
 #include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
 #include "app/bots/Autoplay.h"
@@ -158,9 +159,7 @@ int Run(const Options& options) {
   device.systemClock = !headless;
   engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
   frontend->Install(world);
-  // Headless, each frame starts on the services' answers due so far: a run is then a function of
-  // its seed, not of how quickly the stand-ins' threads happened to run.
-  bool awaitServices = false;
+  std::optional<ServiceAnswers> serviceAnswers;  // headless, awaited before each frame
   if (options.demo) {
     InstallDemo(world, sounds);
   } else if (options.duelDemo) {
@@ -170,8 +169,8 @@ int Run(const Options& options) {
   } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
-  } else {
-    awaitServices = headless;
+  } else if (headless) {
+    serviceAnswers.emplace(world);
   }
   world.FlushSceneLoads();
 
@@ -200,7 +199,7 @@ int Run(const Options& options) {
 
   while (!world.quitRequested() && engine::StopSignalReceived() == 0) {
     if (endsAfter(frames, elapsed)) break;
-    if (awaitServices) WaitForServiceStandIns(world);
+    if (serviceAnswers) serviceAnswers->AwaitDue();
     const float seconds = frontend->BeginFrame(world);
     if (autoplay) autoplay->BeforeFrame(world);
     const bool lastFrame = endsAfter(frames + 1, elapsed + seconds);
@@ -216,7 +215,7 @@ int Run(const Options& options) {
   }
   if (shots.owesFinalPicture()) {
     frontend->SetDrawing(true);
-    if (awaitServices) WaitForServiceStandIns(world);
+    if (serviceAnswers) serviceAnswers->AwaitDue();
     world.RunFrame(frontend->BeginFrame(world));
     takeScreenshot(shots.TakeFinalPicture());
   }

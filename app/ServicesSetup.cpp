@@ -1,14 +1,9 @@
 #include "app/ServicesSetup.h"
 
 #include "content/GameData.h"
-#include "engine/sdk/RemoteConfigStandIn.h"
 #include "engine/sdk/ServiceStandIns.h"
-#include "engine/sdk/ads/AdMobStandIn.h"
 #include "engine/sdk/ads/AdStandIns.h"
-#include "engine/sdk/ads/MaxStandIn.h"
-#include "engine/sdk/consent/ConsentStandIn.h"
 #include "engine/sdk/consent/ProvideConsentStandIns.h"
-#include "engine/sdk/consent/TcpPingKit.h"
 #include "engine/sdk/overlay/ProvideOverlays.h"
 #include "services/ServicesContext.h"
 #include "services/ServicesSettings.h"
@@ -32,14 +27,6 @@ void InstallServices(platform::World& world, const ServicesSetup& setup) {
                                     .forcedReachability = setup.forcedReachability};
   engine::ProvideConsentStandIns(world, consentOptions, ping);
   KestrowMediation::ServicesContext::Install(world, std::move(settings));
-}
-
-void WaitForServiceStandIns(platform::World& world) {
-  static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>()).WaitUntilIdle();
-  static_cast<engine::AdMobStandIn&>(world.Get<platform::AdMobKit>()).WaitUntilIdle();
-  static_cast<engine::MaxStandIn&>(world.Get<platform::AdMaxKit>()).WaitUntilIdle();
-  static_cast<engine::ConsentStandIn&>(world.Get<platform::ConsentKit>()).WaitUntilIdle();
-  static_cast<engine::TcpPingKit&>(world.Get<platform::PingKit>()).WaitUntilIdle();
 }
 
 }  // namespace app

@@ -28,10 +28,4 @@ struct ServicesSetup {
 // Throws std::runtime_error naming the file and field when the settings file is malformed.
 void InstallServices(platform::World& world, const ServicesSetup& setup);
 
-// Blocks until every stand-in that InstallServices put into the world has raised the answers due
-// so far. Headless runs wait on it before each frame: the stand-ins answer on their own threads,
-// and a frame that drained whatever happened to be ready would make the game depend on how fast
-// the machine ran those threads.
-void WaitForServiceStandIns(platform::World& world);
-
 }  // namespace app

@@ -4,11 +4,11 @@
 // however busy the machine is, so its ads and pop-ups open when they did on the last run.
 #pragma once
 
-#include "app/ServicesSetup.h"
+#include "app/ServiceAnswers.h"
 #include "platform/runtime/World.h"
 
 namespace testsupport {
 
-inline void WaitForStandIns(platform::World& world) { app::WaitForServiceStandIns(world); }
+inline void WaitForStandIns(platform::World& world) { app::ServiceAnswers(world).AwaitDue(); }
 
 }  // namespace testsupport
