@@ -13,6 +13,7 @@
 #include "app/NamedScenes.h"
 #include "app/RunReport.h"
 #include "app/ScreenshotPlan.h"
+#include "app/ServiceAnswers.h"
 #include "app/ServicesSetup.h"
 #include "app/WindowFrontend.h"
 #include "app/bots/Autoplay.h"
@@ -158,6 +159,7 @@ int Run(const Options& options) {
   device.systemClock = !headless;
   engine::InstallStoreAndDevice(world, {.saveDir = options.saveDir, .device = device});
   frontend->Install(world);
+  std::optional<ServiceAnswers> serviceAnswers;  // headless, awaited before each frame
   if (options.demo) {
     InstallDemo(world, sounds);
   } else if (options.duelDemo) {
@@ -167,6 +169,8 @@ int Run(const Options& options) {
   } else if (!InstallGame(world, options, headless, sounds, error)) {
     std::fprintf(stderr, "archery: %s\n", error.c_str());
     return 1;
+  } else if (headless) {
+    serviceAnswers.emplace(world);
   }
   world.FlushSceneLoads();
 
@@ -195,6 +199,7 @@ int Run(const Options& options) {
 
   while (!world.quitRequested() && engine::StopSignalReceived() == 0) {
     if (endsAfter(frames, elapsed)) break;
+    if (serviceAnswers) serviceAnswers->AwaitDue();
     const float seconds = frontend->BeginFrame(world);
     if (autoplay) autoplay->BeforeFrame(world);
     const bool lastFrame = endsAfter(frames + 1, elapsed + seconds);
@@ -210,6 +215,7 @@ int Run(const Options& options) {
   }
   if (shots.owesFinalPicture()) {
     frontend->SetDrawing(true);
+    if (serviceAnswers) serviceAnswers->AwaitDue();
     world.RunFrame(frontend->BeginFrame(world));
     takeScreenshot(shots.TakeFinalPicture());
   }

@@ -48,9 +48,11 @@ std::string DuelLine(int won, int lost, int rematches, int doubled) {
   return line;
 }
 
-bool ResultScreenShown(const platform::World& world) { return world.Find("VictoryScreen") != nullptr; }
-
 }  // namespace
+
+bool Autoplay::ResultScreenShown(platform::World& world) {
+  return resultScreenObject_.Find(world, kResultScreen) != nullptr;
+}
 
 // Winning moves on, a revive is taken (it plays a rewarded ad), a loss is retried, and the
 // tutorial's dialogues are read and closed.

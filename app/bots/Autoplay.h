@@ -57,6 +57,7 @@ class Autoplay {
   void BookResult(platform::World& world);
   void LeaveResultScreen(platform::World& world);
   void CountResultScreenLeft();
+  bool ResultScreenShown(platform::World& world);
 
   engine::ScriptedInput& input_;
   ClassicBot classic_;
@@ -75,6 +76,8 @@ class Autoplay {
   bool lastDuelWon_ = false;
   bool playingRematch_ = false;
   std::optional<MenuBot> resultScreen_;  // made when the result screen shows
+  static constexpr const char* kResultScreen = "VictoryScreen";
+  NamedObjects resultScreenObject_{{kResultScreen}};  // the duel's, kept as the menu bot keeps its controls
   int duelsWon_ = 0;
   int duelsLost_ = 0;
   int rematches_ = 0;

@@ -49,7 +49,7 @@ void ClassicBot::BeforeFrame(platform::World& world) {
   if (!aim || StringsScript::classicModeState() != ClassicModeState::Play) return;
   switch (phase_) {
     case Phase::Idle:
-      if (!aim->IsBowPulled && !world.Find("ArrowFlightTouchBlocker") && input_.idle()) StartShot(world, *aim);
+      if (!aim->IsBowPulled && !touchBlocker_.Find(world, kTouchBlocker) && input_.idle()) StartShot(world, *aim);
       return;
     case Phase::Drawing:
       if (aim->canShootArrow) phase_ = Phase::Aiming;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/bots/NamedObjects.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
@@ -49,7 +50,9 @@ class ClassicBot {
 
   engine::ScriptedInput& input_;
   platform::Ref<BowArrowControllerHandler> aim_;  // the level's, looked up again once it is gone
-  std::vector<platform::Collider*> colliders_;    // the candidates of a pick, storage kept
+  static constexpr const char* kTouchBlocker = "ArrowFlightTouchBlocker";
+  NamedObjects touchBlocker_{{kTouchBlocker}};  // shown while an arrow flies, kept as the other bots keep theirs
+  std::vector<platform::Collider*> colliders_;  // the candidates of a pick, storage kept
   Phase phase_ = Phase::Idle;
   platform::Ref<platform::Collider> picked_;
   bool pickMoves_ = false;

@@ -36,8 +36,21 @@ std::vector<MenuBot::Step> MenuBot::StepsOf(Errand errand, const std::string& bo
   return {};
 }
 
+// The level map's start button is looked for too: the menu may reopen on it.
+std::vector<std::string> MenuBot::ControlsOf(const std::vector<Step>& steps) {
+  std::vector<std::string> names{"StartButton"};
+  for (const Step& step : steps) names.insert(names.end(), step.controls.begin(), step.controls.end());
+  return names;
+}
+
 MenuBot::MenuBot(engine::ScriptedInput& input, Errand errand, const std::string& bow)
-    : input_(input), errand_(errand), steps_(StepsOf(errand, bow)) {}
+    : input_(input), errand_(errand), steps_(StepsOf(errand, bow)), controls_(ControlsOf(steps_)) {}
+
+void MenuBot::Refresh(platform::World& world) {
+  if (!controls_.Refresh(world, AnyDestroyed(popups_))) return;
+  const std::vector<Popup*> popups = world.FindObjectsOfType<Popup>(true);
+  popups_.assign(popups.begin(), popups.end());
+}
 
 void MenuBot::BeforeFrame(platform::World& world) {
   if (done() || gaveUp_) return;
@@ -45,11 +58,12 @@ void MenuBot::BeforeFrame(platform::World& world) {
     gaveUp_ = true;
     return;
   }
+  Refresh(world);
   const double now = world.time().unscaledTime;
   // An advertisement holds the screen a moment longer than it shows: a tap then does nothing.
   if (!input_.idle() || !quietSince_ || KestrowMediation::AdsManager::IsAdShowing()) quietSince_ = now;
   // Back from a won level the menu reopens on the level map: its start button is already there.
-  if (errand_ == Errand::StartNextLevel && next_ == 0 && world.Find("StartButton")) next_ = steps_.size() - 1;
+  if (errand_ == Errand::StartNextLevel && next_ == 0 && controls_.Find("StartButton")) next_ = steps_.size() - 1;
   const Step& step = steps_[next_];
   // The loading screen lies over a menu that has just opened and is settling: the time counts
   // from when the control came into reach.
@@ -72,7 +86,7 @@ void MenuBot::BeforeFrame(platform::World& world) {
   }
   platform::GameObject* shown = nullptr;
   for (const std::string& name : step.controls) {
-    if ((shown = world.Find(name))) break;
+    if ((shown = controls_.Find(name))) break;
   }
   if (!shown && step.optional) ++next_;
   if (shown && ScrollIntoView(*shown)) quietSince_ = now;
@@ -81,9 +95,9 @@ void MenuBot::BeforeFrame(platform::World& world) {
 // A dialog (settings, profile, "not enough gold" ...) lies over the menu: a player closes it
 // before going on.
 bool MenuBot::CloseDialog(platform::World& world) {
-  world.FindObjectsOfType(popups_);
-  for (Popup* popup : popups_) {
-    platform::Button* close = popup->closeButton.get();
+  for (const platform::Ref<Popup>& kept : popups_) {
+    if (!kept->gameObject().activeInHierarchy()) continue;
+    platform::Button* close = kept->closeButton.get();
     if (close && TryTap(world, close->gameObject())) return true;
   }
   return false;
@@ -120,13 +134,13 @@ bool MenuBot::TryStep(platform::World& world, const Step& step) {
 }
 
 bool MenuBot::TryTap(platform::World& world, const std::string& name) {
-  platform::GameObject* control = world.Find(name);
+  platform::GameObject* control = controls_.Find(name);
   return control && TryTap(world, *control);
 }
 
 bool MenuBot::InReach(platform::World& world, const Step& step) {
   return std::any_of(step.controls.begin(), step.controls.end(), [&](const std::string& name) {
-    const platform::GameObject* control = world.Find(name);
+    const platform::GameObject* control = controls_.Find(name);
     return control && InReach(world, *control);
   });
 }

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bots/NamedObjects.h"
+#include "platform/core/Ref.h"
+
 namespace engine {
 class ScriptedInput;
 }
@@ -58,19 +61,22 @@ class MenuBot {
     bool optional = false;
   };
   static std::vector<Step> StepsOf(Errand errand, const std::string& bow);
+  static std::vector<std::string> ControlsOf(const std::vector<Step>& steps);
 
   bool CloseDialog(platform::World& world);
   bool ScrollIntoView(const platform::GameObject& control);
   bool TryStep(platform::World& world, const Step& step);
+  void Refresh(platform::World& world);
   bool TryTap(platform::World& world, const std::string& name);
   bool TryTap(platform::World& world, platform::GameObject& control);
   bool InReach(platform::World& world, const Step& step);
   static bool InReach(platform::World& world, const platform::GameObject& control);
 
   engine::ScriptedInput& input_;
-  std::vector<Popup*> popups_;  // storage kept from frame to frame
   Errand errand_;
   std::vector<Step> steps_;
+  NamedObjects controls_;                     // every step's, found once per scene visit
+  std::vector<platform::Ref<Popup>> popups_;  // active or not, found with the controls
   std::size_t next_ = 0;
   std::optional<double> quietSince_;  // real time the input last went idle
   std::optional<double> reachSince_;  // real time the step's control came into reach

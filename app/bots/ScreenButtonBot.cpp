@@ -8,14 +8,22 @@
 namespace app {
 
 platform::Button* ScreenButtonBot::Shown(const std::string& name) const {
-  for (platform::Button* button : buttons_) {
+  for (const platform::Ref<platform::Button>& kept : buttons_) {
+    platform::Button* button = kept.get();
     if (button->gameObject().name() == name && button->isActiveAndEnabled() && button->interactable()) return button;
   }
   return nullptr;
 }
 
 bool ScreenButtonBot::BeforeFrame(platform::World& world) {
-  world.FindObjectsOfType(buttons_);
+  if (kept_.Refresh(world, AnyDestroyed(buttons_))) {
+    buttons_.clear();
+    for (const auto& object : kept_.objects()) {
+      for (const auto& component : object->components()) {
+        if (auto* button = component->As<platform::Button>()) buttons_.emplace_back(*button);
+      }
+    }
+  }
   for (const std::string& name : names_) {
     platform::Button* button = Shown(name);
     if (!button) continue;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bots/NamedObjects.h"
+#include "platform/core/Ref.h"
+
 namespace engine {
 class ScriptedInput;
 }
@@ -21,7 +24,7 @@ class ScreenButtonBot {
   static constexpr double kLookSeconds = 1.5;
 
   ScreenButtonBot(engine::ScriptedInput& input, std::vector<std::string> buttonNames)
-      : input_(input), names_(std::move(buttonNames)) {}
+      : input_(input), names_(buttonNames), kept_(std::move(buttonNames)) {}
 
   // True when it tapped (or is about to tap) a button this frame.
   bool BeforeFrame(platform::World& world);
@@ -32,7 +35,8 @@ class ScreenButtonBot {
 
   engine::ScriptedInput& input_;
   std::vector<std::string> names_;
-  std::vector<platform::Button*> buttons_;  // this frame's, gathered once for every name
+  NamedObjects kept_;                                     // the objects of those names, found once per scene visit
+  std::vector<platform::Ref<platform::Button>> buttons_;  // those of the kept objects, in their order
   std::string seen_;
   double seenSince_ = 0;
   int taps_ = 0;

@@ -1,9 +1,12 @@
 #include "platform/device/DeviceInfo.h"
 
+#include "engine/device/AddressChanges.h"
 #include "engine/device/SystemProbe.h"
 #include "engine/device/UrlLauncher.h"
 
 namespace platform {
+
+struct DeviceInfo::AddressChanges : engine::AddressChanges {};
 
 DeviceInfo::DeviceInfo(DeviceSettings settings, const Time& time, Log& log)
     : settings_(std::move(settings)), time_(time), log_(log) {
@@ -14,9 +17,13 @@ DeviceInfo::DeviceInfo(DeviceSettings settings, const Time& time, Log& log)
   processorType_ = std::move(processor.type);
   processorFrequencyMHz_ = processor.frequencyMHz;
   processorCount_ = processor.count;
+  // Listening starts before the first read, so that no change in between goes unheard.
+  if (!settings_.reachability) addressChanges_ = std::make_unique<AddressChanges>();
   reachability_ = settings_.reachability.value_or(engine::ReadReachability());
   deviceUniqueIdentifier_ = settings_.deviceUniqueIdentifier.value_or(engine::ReadMachineId());
 }
+
+DeviceInfo::~DeviceInfo() = default;
 
 bool DeviceInfo::OpenURL(std::string_view url) {
   std::string text(url);
@@ -44,7 +51,7 @@ void DeviceInfo::OnEndOfFrame() {
 }
 
 void DeviceInfo::Poll() {
-  if (!settings_.reachability) reachability_ = engine::ReadReachability();
+  if (addressChanges_ && addressChanges_->Arrived()) reachability_ = engine::ReadReachability();
   CheckMemory();
   ReapLaunched();
 }

@@ -4,6 +4,7 @@
 // Settings override what the machine says, so tests and tools can play any device.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ constexpr std::string_view NameOf(DeviceType type) {
 class DeviceInfo : public WorldSystem {
  public:
   DeviceInfo(DeviceSettings settings, const Time& time, Log& log);
+  ~DeviceInfo() override;
 
   int systemMemoryMB() const { return systemMemoryMB_; }
   int graphicsMemoryMB() const { return graphicsMemoryMB_; }
@@ -57,6 +59,7 @@ class DeviceInfo : public WorldSystem {
   void OnEndOfFrame() override;
 
  private:
+  struct AddressChanges;  // the implementation's; tells when reachability must be read again
   struct Launched {
     int pid;
     std::string url;
@@ -74,6 +77,7 @@ class DeviceInfo : public WorldSystem {
   std::string processorType_;
   int processorFrequencyMHz_ = 0;
   int processorCount_ = 1;
+  std::unique_ptr<AddressChanges> addressChanges_;
   NetworkReachability reachability_ = NetworkReachability::NotReachable;
   std::string deviceUniqueIdentifier_;
   std::vector<std::string> openedUrls_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/device/AddressChanges.h"
 #include "engine/device/InstallDevice.h"
 #include "engine/device/SystemProbe.h"
 
@@ -151,6 +152,15 @@ TEST(DeviceInfo, AnOpenerThatFailsOrIsMissingIsReported) {
   }
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[1].find("failed to open https://example.com"), std::string::npos) << warnings[1];
+}
+
+// Reachability is read again only after the machine's links or addresses change: on a quiet
+// machine the route socket, once drained, tells of none, and asking again never waits.
+TEST(DeviceInfo, AddressChangesAreHeardWithoutWaitingAndNoneOnAQuietMachine) {
+  engine::AddressChanges changes;
+  changes.Arrived();  // whatever came before it listened
+  EXPECT_FALSE(changes.Arrived());
+  EXPECT_FALSE(changes.Arrived());
 }
 
 TEST(DeviceInfo, LowMemoryIsRaisedByTheHostAndOnceWhenMemoryRunsLow) {

@@ -4,21 +4,11 @@
 // however busy the machine is, so its ads and pop-ups open when they did on the last run.
 #pragma once
 
-#include "engine/sdk/RemoteConfigStandIn.h"
-#include "engine/sdk/ads/AdMobStandIn.h"
-#include "engine/sdk/ads/MaxStandIn.h"
-#include "engine/sdk/consent/ConsentStandIn.h"
-#include "engine/sdk/consent/TcpPingKit.h"
+#include "app/ServiceAnswers.h"
 #include "platform/runtime/World.h"
 
 namespace testsupport {
 
-inline void WaitForStandIns(platform::World& world) {
-  static_cast<engine::RemoteConfigStandIn&>(world.Get<platform::RemoteConfigKit>()).WaitUntilIdle();
-  static_cast<engine::AdMobStandIn&>(world.Get<platform::AdMobKit>()).WaitUntilIdle();
-  static_cast<engine::MaxStandIn&>(world.Get<platform::AdMaxKit>()).WaitUntilIdle();
-  static_cast<engine::ConsentStandIn&>(world.Get<platform::ConsentKit>()).WaitUntilIdle();
-  static_cast<engine::TcpPingKit&>(world.Get<platform::PingKit>()).WaitUntilIdle();
-}
+inline void WaitForStandIns(platform::World& world) { app::ServiceAnswers(world).AwaitDue(); }
 
 }  // namespace testsupport
