@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/ServiceAnswers.h"
 #include "app/ServicesSetup.h"
 #include "app/bots/Autoplay.h"
 #include "content/GameData.h"
@@ -48,7 +49,11 @@ class SelfPlay {
       if (line.starts_with("scene loaded:")) sceneLoaded_ = true;
     });
     autoplay_.emplace(engine_->input);
+    serviceAnswers_.emplace(world());
+    // Like --headless, each frame starts on the services' answers due so far, so the game played
+    // is the seed's and not the machine's.
     host_.SetBeforeFrame([this](platform::World& w) {
+      serviceAnswers_->AwaitDue();
       if (playing_) autoplay_->BeforeFrame(w);
     });
     host_.LoadFirstScene(static_cast<int>(SceneNames::Splash));
@@ -76,6 +81,7 @@ class SelfPlay {
   engine::HeadlessHost host_;
   std::unique_ptr<engine::HeadlessEngine> engine_;
   std::optional<app::Autoplay> autoplay_;
+  std::optional<app::ServiceAnswers> serviceAnswers_;
   bool playing_ = true;
   bool sceneLoaded_ = false;
 };
