@@ -1,11 +1,14 @@
-// Cost and heap allocations of the physics queries the game makes per shot and of a physics step
-// with two ragdolls at rest.
+// Cost and heap allocations of the physics queries the game makes per shot, of a physics step
+// with two ragdolls at rest, and of a ragdoll knocked down and stood up again.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/InstallAnimation.h"
 #include "engine/physics/InstallPhysics.h"
+#include "platform/animation/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -185,5 +188,57 @@ void BM_PhysicsStepTwoRagdollsAwake(benchmark::State& state) {
   ReportAllocations(state, scope, "allocs_per_frame");
 }
 BENCHMARK(BM_PhysicsStepTwoRagdollsAwake);
+
+// A duel's knock-down, over and over: the animator hands the bones to physics (their colliders
+// on, the bodies dynamic and rebuilt with their joints), the ragdoll falls from a push, and the
+// bones are posed back, held kinematic and animated again. Counts allocations per knock-down.
+void BM_PhysicsRagdollKnockdown(benchmark::State& state) {
+  World world;
+  engine::InstallPhysics(world);
+  engine::InstallAnimation(world);
+  StaticBox(world, {0, -0.5f, 0}, {40, 1, 40});
+  const std::vector<Rigidbody*> bones = RagdollBuilder(world, {0, 0, 0}).Build();
+  GameObject& model = bones.front()->transform().parent()->gameObject();
+  auto pose = std::make_shared<AnimationClip>("Stand", WrapMode::Loop);
+  pose->Position("pelvis", 0, bones.front()->transform().localPosition());
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState(controller->AddLayer("Base"), "Stand", pose);
+  Animator& animator = model.AddComponent<Animator>();
+  animator.SetController(controller);
+  struct BonePose {
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<BonePose> rest;
+  for (const Rigidbody* bone : bones) rest.push_back({bone->transform().position(), bone->transform().rotation()});
+  const auto stand = [&] {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+      bones[i]->SetIsKinematic(true);
+      bones[i]->GetComponent<Collider>()->SetEnabled(false);
+      bones[i]->transform().SetPositionAndRotation(rest[i].position, rest[i].rotation);
+    }
+    animator.SetEnabled(true);
+    for (int i = 0; i < 5; ++i) world.RunFrame(kFrame);
+  };
+  const auto knockDown = [&] {
+    animator.SetEnabled(false);
+    for (Rigidbody* bone : bones) {
+      bone->GetComponent<Collider>()->SetEnabled(true);
+      bone->SetIsKinematic(false);
+    }
+    bones[1]->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+    for (int i = 0; i < 30; ++i) world.RunFrame(kFrame);
+  };
+  stand();
+  knockDown();  // the first knock-down makes what the later ones reuse
+  stand();
+  const bench::AllocationScope scope;
+  for (auto _ : state) {
+    knockDown();
+    stand();
+  }
+  ReportAllocations(state, scope, "allocs_per_knockdown");
+}
+BENCHMARK(BM_PhysicsRagdollKnockdown);
 
 }  // namespace

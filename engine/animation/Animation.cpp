@@ -26,7 +26,7 @@ AnimationState& Animation::AddClip(std::shared_ptr<const AnimationClip> clip, st
   if (name.empty()) name = clip->name();
   states_.push_back(std::make_unique<AnimationState>(std::move(name), std::move(clip)));
   if (defaultState_ < 0) defaultState_ = static_cast<int>(states_.size()) - 1;
-  bound_ = false;
+  Unbind();
   if (autoPlayPending_) Play();  // enabled before its clips were added
   return *states_.back();
 }
@@ -96,7 +96,6 @@ const AnimationState* Animation::GetState(std::string_view name) const {
 
 void Animation::OnEnable() {
   AnimatedComponent::OnEnable();
-  bound_ = false;
   autoPlayPending_ = playAutomatically_ && !Play();
 }
 
@@ -107,7 +106,7 @@ void Animation::OnDisable() {
 }
 
 void Animation::Evaluate(const Time& time) {
-  if (!bound_) Bind();
+  if (NeedsBind()) Bind();
   binding_->Capture();
   binding_->BeginLayer();
   bool sampled = false;
@@ -127,7 +126,7 @@ void Animation::Bind() {
   binding_->Reset();
   slots_.clear();
   for (const auto& state : states_) slots_.push_back(binding_->Add(gameObject(), state->clip()));
-  bound_ = true;
+  MarkBound();
 }
 
 void Animation::StopState(AnimationState& state) {

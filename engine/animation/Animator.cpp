@@ -27,7 +27,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   }
   ResetParameters();
   ResetStates();
-  bound_ = false;
+  Unbind();
 }
 
 // --- parameters ------------------------------------------------------------------------------
@@ -230,7 +230,6 @@ void Animator::Rebind() { SetController(controller_); }
 
 void Animator::OnEnable() {
   AnimatedComponent::OnEnable();
-  bound_ = false;
   if (enabledBefore_ && !keepStateOnDisable_) ResetStates();
   enabledBefore_ = true;
 }
@@ -239,14 +238,16 @@ void Animator::OnDisable() { AnimatedComponent::OnDisable(); }
 
 void Animator::Bind() {
   binding_->Reset();
-  slots_.clear();
-  for (const AnimatorLayer& layer : controller_->layers()) {
-    std::vector<int>& slots = slots_.emplace_back();
-    for (const AnimatorState& state : layer.states) {
+  const auto& layers = controller_->layers();
+  slots_.resize(layers.size());  // the lists kept keep their storage
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    std::vector<int>& slots = slots_[i];
+    slots.clear();
+    for (const AnimatorState& state : layers[i].states) {
       slots.push_back(state.clip ? binding_->Add(gameObject(), *state.clip) : -1);
     }
   }
-  bound_ = true;
+  MarkBound();
 }
 
 // --- evaluation ------------------------------------------------------------------------------
@@ -254,10 +255,10 @@ void Animator::Bind() {
 void Animator::Evaluate(const Time& time) {
   if (!controller_) return;
   const std::shared_ptr<const AnimatorController> keep = controller_;  // a handler may replace it
-  if (!bound_) Bind();
+  if (NeedsBind()) Bind();
   const float delta = time.Delta(updateMode_ == AnimatorUpdateMode::UnscaledTime) * speed_;
   for (std::size_t i = 0; i < layers_.size(); ++i) AdvanceLayer(i, delta);
-  if (controller_ == keep && bound_) ApplyPose();
+  if (controller_ == keep && bound()) ApplyPose();
 }
 
 void Animator::AdvanceLayer(std::size_t layer, float delta) {

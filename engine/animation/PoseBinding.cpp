@@ -23,20 +23,22 @@ Quat Blend(const Quat& from, const Quat& to, float weight) {
 
 void PoseBinding::Reset() {
   targets_.clear();
-  slots_.clear();
+  slotCount_ = 0;
   pose_.clear();
   layer_.clear();
 }
 
 int PoseBinding::Add(platform::GameObject& root, const platform::AnimationClip& clip) {
-  std::vector<int>& map = slots_.emplace_back();
+  if (slotCount_ == slots_.size()) slots_.emplace_back();
+  std::vector<int>& map = slots_[slotCount_++];
+  map.clear();
   for (const platform::TransformCurves& curves : clip.curves()) {
     platform::GameObject* object = FindByPath(root, curves.path);
     map.push_back(object ? TargetIndex(*object) : -1);
   }
   pose_.resize(targets_.size());
   layer_.resize(targets_.size());
-  return static_cast<int>(slots_.size()) - 1;
+  return static_cast<int>(slotCount_) - 1;
 }
 
 int PoseBinding::TargetIndex(platform::GameObject& object) {

@@ -1,7 +1,8 @@
 // The engine's pose blender: targets and pose buffers are sized at bind time, so sampling,
-// blending and writing allocate nothing.
+// blending and writing allocate nothing; a bind again over the same clips reuses their storage.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,7 @@ class PoseBinding final : public platform::PoseBlender {
 
   std::vector<Target> targets_;
   std::vector<std::vector<int>> slots_;  // per slot: curve index -> target index, or -1
+  std::size_t slotCount_ = 0;            // slots in use; the lists beyond keep their storage
   std::vector<Pose> pose_;
   std::vector<Pose> layer_;
 };

@@ -6,13 +6,29 @@
 
 namespace platform {
 
+namespace {
+
+// The systems on `object` and below it in the order GetComponentsInChildren lists them (depth
+// first, active objects only), walked in place: for changes that run no callbacks, which could
+// change the hierarchy under the walk.
+template <typename F>
+void ForEachActiveBelow(const GameObject& object, F& f) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (auto* system = component->As<ParticleSystem>()) f(*system);
+  }
+  for (const auto& child : object.children()) ForEachActiveBelow(*child, f);
+}
+
+}  // namespace
+
 template <typename F>
 void ParticleSystem::ForEachInHierarchy(bool withChildren, F&& f) {
   if (!withChildren) {
     f(*this);
     return;
   }
-  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>()) f(*system);
+  ForEachActiveBelow(gameObject(), f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -30,7 +46,7 @@ void ParticleSystem::StartCycle() {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-  ForEachInHierarchy(withChildren, [behavior](ParticleSystem& s) {
+  const auto stop = [behavior](ParticleSystem& s) {
     s.autoPlayPending_ = false;
     s.emitting_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.particles_.clear();
@@ -38,7 +54,14 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
       s.playing_ = false;
       s.RaiseStopped();
     }
-  });
+  };
+  if (!withChildren) {
+    stop(*this);
+    return;
+  }
+  // A system that stops at once raises onStopped and its stop action, which may change the
+  // hierarchy: the systems are listed before any is stopped.
+  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>()) stop(*system);
 }
 
 void ParticleSystem::Clear(bool withChildren) {

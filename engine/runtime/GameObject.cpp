@@ -16,6 +16,11 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  world_->NoteHierarchyChanged();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) return;
   activeSelf_ = active;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/RecycledMemory.h"
 #include "platform/object/Component.h"
-#include "platform/routine/RoutineMemory.h"
 #include "platform/runtime/World.h"
 
 namespace platform {
@@ -60,7 +60,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>{});
+  auto state = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>{});
   state->world = &world_;
   state->owner = &owner;
   state->root = state->leaf = routine.Release();

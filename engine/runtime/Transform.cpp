@@ -65,6 +65,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.parent_ = nullptr;
   }
   if (target) self.world_->MoveToScene(self, *target->scene_);
+  self.world_->NoteHierarchyChanged();
 
   if (worldPositionStays) {
     SetPosition(worldPosition);
@@ -88,6 +89,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(owned));
+  self.world_->NoteHierarchyChanged();
   if (RectTransform* rect = self.GetComponent<RectTransform>()) rect->MarkLayoutDirty();  // the parent's group order
 }
 

@@ -68,6 +68,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     scene->roots_.push_back(std::move(object));
   }
   ref.RefreshActiveInHierarchy();
+  NoteHierarchyChanged();
   return ref;
 }
 
@@ -99,6 +100,7 @@ void World::MoveToScene(GameObject& object, Scene& scene) {
 }
 
 void World::MarkDestroyed(GameObject& object) {
+  NoteHierarchyChanged();
   object.destroyRequested_ = true;
   object.ExpireReferences();
   for (const auto& c : object.components_) {

@@ -14,6 +14,8 @@ namespace {
 // A pass ends within this many seconds of its duration, so frame times that add up to the
 // duration in floating point end it on the expected frame.
 constexpr double kEndTolerance = 1e-5;
+// Tweens alive at once that a world has room for from the start.
+constexpr std::uint32_t kInitialSlots = 64;
 
 GameObject* OwnerOf(Object* target) {
   if (auto* object = dynamic_cast<GameObject*>(target)) return object;
@@ -23,7 +25,18 @@ GameObject* OwnerOf(Object* target) {
 
 }  // namespace
 
-Tweens::Tweens(World& world) : world_(world) {}
+Tweens::Tweens(World& world) : world_(world) {
+  // Slots are kept for reuse; made here, a busy screen's tweens take none during play. Handed out
+  // lowest index first, as slots made on demand would be.
+  slots_.reserve(kInitialSlots);
+  free_.reserve(kInitialSlots);
+  retired_.reserve(kInitialSlots);
+  for (std::uint32_t i = 0; i < kInitialSlots; ++i) {
+    slots_.push_back(std::make_unique<Slot>());
+    slots_.back()->index = i;
+  }
+  for (std::uint32_t i = kInitialSlots; i > 0; --i) free_.push_back(i - 1);
+}
 
 Tweens::~Tweens() = default;
 

@@ -56,7 +56,7 @@ class Animation : public AnimatedComponent {
     handlers_.Set(functionName, std::move(handler));
   }
   // Resolves the clip paths again (after the hierarchy below changed).
-  void Rebind() { bound_ = false; }
+  void Rebind() { Unbind(); }
 
   void Evaluate(const Time& time) override;
 
@@ -78,7 +78,6 @@ class Animation : public AnimatedComponent {
   int defaultState_ = -1;
   bool playAutomatically_ = true;
   bool autoPlayPending_ = false;  // enabled with no clip yet: the first clip added plays
-  bool bound_ = false;
 };
 
 }  // namespace platform

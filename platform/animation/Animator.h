@@ -154,7 +154,6 @@ class Animator : public AnimatedComponent {
   unsigned generation_ = 0;  // bumped by every jump; event handlers may cause one
   bool keepStateOnDisable_ = false;
   bool enabledBefore_ = false;
-  bool bound_ = false;
 };
 
 }  // namespace platform

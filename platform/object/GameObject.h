@@ -24,7 +24,7 @@ class GameObject : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   World& world() const { return *world_; }

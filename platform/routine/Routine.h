@@ -20,7 +20,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/routine/RoutineMemory.h"
+#include "platform/core/RecycledMemory.h"
 
 namespace platform {
 
@@ -47,9 +47,9 @@ class Routine {
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept;
-    // Frames are reused (see RoutineMemory.h): routines start and end all through play.
-    static void* operator new(std::size_t size) { return AllocateRoutineMemory(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineMemory(frame, size); }
+    // Frames are reused (see RecycledMemory.h): routines start and end all through play.
+    static void* operator new(std::size_t size) { return AllocateRecycled(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeRecycled(frame, size); }
   };
 
   // Awaiting a routine inside another runs it to its end before the outer one goes on.

@@ -49,6 +49,10 @@ class World {
   // Keeps a root object (with its children) across every scene load.
   void DontDestroyOnLoad(GameObject& object);
   GameObject* Find(std::string_view name) const;  // first active object with this name
+  // Changes whenever an object is created, destroyed, renamed or moved to another parent or
+  // place among its siblings: whoever finds objects by name or path may keep what it found while
+  // this stays the same.
+  std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <typename T>
@@ -146,6 +150,7 @@ class World {
   static bool IdleIn(const Component& component, FramePass pass);
   // A component waiting for its Start may be able to start: the next frame looks at them again.
   void NoteMayStart() { startsDue_ = true; }
+  void NoteHierarchyChanged() { ++hierarchyRevision_; }
   template <typename F>
   void VisitObjects(F&& f, bool includeInactive) const;
 
@@ -174,6 +179,7 @@ class World {
   std::vector<WorldSystem*> systems_;
   std::unique_ptr<RoutineScheduler> routines_;
   double physicsAccumulator_ = 0;
+  std::uint64_t hierarchyRevision_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool componentsDirty_ = false;

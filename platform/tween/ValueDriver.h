@@ -1,6 +1,6 @@
 // The general tween driver: reads the start value through a getter when the tween starts and
 // writes interpolated values through a setter. Getter and setter are stored as they are (no
-// std::function), so a tween costs one allocation at its start and none per frame.
+// std::function), so a tween allocates nothing beyond its driver's recycled block.
 #pragma once
 
 #include <utility>

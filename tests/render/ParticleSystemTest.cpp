@@ -215,6 +215,36 @@ TEST_F(Particles, PlayOnAwakeReplaysOnEveryActivationAndPlayReachesChildren) {
   EXPECT_EQ(sparks.particleCount(), 3);
 }
 
+// Play and Clear reach the systems below as GetComponentsInChildren lists them: every active
+// descendant, grandchildren included, none under an inactive object.
+TEST_F(Particles, PlayAndClearWithChildrenReachActiveDescendantsOnly) {
+  ParticleSystem& fx = Effect();
+  const auto below = [this](const char* name, Transform& parent) -> ParticleSystem& {
+    ParticleSystem& system = scene.world.CreateGameObject(name, &parent).AddComponent<ParticleSystem>();
+    system.playOnAwake = false;
+    system.emission.rateOverTime = 0;
+    system.emission.bursts = {{0, 1}};
+    return system;
+  };
+  ParticleSystem& child = below("child", fx.transform());
+  ParticleSystem& grandchild = below("grandchild", child.transform());
+  ParticleSystem& hidden = below("hidden", fx.transform());
+  ParticleSystem& underHidden = below("underHidden", hidden.transform());
+  hidden.gameObject().SetActive(false);
+  ParticleSystem* const systems[] = {&fx, &child, &grandchild, &hidden, &underHidden};
+  const bool reached[] = {true, true, true, false, false};
+
+  fx.Play();
+  scene.Frames(1, kStep);
+  for (std::size_t i = 0; i < std::size(systems); ++i) {
+    EXPECT_EQ(systems[i]->isPlaying(), reached[i]) << systems[i]->name();
+  }
+  EXPECT_EQ(grandchild.particleCount(), 1);
+  fx.Clear();
+  EXPECT_EQ(child.particleCount(), 0);
+  EXPECT_EQ(grandchild.particleCount(), 0);
+}
+
 TEST_F(Particles, StopRightAfterEnablingCancelsPlayOnAwake) {
   ParticleSystem& fx = Effect("fx", true);
   fx.emission.bursts = {{0, 2}};

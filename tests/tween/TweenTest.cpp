@@ -212,6 +212,17 @@ TEST_F(TweenTest, PauseHoldsAndRestartBeginsAgain) {
   EXPECT_NEAR(transform().localPosition().x, 0.2f, 1e-4f);
 }
 
+// A world's slots are made with it; its first tweens still take them as they start, so tweens
+// that end on one frame call back in the order they were started.
+TEST_F(TweenTest, AWorldsFirstTweensEndingTogetherCompleteInStartOrder) {
+  std::vector<int> completed;
+  for (int i = 0; i < 5; ++i) {
+    tweens.Value(&object, 0.0f, 1.0f, 0.3f, [](float) {}).OnComplete([&completed, i] { completed.push_back(i); });
+  }
+  Frames(3);
+  EXPECT_EQ(completed, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(TweenTest, StaleHandleDoesNotReachATweenThatReusesItsSlot) {
   const Tween first = tweens.MoveLocal(transform(), Vec3(1, 0, 0), 0.2f);
   Frames(3);
