@@ -80,8 +80,11 @@ LineRenderer& TrajectoryLine(platform::World& world, const std::string& name, pl
   dashed.gapLength = look.gapLength;
   dashed.color = look.dash;
   for (int i = 0; i < kDashCount; ++i) {
-    dashed.dashes.emplace_back(Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth,
-                                    look.dashWidth, look.dash, material));
+    LineRenderer& dash = Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth,
+                              look.dashWidth, look.dash, material);
+    // A dash always has two points; laying the dashes then only moves them.
+    dash.SetPositionCount(2);
+    dashed.dashes.emplace_back(dash);
   }
   return points;
 }
