@@ -138,6 +138,10 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
   button.selectedIcon = current.gameObject();
   button.button = ui::MakeButton(rect);
   button.button->targetGraphic = face;
+  // Wired here, with the scene: the map's set-up runs again on each visit and makes nothing.
+  button.button->onClick.Subscribe([level = platform::Ref<LevelButton>(button)] {
+    if (level) level->OnButtonClick();
+  });
   return button;
 }
 
