@@ -60,7 +60,6 @@ void InventoryMenu::Start() {
     MenuItemButton* card = ref.get();
     if (!card) continue;
     if (store().GetInt(BoughtKey(card->itemType), 0) == 1 || OwnedFromStart(card->itemType)) card->BoughtState(true);
-    if (card->button) card->button->onClick.Subscribe([this, card] { MenuButtons(*card); });
     card->SetPriceTexts();
   }
   MenuSelectedButton();

@@ -288,7 +288,12 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
         : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
                                         : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
-    menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model));
+    MenuItemButton& card = BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model);
+    // Wired here, with the scene: the tab's set-up when it first shows then makes nothing.
+    card.button->onClick.Subscribe([tabMenu = platform::Ref<InventoryMenu>(menu), tapped = platform::Ref(card)] {
+      if (tabMenu && tapped) tabMenu->MenuButtons(*tapped);
+    });
+    menu.menuButtons.push_back(card);
     menu.skinsData.push_back({item.item, model});
   }
   menu.levelButtonsScrollRect = grid;
