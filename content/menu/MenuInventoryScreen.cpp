@@ -289,10 +289,9 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
                                         : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
     MenuItemButton& card = BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model);
-    // Wired here, with the scene: the tab's set-up when it first shows then makes nothing.
-    card.button->onClick.Subscribe([tabMenu = platform::Ref<InventoryMenu>(menu), tapped = platform::Ref(card)] {
-      if (tabMenu && tapped) tabMenu->MenuButtons(*tapped);
-    });
+    // Wired here, with the scene, so the tab's set-up when it first shows makes nothing; the cards
+    // lie under the tab's object and go with it.
+    card.button->onClick.Subscribe([tabMenu = &menu, tapped = &card] { tabMenu->MenuButtons(*tapped); });
     menu.menuButtons.push_back(card);
     menu.skinsData.push_back({item.item, model});
   }

@@ -138,10 +138,9 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
   button.selectedIcon = current.gameObject();
   button.button = ui::MakeButton(rect);
   button.button->targetGraphic = face;
-  // Wired here, with the scene: the map's set-up runs again on each visit and makes nothing.
-  button.button->onClick.Subscribe([level = platform::Ref<LevelButton>(button)] {
-    if (level) level->OnButtonClick();
-  });
+  // Wired here, with the scene, so the map's set-up on each visit makes nothing; the level button
+  // and its button share an object and go together.
+  button.button->onClick.Subscribe([level = &button] { level->OnButtonClick(); });
   return button;
 }
 
