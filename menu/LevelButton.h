@@ -1,5 +1,5 @@
 // One numbered level of the classic map: playable or locked, with the stars of its last win. The
-// map's builder sends the button's clicks to OnButtonClick; SetUpButton links the handler.
+// map's handler sends the button's clicks to OnButtonClick; SetUpButton links the handler.
 #pragma once
 
 #include <string>

@@ -138,9 +138,6 @@ LevelButton& BuildLevelButton(MenuScene& scene, RectTransform& content, int inde
   button.selectedIcon = current.gameObject();
   button.button = ui::MakeButton(rect);
   button.button->targetGraphic = face;
-  // Wired here, with the scene, so the map's set-up on each visit makes nothing; the level button
-  // and its button share an object and go together.
-  button.button->onClick.Subscribe([level = &button] { level->OnButtonClick(); });
   return button;
 }
 
@@ -246,6 +243,7 @@ void BuildLevelScreen(MenuScene& scene) {
   handler.clickClip = scene.sounds.click;
   scene.profile.levelMenuHandler = handler;
   BuildClashContent(scene, screen, handler);
+  handler.WireButtons();
 
   for (LevelButtonsData& entry : scene.menu.mainScreenButtons) entry.levelsMainPanel = screen.gameObject();
   LevelButtonsData& classicEntry = scene.menu.mainScreenButtons[MenuManager::kClassicEntry];
