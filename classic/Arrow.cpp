@@ -25,6 +25,9 @@ constexpr float kShootVolume = 0.35f;
 
 }  // namespace
 
+// Built inactive, so the room is taken here rather than on its first shot.
+Arrow::Arrow() { detectedTargets.reserve(kTargetObjectsPerShot); }
+
 void Arrow::SetArrowSkin(ArrowType type, GameObject& skin) {
   arrowType = type;
   currentArrowSkin = skin;

@@ -38,6 +38,8 @@ class Arrow final : public platform::Component {
   static constexpr float kArrivalDistance = 0.5f;
   static constexpr float kImpactImpulse = 250;
 
+  Arrow();
+
   platform::Event<> OnArrowHit;
   platform::Event<> OnArrowMiss;
   platform::Event<int> OnArrowHitReward;

@@ -45,7 +45,7 @@ void TurnPivots(const platform::Ref<GameObject>& yaw, const platform::Ref<GameOb
 
 // --- lifecycle -------------------------------------------------------------------------------
 
-void BowArrowControllerHandler::Awake() { detectedObjects.reserve(kMaxDetectedObjects); }
+void BowArrowControllerHandler::Awake() { detectedObjects.reserve(kTargetObjectsPerShot); }
 
 void BowArrowControllerHandler::Start() {
   IsBowPulled = false;

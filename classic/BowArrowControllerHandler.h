@@ -39,7 +39,6 @@ class BowArrowControllerHandler final : public platform::Component {
   static constexpr float kFollowBlendRate = 15;
   static constexpr float kTurnRate = 2.5f;
   static constexpr float kAimingLoopDelay = 1.5f;
-  static constexpr int kMaxDetectedObjects = 16;
 
   // --- input -------------------------------------------------------------------------------
   platform::Ref<platform::RectTransform> TouchInputArea;

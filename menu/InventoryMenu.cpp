@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string BoughtKey(SelectedInventoryItemType item) {
-  return std::string(StringsScript::Bought) + std::string(NameOf(item));
-}
-std::string EquippedKey(ButtonType tab) { return std::string(StringsScript::Equipped) + std::string(NameOf(tab)); }
 // '+' as a character: GCC 12 at -O3 misreads "+" + std::to_string(...) as an overflow (-Wstringop-overflow).
 std::string StatText(int percent) { return '+' + std::to_string(percent) + "%"; }
 
@@ -39,6 +35,17 @@ bool OwnedFromStart(SelectedInventoryItemType item) {
 
 platform::KeyValueStore& InventoryMenu::store() const { return world().Get<platform::KeyValueStore>(); }
 
+// A tab's set-up reads a key per card: the keys are written into buffers kept with the tab.
+const std::string& InventoryMenu::BoughtKey(SelectedInventoryItemType item) {
+  boughtKey_.assign(StringsScript::Bought).append(NameOf(item));
+  return boughtKey_;
+}
+
+const std::string& InventoryMenu::EquippedKey(ButtonType tab) {
+  equippedKey_.assign(StringsScript::Equipped).append(NameOf(tab));
+  return equippedKey_;
+}
+
 bool InventoryMenu::ModeLocked() const {
   const MenuManager* manager = menuManager.get();
   return manager && manager->IsLocked(type);
@@ -60,14 +67,13 @@ void InventoryMenu::Start() {
     MenuItemButton* card = ref.get();
     if (!card) continue;
     if (store().GetInt(BoughtKey(card->itemType), 0) == 1 || OwnedFromStart(card->itemType)) card->BoughtState(true);
-    if (card->button) card->button->onClick.Subscribe([this, card] { MenuButtons(*card); });
     card->SetPriceTexts();
   }
   MenuSelectedButton();
 }
 
 void InventoryMenu::MenuSelectedButton() {
-  const std::string key = EquippedKey(type);
+  const std::string& key = EquippedKey(type);
   if (!store().HasKey(key)) return;
   const std::string equipped = store().GetString(key);
   for (std::size_t i = 0; i < menuButtons.size(); ++i) {

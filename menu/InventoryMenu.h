@@ -3,6 +3,7 @@
 // records the item and the equipped choice in one atomic store change.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ButtonType.h"
@@ -72,9 +73,15 @@ class InventoryMenu final : public platform::Component {
 
  private:
   platform::KeyValueStore& store() const;
+  // "Bought" + the item's name and "Equipped" + the tab's name, each in its own kept buffer.
+  const std::string& BoughtKey(SelectedInventoryItemType item);
+  const std::string& EquippedKey(ButtonType tab);
   bool ModeLocked() const;
   void ShowPlayButtonUnlessLocked();
   // Takes the price; false (and the matching popup) when the balance is too small.
   bool TakePrice(const MenuItemButton& card);
   static void LerpFill(platform::Image* bar, float target, float factor, bool& lerping);
+
+  std::string boughtKey_;
+  std::string equippedKey_;
 };

@@ -12,10 +12,6 @@ void LevelButton::SetUpButton(int index, LevelMenuHandler& handler, int stars) {
   levelIndex = index;
   levelMenuHandler = handler;
   if (platform::Text* text = levelNo.get()) text->SetText(std::to_string(index + 1));
-  if (platform::Button* b = button.get()) {
-    b->onClick.Unsubscribe(click_);
-    click_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-  }
   SetButtonStars(stars);
 }
 

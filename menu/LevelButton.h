@@ -1,4 +1,5 @@
-// One numbered level of the classic map: playable or locked, with the stars of its last win.
+// One numbered level of the classic map: playable or locked, with the stars of its last win. The
+// map's handler sends the button's clicks to OnButtonClick; SetUpButton links the handler.
 #pragma once
 
 #include <string>
@@ -31,7 +32,4 @@ class LevelButton final : public platform::Component {
   void OnButtonClick();
   void ActiveCurrentLevel(bool active);
   void SetProfile(const platform::Sprite& sprite, const std::string& name);
-
- private:
-  platform::SubscriptionId click_ = 0;
 };

@@ -14,7 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
-void LevelMenuHandler::Start() {
+void LevelMenuHandler::WireButtons() {
   for (const platform::Ref<platform::Button>& back : backButtons) {
     if (back) back->onClick.Subscribe([this] { BackToHome(); });
   }
@@ -22,6 +22,18 @@ void LevelMenuHandler::Start() {
   if (platform::Button* find = FindAMatchButton.get()) find->onClick.Subscribe([this] { SetUpFindAMatchButton(); });
   if (platform::Button* left = leftButton.get()) left->onClick.Subscribe([this] { ScrollLeft(); });
   if (platform::Button* right = rightButton.get()) right->onClick.Subscribe([this] { ScrollRight(); });
+  for (const platform::Ref<LevelButton>& level : levelButtons) {
+    LevelButton* tapped = level.get();
+    if (platform::Button* button = tapped ? tapped->button.get() : nullptr)
+      button->onClick.Subscribe([tapped] { tapped->OnButtonClick(); });
+  }
+  for (const platform::Ref<RoundModeButton>& card : ModeButton) {
+    if (platform::Button* button = card ? card->button.get() : nullptr)
+      button->onClick.Subscribe([this] { SetUpFindAMatchButton(); });
+  }
+}
+
+void LevelMenuHandler::Start() {
   SetUpLevelButtons();
   SetUpArenaCards();
   StartCoroutine(SnapNextFrame());
@@ -143,7 +155,6 @@ void LevelMenuHandler::SetUpArenaCards() {
   for (std::size_t i = 0; i < ModeButton.size(); ++i) {
     RoundModeButton* card = ModeButton[i].get();
     if (!card) continue;
-    if (platform::Button* button = card->button.get()) button->onClick.Subscribe([this] { SetUpFindAMatchButton(); });
     const ModeData* row = roundModeDataScriptable ? roundModeDataScriptable->Find(card->ModeType) : nullptr;
     if (!row) continue;
     currentModeData = *row;

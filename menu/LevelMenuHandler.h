@@ -59,6 +59,10 @@ class LevelMenuHandler final : public platform::Component {
   platform::Ref<platform::AudioSource> clickSource;
   platform::AudioClipPtr clickClip;
 
+  // Sends the screen's buttons (back, play, the levels, find-a-match, the arena cards and arrows)
+  // to their actions. The builder calls it once with the scene, so the set-up each time the screen
+  // first shows makes nothing.
+  void WireButtons();
   void StartGame(LevelButton& button);
   void StartMatch();
   void BackToHome();

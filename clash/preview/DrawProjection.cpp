@@ -1,5 +1,7 @@
 #include "clash/preview/DrawProjection.h"
 
+#include <algorithm>
+
 #include "clash/player/ArcheryPlayer.h"
 #include "clash/preview/DrawScroller.h"
 #include "platform/physics/Physics.h"
@@ -18,6 +20,12 @@ void ShowLine(LineRenderer* line, bool visible) {
 }
 
 }  // namespace
+
+// Both parabolas are rewritten every aiming frame: their room is taken once.
+void DrawProjection::Start() {
+  points.reserve(static_cast<std::size_t>(std::max(maxPoints, 0)));
+  lastPoints_.reserve(static_cast<std::size_t>(std::max(maxPoints, 0)));
+}
 
 bool DrawProjection::ShowProjection() const {
   const ArcheryPlayer* player = archeryPlayer.get();

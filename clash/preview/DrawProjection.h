@@ -40,6 +40,7 @@ class DrawProjection final : public platform::Component {
   void SetLastAimArc(bool status);
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:

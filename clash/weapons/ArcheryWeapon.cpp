@@ -7,10 +7,12 @@
 
 void ArcheryWeapon::Init(ObjectPooler& pool, float damage) {
   objectPooler = pool;
-  if (const ClashAssets::Template* projectile = ClashAssets::Of(world()).Find(projectileAsset)) {
-    pool.InitializePool(*projectile);
-  } else {
-    world().log().Error("Projectile template not found: " + projectileAsset);
+  if (pool.pool.empty()) {
+    if (const ClashAssets::Template* projectile = ClashAssets::Of(world()).Find(projectileAsset)) {
+      pool.InitializePool(*projectile);
+    } else {
+      world().log().Error("Projectile template not found: " + projectileAsset);
+    }
   }
   damageValue = damage;
   SetActive(true);

@@ -8,7 +8,11 @@
 
 namespace content {
 
-void CardPortrait::Start() { TryShow(); }
+// The name is made once: a card waiting for its turn tries again every frame.
+void CardPortrait::Start() {
+  spriteName_ = SpriteNameOf(item);
+  TryShow();
+}
 
 void CardPortrait::Update() { TryShow(); }
 
@@ -17,7 +21,7 @@ void CardPortrait::TryShow() {
   platform::GameObject* subject = model.get();
   auto* sprites = world().TryGet<platform::SpriteLibrary>();
   auto* studio = world().TryGet<platform::PortraitStudio>();
-  const std::string name = SpriteNameOf(item);
+  const std::string& name = spriteName_;
   if (!image || !subject || !sprites || (!studio && !sprites->Find(name))) {
     SetEnabled(false);  // nothing will ever draw it: the swatch stays
     return;

@@ -32,6 +32,8 @@ class CardPortrait final : public platform::Component {
 
  private:
   void TryShow();
+
+  std::string spriteName_;  // the picture's name in the sprite library
 };
 
 }  // namespace content

@@ -288,7 +288,11 @@ InventoryMenu& BuildTabMenu(MenuScene& scene, RectTransform& inventory, const Ca
         : tab.type == ButtonType::Arrow ? BuildArrowPreview(world, tabStage.transform(), item, looks.arrowSkins)
                                         : BuildCharacterFigure(world, tabStage.transform(), item);
     model.SetActive(false);
-    menu.menuButtons.push_back(BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model));
+    MenuItemButton& card = BuildCard(scene, grid, tab.type, item, static_cast<int>(i), model);
+    // Wired here, with the scene, so the tab's set-up when it first shows makes nothing; the cards
+    // lie under the tab's object and go with it.
+    card.button->onClick.Subscribe([tabMenu = &menu, tapped = &card] { tabMenu->MenuButtons(*tapped); });
+    menu.menuButtons.push_back(card);
     menu.skinsData.push_back({item.item, model});
   }
   menu.levelButtonsScrollRect = grid;

@@ -243,6 +243,7 @@ void BuildLevelScreen(MenuScene& scene) {
   handler.clickClip = scene.sounds.click;
   scene.profile.levelMenuHandler = handler;
   BuildClashContent(scene, screen, handler);
+  handler.WireButtons();
 
   for (LevelButtonsData& entry : scene.menu.mainScreenButtons) entry.levelsMainPanel = screen.gameObject();
   LevelButtonsData& classicEntry = scene.menu.mainScreenButtons[MenuManager::kClassicEntry];

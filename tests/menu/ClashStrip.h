@@ -193,6 +193,7 @@ class ClashStrip {
     handler.popupManager = menu.Find<PopupManager>();
     handler.playerDataScriptable = &data.playerDataScriptable;
     handler.roundModeDataScriptable = &data.roundModeDataScriptable;
+    handler.WireButtons();  // as the menu's builder does once the screen's parts are linked
     strip = &handler;
   }
 };

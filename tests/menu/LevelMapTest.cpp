@@ -1,5 +1,5 @@
 // The classic level map on the launched game: stored stars and locks, the snap and the marker on
-// the frontier level, and the start button that plays the current level.
+// the frontier level, the start button that plays the current level and a tapped level played.
 #include "menu/MenuWorld.h"
 
 #include <cmath>
@@ -78,6 +78,13 @@ TEST_F(MenuTest, StartPlaysTheCurrentLevelAndClearsTheReentryFlags) {
   EXPECT_FALSE(StringsScript::onButtonClickHomeRoundMode());
   menu.Frames(5);
   EXPECT_NE(menu.shell->ActiveScene(), SceneNames::MainMenu);
+  EXPECT_EQ(menu.shell->ActiveScene(), menu.shell->data->levelDataScriptable.GetLevelScene(1));
+}
+
+TEST_F(MenuTest, TappingAPlayableLevelPlaysThatLevel) {
+  MenuWorld& menu = OpenMap(Launch({.storedInts = {{"DummyLevel", 2}, {"Level", 2}}}));
+  menu.Tap("Level_2");
+  menu.Frames(5);
   EXPECT_EQ(menu.shell->ActiveScene(), menu.shell->data->levelDataScriptable.GetLevelScene(1));
 }
 

@@ -10,7 +10,6 @@
 #include "content/clash/characters/CharacterModels.h"
 #include "content/clash/characters/HumanoidRig.h"
 #include "content/sounds/SoundNames.h"
-#include "core/pool/ObjectPooler.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -111,8 +110,7 @@ void AssembleArcher(platform::World& world, BaseArcher& archer) {
     archer.trajectoryPoint[type] = point;
   }
 
-  GameObject& pool = Child(world, "ProjectilePool", root);
-  archer.objectPooler = pool.AddComponent<ObjectPooler>();
+  archer.projectilePools = &Child(world, "ProjectilePool", root).transform();
   archer.shootPower = kShootPower;
   AddSounds(world, archer);
 

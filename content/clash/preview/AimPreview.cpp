@@ -65,23 +65,27 @@ LineRenderer& Line(platform::World& world, const std::string& name, platform::Tr
   return line;
 }
 
-// The line the projection writes its points into; the look is its DashedLine's, so it has no
-// width of its own.
+// The line the projection writes its `pathPoints` points into; the look is its DashedLine's, so
+// it has no width of its own.
 LineRenderer& TrajectoryLine(platform::World& world, const std::string& name, platform::Transform& parent,
-                             const LineLook& look, const MaterialPtr& material) {
+                             const LineLook& look, const MaterialPtr& material, int pathPoints) {
   LineRenderer& points = Line(world, name, parent, 0, 0, Color::Clear(), material);
   auto& dashed = points.gameObject().AddComponent<DashedLine>();
   dashed.source = points;
   LineRenderer& band =
       Line(world, name + "Band", points.transform(), look.bandStartWidth, look.bandEndWidth, look.band, material);
   band.endColor = look.band.WithAlpha(0);
+  band.SetPositionCount(pathPoints);  // it always carries the whole path: a copy then only moves points
   dashed.band = band;
   dashed.dashLength = look.dashLength;
   dashed.gapLength = look.gapLength;
   dashed.color = look.dash;
   for (int i = 0; i < kDashCount; ++i) {
-    dashed.dashes.emplace_back(Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth,
-                                    look.dashWidth, look.dash, material));
+    LineRenderer& dash = Line(world, name + "Dash" + std::to_string(i), points.transform(), look.dashWidth,
+                              look.dashWidth, look.dash, material);
+    // A dash always has two points; laying the dashes then only moves them.
+    dash.SetPositionCount(2);
+    dashed.dashes.emplace_back(dash);
   }
   return points;
 }
@@ -144,8 +148,10 @@ AimPreviewParts BuildAimPreview(platform::World& world, RectTransform& canvas) {
   GameObject& root = world.CreateGameObject("AimPreview");
   auto& projection = root.AddComponent<DrawProjection>();
   const MaterialPtr material = LineMaterial();
-  projection.lineRenderer_Current = TrajectoryLine(world, "AimLine", root.transform(), kLiveLook, material);
-  projection.lineRenderer_Last = TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook, material);
+  projection.lineRenderer_Current =
+      TrajectoryLine(world, "AimLine", root.transform(), kLiveLook, material, projection.maxPoints);
+  projection.lineRenderer_Last =
+      TrajectoryLine(world, "LastAimLine", root.transform(), kLastLook, material, projection.maxPoints);
 
   RectTransform& readout = ui::Fill(world, "AimReadout", canvas);
   Track(world, readout);
