@@ -10,7 +10,8 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
-void* Allocate(std::size_t size) {
+// Kept out of line so that the allocation-site report skips the same frames in every build.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   bench::RecordAllocationSite();
   if (void* p = std::malloc(size ? size : 1)) return p;
