@@ -38,7 +38,10 @@ AdNetworkStandIn::AdNetworkStandIn(platform::World& world, const AdStandInOption
       behaviour_(options.behaviour),
       scriptedViewer_(options.scriptedViewer),
       random_(options.seed),
-      delivery_(world.time()) {}
+      delivery_(world.time()) {
+  // The first full-screen ad's canvas, built with the network rather than in the frame of its show.
+  FreeLayout();
+}
 
 AdNetworkStandIn::LoadOutcome AdNetworkStandIn::RequestLoad(platform::AdKitFormat format, const std::string& adUnitId) {
   loads_.push_back({format, adUnitId, world_.time().unscaledTime});
