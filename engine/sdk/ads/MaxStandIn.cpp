@@ -108,8 +108,11 @@ platform::MaxAdInfo MaxStandIn::InfoOf(platform::AdKitFormat format, const std::
 
 void MaxStandIn::LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId) {
   const LoadOutcome outcome = RequestLoad(format, adUnitId);
-  const SharedInfo info = std::make_shared<const platform::MaxAdInfo>(InfoOf(format, adUnitId, 0));
-  Raise(behaviour().latencySeconds, [this, format, outcome, info] {
+  SharedInfo& kept = loadInfos_[adUnitId];
+  if (!kept || kept->adFormat != FormatName(format)) {
+    kept = std::make_shared<const platform::MaxAdInfo>(InfoOf(format, adUnitId, 0));
+  }
+  Raise(behaviour().latencySeconds, [this, format, outcome, info = kept] {
     const std::string& unitId = info->adUnitIdentifier;
     fullScreenUnits_[unitId].ready = outcome.filled;
     const platform::MaxFullScreenEvents& events =

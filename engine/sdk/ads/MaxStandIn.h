@@ -73,7 +73,8 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
     bool paid = false;
   };
 
-  // What an event tells of its ad, made once per load or show and shared by the events it raises.
+  // What an event tells of its ad, made once per show and shared by the events it raises. A
+  // load's tells no revenue and never changes: it is made once per unit and format and kept.
   using SharedInfo = std::shared_ptr<const platform::MaxAdInfo>;
 
   void LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId);
@@ -96,6 +97,7 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
   platform::MaxBannerEvents bannerEvents_, mrecEvents_;
   std::map<std::string, FullScreenUnit, std::less<>> fullScreenUnits_;
   std::map<std::string, ViewUnit, std::less<>> viewUnits_;
+  std::map<std::string, SharedInfo, std::less<>> loadInfos_;  // main thread
 
   std::string sdkKey_;
   std::vector<std::string> testDevices_;
