@@ -119,18 +119,16 @@ class DumpFormReader {
 
   // The parser keeps a whole number that fits 64 bits as an integer; others become doubles.
   static bool WholeNumber(std::string_view token) {
-    char digits[24];
-    const char* const first = token.data();
-    const char* const last = first + token.size();
-    if (token.front() == '-') {
-      std::int64_t value = 0;
-      const auto read = std::from_chars(first, last, value);
-      if (read.ec != std::errc() || read.ptr != last) return false;
-      return token == std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-    std::uint64_t value = 0;
-    const auto read = std::from_chars(first, last, value);
+    return token.front() == '-' ? ReadsBackAsItself<std::int64_t>(token) : ReadsBackAsItself<std::uint64_t>(token);
+  }
+
+  template <typename Integer>
+  static bool ReadsBackAsItself(std::string_view token) {
+    Integer value = 0;
+    const char* const last = token.data() + token.size();
+    const auto read = std::from_chars(token.data(), last, value);
     if (read.ec != std::errc() || read.ptr != last) return false;
+    char digits[24];
     return token == std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   }
 
