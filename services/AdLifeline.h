@@ -15,11 +15,7 @@ class AdLifeline {
  public:
   class Poster {
    public:
-    void operator()(std::function<void()> action) const {
-      PostToMainThread(queue_, [alive = alive_, action = std::move(action)] {
-        if (!alive.expired()) action();
-      });
-    }
+    void operator()(std::function<void()> action) const { PostToMainThread(queue_, std::move(action), alive_); }
 
    private:
     friend class AdLifeline;

@@ -26,11 +26,16 @@ void AdjustEventScript::AdmobAdRevenue(double revenue) const {
 }
 
 void AdjustEventScript::MaxAdRevenue(const platform::MaxAdInfo& adInfo, AdFormat format) const {
-  kit_.TrackAdRevenue({.source = "applovin_max_sdk",
-                       .revenue = adInfo.revenue,
-                       .currency = "USD",
-                       .adRevenueNetwork = adInfo.networkName,
-                       .adRevenueUnit = std::string(NameOf(format)) + "_" + adInfo.adUnitIdentifier});
+  const std::lock_guard lock(maxRevenueMutex_);
+  platform::AdjustAdRevenue& revenue = maxRevenue_;
+  revenue.source.assign("applovin_max_sdk");
+  revenue.revenue = adInfo.revenue;
+  revenue.currency.assign("USD");
+  if (!revenue.adRevenueNetwork) revenue.adRevenueNetwork.emplace();
+  revenue.adRevenueNetwork->assign(adInfo.networkName);
+  if (!revenue.adRevenueUnit) revenue.adRevenueUnit.emplace();
+  revenue.adRevenueUnit->assign(NameOf(format)).append("_").append(adInfo.adUnitIdentifier);
+  kit_.TrackAdRevenue(revenue);
 }
 
 void AdjustEventScript::ShareConsent(bool gdprApplies, bool personalizedAds) const {

@@ -2,6 +2,7 @@
 // step reaches the client as it is.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,10 @@ class AdjustEventScript {
 
  private:
   platform::AdjustKit& kit_;
+  // MAX revenue comes on the ad networks' threads, one record per paid impression: the record is
+  // kept and refilled, its texts keeping their buffers.
+  mutable std::mutex maxRevenueMutex_;
+  mutable platform::AdjustAdRevenue maxRevenue_;
 };
 
 }  // namespace KestrowMediation

@@ -35,9 +35,12 @@ void AnalyticsManager::SendLevelStart(int levelno, std::string_view Mode) {
   if (levelStartEventIsSent_) return;
   currentLevel_ = levelno;
   const std::string number = std::to_string(levelno);
-  ReportGameData({std::string(Mode), "Level_" + number, "Start"});
-  gameAnalytics_.ProgressionEvent(platform::GAProgressionStatus::Start,
-                                  "Start_Level_" + number + "_" + std::string(Mode));
+  {
+    const std::lock_guard lock(eventMutex_);
+    ReportGameData(eventPath_.Clear().Add(Mode).Add("Level_", number).Add("Start"));
+    progression_.assign("Start_Level_").append(number).append("_").append(Mode);
+    gameAnalytics_.ProgressionEvent(platform::GAProgressionStatus::Start, progression_);
+  }
   levelStartEventIsSent_ = true;
   context_.print().Message(Print::Tag::AnalyticsCall, "Level_Started", number, "Mode", Mode);
 }
@@ -45,15 +48,15 @@ void AnalyticsManager::SendLevelStart(int levelno, std::string_view Mode) {
 void AnalyticsManager::SendLevelEnd(MissionOverValue value, std::string_view Mode) {
   if (!levelStartEventIsSent_) return;
   const std::string number = std::to_string(currentLevel_);
-  const std::string mode(Mode);
-  if (value == MissionOverValue::lose) {
-    ReportGameData({mode, "Level_" + number, "Fail"});
-    gameAnalytics_.ProgressionEvent(platform::GAProgressionStatus::Fail, "Lose_Level_" + number + "_" + mode);
-  } else {
-    ReportGameData({mode, "Level_" + number, "Complete"});
-    gameAnalytics_.ProgressionEvent(platform::GAProgressionStatus::Complete, "Win_Level_" + number + "_" + mode);
-    firebase_.LevelFinished(currentLevel_);
+  const bool lost = value == MissionOverValue::lose;
+  {
+    const std::lock_guard lock(eventMutex_);
+    ReportGameData(eventPath_.Clear().Add(Mode).Add("Level_", number).Add(lost ? "Fail" : "Complete"));
+    progression_.assign(lost ? "Lose_Level_" : "Win_Level_").append(number).append("_").append(Mode);
+    gameAnalytics_.ProgressionEvent(
+        lost ? platform::GAProgressionStatus::Fail : platform::GAProgressionStatus::Complete, progression_);
   }
+  if (!lost) firebase_.LevelFinished(currentLevel_);
   levelStartEventIsSent_ = false;
   currentLevel_ = 0;
   context_.print().Message(Print::Tag::AnalyticsCall, "Level_Finished", NameOf(value), "Mode", Mode);
@@ -61,9 +64,10 @@ void AnalyticsManager::SendLevelEnd(MissionOverValue value, std::string_view Mod
 
 void AnalyticsManager::SendActions(std::string_view mode, std::string_view levelno,
                                    const std::vector<std::string>& actions) const {
-  std::vector<std::string> data{std::string(mode), "Level_" + std::string(levelno)};
-  data.insert(data.end(), actions.begin(), actions.end());
-  ReportGameData(std::move(data));
+  const std::lock_guard lock(eventMutex_);
+  eventPath_.Clear().Add(mode).Add("Level_", levelno);
+  for (const std::string& action : actions) eventPath_.Add(action);
+  ReportGameData(eventPath_);
 }
 
 void AnalyticsManager::SendActions(const std::vector<std::string>& actions) const {
@@ -89,8 +93,8 @@ void AnalyticsManager::AdjustGameEvents(
   context_.print().Message("Analytics Call, Adjust : " + listing);
 }
 
-void AnalyticsManager::ReportGameData(std::vector<std::string> data) const {
-  appmetrica_.ReportCustomEvent(AnalyticsType::GameData, data);
+void AnalyticsManager::ReportGameData(const EventPath& path) const {
+  appmetrica_.ReportCustomEvent(AnalyticsType::GameData, path.texts());
 }
 
 // --- package-internal ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "services/AnalyticsTypes.h"
 #include "services/AppmetricaAnalytics.h"
 #include "services/AppmetricaEventScript.h"
+#include "services/EventPath.h"
 #include "services/FirebaseAnalyticsEventsScript.h"
 #include "services/GameAnalyticsEventScript.h"
 
@@ -80,7 +82,7 @@ class AnalyticsManager {
                  std::string_view placement, std::optional<GAAdEvent> gaEvent, std::string_view logText) const;
   void MaxPaid(const platform::MaxAdInfo& adInfo, AdFormat adjustFormat, AppmetricaAnalytics::AdFormat format,
                std::string_view placement, std::optional<GAAdEvent> gaEvent, std::string_view logText) const;
-  void ReportGameData(std::vector<std::string> data) const;
+  void ReportGameData(const EventPath& path) const;
 
   ServicesContext& context_;
   platform::KeyValueStore& store_;
@@ -89,6 +91,10 @@ class AnalyticsManager {
   GameAnalyticsEventScript gameAnalytics_;
   FirebaseAnalyticsEventsScript firebase_;
   AdjustEventScript adjust_;
+  // The texts of the event being sent, reused from one to the next.
+  mutable std::mutex eventMutex_;
+  mutable EventPath eventPath_;
+  std::string progression_;
   bool levelStartEventIsSent_ = false;
   std::int32_t currentLevel_ = 0;
 };

@@ -1,8 +1,10 @@
 // AppMetrica custom events: a list of texts becomes nested JSON, each item but the last a key
 // of the next level and the last a string value (A, B, c gives {"A":{"B":"c"}}). The texts are
-// escaped, so the parameters stay valid JSON whatever the game passes.
+// escaped, so the parameters stay valid JSON whatever the game passes. An event's text is
+// written into a buffer kept between events (guarded: events come from more than one thread).
 #pragma once
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,7 +29,7 @@ class AppmetricaAnalytics {
 
   AppmetricaAnalytics(platform::AppMetricaKit& kit, const Print& print) : kit_(kit), print_(print) {}
 
-  // An empty list sends and logs nothing.
+  // An empty list sends and logs nothing. The kit gets a view of the buffer, for the call.
   void ReportCustomEvent(AnalyticsType type, std::span<const std::string> data) const;
 
   static std::string NestedJson(std::span<const std::string> data);
@@ -35,6 +37,8 @@ class AppmetricaAnalytics {
  private:
   platform::AppMetricaKit& kit_;
   const Print& print_;
+  mutable std::mutex jsonMutex_;
+  mutable std::string json_;
 };
 
 }  // namespace KestrowMediation

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace KestrowMediation {
 
@@ -23,11 +24,10 @@ platform::AppMetricaAdType AdTypeOf(AppmetricaAnalytics::AdFormat format) {
   return T::Other;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
+void AssignLower(std::string& lower, std::string_view text) {
+  lower.assign(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
 }
 
 }  // namespace
@@ -35,15 +35,23 @@ std::string Lower(std::string_view text) {
 void AppmetricaEventScript::ReportAdRevenue(double amount, AppmetricaAnalytics::AdFormat format,
                                             std::string_view adNetwork, std::string_view adUnitId,
                                             std::string_view placement) const {
-  platform::AppMetricaAdRevenue revenue;
+  const std::lock_guard lock(revenueMutex_);
+  platform::AppMetricaAdRevenue& revenue = revenue_;
   revenue.amount = amount;
-  revenue.currency = "USD";
+  revenue.currency.assign("USD");
   revenue.adType = AdTypeOf(format);
-  revenue.adNetwork = adNetwork;
-  revenue.adUnitId = adUnitId;
+  revenue.adNetwork.assign(adNetwork);
+  revenue.adUnitId.assign(adUnitId);
   const bool placed =
       format == AppmetricaAnalytics::AdFormat::Interstitial || format == AppmetricaAnalytics::AdFormat::Rewarded;
-  if (placed && !placement.empty()) revenue.placement = Lower(placement);
+  if (placed && !placement.empty()) {
+    if (!revenue.placement) revenue.placement.emplace(std::move(sparePlacement_));
+    AssignLower(*revenue.placement, placement);
+  } else if (revenue.placement) {
+    // Unset, the placement's buffer waits for the next placed impression.
+    sparePlacement_ = std::move(*revenue.placement);
+    revenue.placement.reset();
+  }
   kit_.ReportAdRevenue(revenue);
 }
 

@@ -1,6 +1,9 @@
-// AppMetrica ad revenue, one record per paid impression. Called on the ad networks' threads.
+// AppMetrica ad revenue, one record per paid impression. Called on the ad networks' threads; the
+// record is kept and refilled under a lock, its texts keeping their buffers.
 #pragma once
 
+#include <mutex>
+#include <string>
 #include <string_view>
 
 #include "platform/services/AppMetricaKit.h"
@@ -17,6 +20,9 @@ class AppmetricaEventScript {
 
  private:
   platform::AppMetricaKit& kit_;
+  mutable std::mutex revenueMutex_;
+  mutable platform::AppMetricaAdRevenue revenue_;
+  mutable std::string sparePlacement_;
 };
 
 }  // namespace KestrowMediation

@@ -7,7 +7,13 @@ namespace KestrowMediation {
 
 void MainThreadQueue::Enqueue(Action action) {
   const std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(action));
+  pending_.push_back({std::move(action), {}, false});
+  queueEmpty_.store(false, std::memory_order_release);
+}
+
+void MainThreadQueue::Enqueue(Action action, std::weak_ptr<const bool> owner) {
+  const std::lock_guard lock(mutex_);
+  pending_.push_back({std::move(action), std::move(owner), true});
   queueEmpty_.store(false, std::memory_order_release);
 }
 
@@ -22,10 +28,10 @@ void MainThreadQueue::Drain(const ErrorHandler& onError) {
       }
       std::swap(pending_, running_);
     }
-    for (Action& action : running_) {
-      if (!action) continue;
+    for (Entry& entry : running_) {
+      if (!entry.action || (entry.guarded && entry.owner.expired())) continue;
       try {
-        action();
+        entry.action();
       } catch (const std::exception& error) {
         onError(error.what());
       } catch (...) {
@@ -38,6 +44,11 @@ void MainThreadQueue::Drain(const ErrorHandler& onError) {
 
 void PostToMainThread(const std::weak_ptr<MainThreadQueue>& queue, MainThreadQueue::Action action) {
   if (const auto alive = queue.lock()) alive->Enqueue(std::move(action));
+}
+
+void PostToMainThread(const std::weak_ptr<MainThreadQueue>& queue, MainThreadQueue::Action action,
+                      std::weak_ptr<const bool> owner) {
+  if (const auto alive = queue.lock()) alive->Enqueue(std::move(action), std::move(owner));
 }
 
 }  // namespace KestrowMediation

@@ -7,55 +7,60 @@ namespace engine {
 namespace {
 
 constexpr std::array kLogLevelNames = {"Verbose", "Debug", "Info", "Warn", "Error", "Assert", "Suppress"};
+constexpr std::string_view kService = "Adjust";
 
 const char* LogLevelName(platform::AdjustLogLevel level) { return kLogLevelNames[static_cast<std::size_t>(level)]; }
 
-nlohmann::json Line(const char* call) { return {{"service", "Adjust"}, {"call", call}}; }
-
 }  // namespace
 
+// Members in byte order of their keys, as the document held them.
 void AdjustStandIn::Start(const platform::AdjustConfig& config) {
-  nlohmann::json line = Line("Start");
-  line["appToken"] = config.appToken;
-  line["environment"] = platform::AdjustEnvironmentName(config.environment);
-  line["logLevel"] = LogLevelName(config.logLevel);
-  writer_.Append(line);
+  writer_.Append([&](platform::JsonWriter& line) {
+    line.Key("appToken").String(config.appToken).Key("call").String("Start");
+    line.Key("environment").String(platform::AdjustEnvironmentName(config.environment));
+    line.Key("logLevel").String(LogLevelName(config.logLevel)).Key("service").String(kService);
+  });
 }
 
 void AdjustStandIn::TrackEvent(const platform::AdjustEvent& event) {
-  nlohmann::json line = Line("TrackEvent");
-  line["eventToken"] = event.eventToken;
-  nlohmann::json parameters = nlohmann::json::object();
-  for (const auto& [key, value] : event.callbackParameters) parameters[key] = value;
-  line["callbackParameters"] = std::move(parameters);
-  writer_.Append(line);
+  const auto& parameters = event.callbackParameters;
+  writer_.Append([&](platform::JsonWriter& line) {
+    line.Key("call").String("TrackEvent").Key("callbackParameters");
+    line.SortedObject(
+        parameters.size(), [&](std::size_t i) -> std::string_view { return parameters[i].first; },
+        [&](std::size_t i) { line.String(parameters[i].second); });
+    line.Key("eventToken").String(event.eventToken).Key("service").String(kService);
+  });
 }
 
 void AdjustStandIn::TrackAdRevenue(const platform::AdjustAdRevenue& revenue) {
-  nlohmann::json line = Line("TrackAdRevenue");
-  line["source"] = revenue.source;
-  line["revenue"] = revenue.revenue;
-  line["currency"] = revenue.currency;
-  if (revenue.adRevenueNetwork) line["adRevenueNetwork"] = *revenue.adRevenueNetwork;
-  if (revenue.adRevenueUnit) line["adRevenueUnit"] = *revenue.adRevenueUnit;
-  writer_.Append(line);
+  writer_.Append([&](platform::JsonWriter& line) {
+    if (revenue.adRevenueNetwork) line.Key("adRevenueNetwork").String(*revenue.adRevenueNetwork);
+    if (revenue.adRevenueUnit) line.Key("adRevenueUnit").String(*revenue.adRevenueUnit);
+    line.Key("call").String("TrackAdRevenue").Key("currency").String(revenue.currency);
+    line.Key("revenue").Number(revenue.revenue).Key("service").String(kService);
+    line.Key("source").String(revenue.source);
+  });
 }
 
 void AdjustStandIn::TrackThirdPartySharing(const platform::AdjustThirdPartySharing& sharing) {
-  nlohmann::json line = Line("TrackThirdPartySharing");
-  if (sharing.isEnabled) line["isEnabled"] = *sharing.isEnabled;
-  nlohmann::json options = nlohmann::json::array();
-  for (const auto& option : sharing.granularOptions) {
-    options.push_back({{"partner", option.partner}, {"key", option.key}, {"value", option.value}});
-  }
-  line["granularOptions"] = std::move(options);
-  writer_.Append(line);
+  writer_.Append([&](platform::JsonWriter& line) {
+    line.Key("call").String("TrackThirdPartySharing").Key("granularOptions").BeginArray();
+    for (const auto& option : sharing.granularOptions) {
+      line.BeginObject().Key("key").String(option.key).Key("partner").String(option.partner);
+      line.Key("value").String(option.value).EndObject();
+    }
+    line.EndArray();
+    if (sharing.isEnabled) line.Key("isEnabled").Bool(*sharing.isEnabled);
+    line.Key("service").String(kService);
+  });
 }
 
 void AdjustStandIn::SetLogLevel(platform::AdjustLogLevel level) {
-  nlohmann::json line = Line("SetLogLevel");
-  line["logLevel"] = LogLevelName(level);
-  writer_.Append(line);
+  writer_.Append([&](platform::JsonWriter& line) {
+    line.Key("call").String("SetLogLevel").Key("logLevel").String(LogLevelName(level));
+    line.Key("service").String(kService);
+  });
 }
 
 }  // namespace engine

@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
 
 #include "engine/store/PrefsDatabase.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kLineCapacity = 512;  // longer than the lines of a run, so they never regrow
+
+}  // namespace
 
 JsonLinesWriter::JsonLinesWriter(const std::filesystem::path& path, const LogLine& log) : path_(path) {
   if (SaveFolderProblem(path.parent_path().empty() ? "." : path.parent_path())) return;
@@ -14,20 +19,17 @@ JsonLinesWriter::JsonLinesWriter(const std::filesystem::path& path, const LogLin
   if (!file_) {
     log("analytics file " + path.string() + " cannot be written (" + std::strerror(errno) +
         "): analytics of this run are dropped");
+    return;
   }
+  line_.reserve(kLineCapacity);
 }
 
 JsonLinesWriter::~JsonLinesWriter() {
   if (file_) std::fclose(file_);
 }
 
-void JsonLinesWriter::Append(const nlohmann::json& line) {
-  if (!file_) return;
-  // Invalid UTF-8 in a caller's text is replaced rather than thrown: a report must not fail.
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  text.push_back('\n');
-  const std::lock_guard lock(mutex_);
-  std::fwrite(text.data(), 1, text.size(), file_);
+void JsonLinesWriter::WriteLine() {
+  std::fwrite(line_.data(), 1, line_.size(), file_);
   std::fflush(file_);
 }
 

@@ -33,11 +33,14 @@ void SdkWorker::Run() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (jobs_.empty()) return;  // stopping, and nothing left to run
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
+    running_.swap(jobs_);
     busy_ = true;
     lock.unlock();
-    job();
+    for (Job& job : running_) {
+      job();
+      job = nullptr;  // its captures go as they did, straight after it ran
+    }
+    running_.clear();
     lock.lock();
     busy_ = false;
     if (jobs_.empty()) idle_.notify_all();

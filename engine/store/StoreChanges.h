@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -38,10 +39,22 @@ inline void Assign(KeyMap<StoredValue>& values, std::string_view key, const std:
 }
 
 // Writes in the order they happened, folded: the last write of a key wins; a DeleteAll drops
-// everything written before it.
+// everything written before it. The pending writes are emptied at every flush, each frame: their
+// entries' nodes (the key's buffer with them) are kept for the next writes, so writing a key again
+// after a flush allocates nothing. A copy carries the writes, not the kept nodes.
 struct StoreChanges {
   bool clearAll = false;                       // every stored key goes before `entries` apply
   KeyMap<std::optional<StoredValue>> entries;  // nullopt: the key is deleted
+
+  StoreChanges() = default;
+  StoreChanges(const StoreChanges& other) : clearAll(other.clearAll), entries(other.entries) {}
+  StoreChanges& operator=(const StoreChanges& other) {
+    clearAll = other.clearAll;
+    entries = other.entries;
+    return *this;
+  }
+  StoreChanges(StoreChanges&&) = default;
+  StoreChanges& operator=(StoreChanges&&) = default;
 
   bool empty() const { return !clearAll && entries.empty(); }
 
@@ -50,17 +63,25 @@ struct StoreChanges {
       it->second = std::move(value);
       return;
     }
-    entries.emplace(std::string(key), std::move(value));
+    if (spareNodes_.empty()) {
+      entries.emplace(std::string(key), std::move(value));
+      return;
+    }
+    auto node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key().assign(key);
+    node.mapped() = std::move(value);
+    entries.insert(std::move(node));
   }
 
   void ClearAll() {
     clearAll = true;
-    entries.clear();
+    KeepNodes();
   }
 
   void Reset() {
     clearAll = false;
-    entries.clear();
+    KeepNodes();
   }
 
   // Folds `later` (which happened after these changes) into this set.
@@ -74,6 +95,13 @@ struct StoreChanges {
     if (clearAll) values.clear();
     for (const auto& [key, value] : entries) Assign(values, key, value);
   }
+
+ private:
+  void KeepNodes() {
+    while (!entries.empty()) spareNodes_.push_back(entries.extract(entries.begin()));
+  }
+
+  std::vector<KeyMap<std::optional<StoredValue>>::node_type> spareNodes_;
 };
 
 }  // namespace engine

@@ -146,6 +146,63 @@ TEST_F(Analytics, MaxRevenueFansOutToAllFourServices) {
   EXPECT_EQ(launch.Analytics("GameAnalytics", "NewAdEvent").size(), 1u);
 }
 
+// The event texts and revenue records are kept and refilled between events: each event must
+// carry its own texts only, never the tail of a longer one before it.
+TEST_F(Analytics, EachEventCarriesItsOwnTextsOnlyWhateverCameBefore) {
+  OpenGates();
+  launch.analytics().SendActions("ALongModeName", "12", {"One", "Two", "Three", "Four"});
+  launch.analytics().SendLevelStart(3, "R");
+  launch.analytics().SendLevelEnd(MissionOverValue::Win, "R");
+  const std::vector<json> events = GameData(launch);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[1], (json{{"R", {{"Level_3", "Start"}}}}));
+  EXPECT_EQ(events[2], (json{{"R", {{"Level_3", "Complete"}}}}));
+  EXPECT_EQ(Progressions(launch), (std::vector<std::string>{"Start Start_Level_3_R", "Complete Win_Level_3_R"}));
+
+  struct Impression {
+    std::string unit;
+    bool interstitial;  // else a banner, which carries no placement
+    std::string placement;
+  };
+  const std::vector<Impression> impressions = {
+      {"a-long-interstitial-unit-name", true, "Level_Complete_After_Long_Play"},
+      {"b", false, ""},
+      {"c", true, "Revive"},
+      {"d", true, ""},
+  };
+  for (const Impression& impression : impressions) {
+    const platform::MaxAdInfo info{.adUnitIdentifier = impression.unit,
+                                   .adFormat = "INTER",
+                                   .networkName = impression.unit + " network",
+                                   .networkPlacement = {},
+                                   .placement = {},
+                                   .revenue = 0.01,
+                                   .revenuePrecision = "exact"};
+    if (impression.interstitial) {
+      launch.analytics().InterstitialMaxEvent(info, impression.placement);
+    } else {
+      launch.analytics().BannerMaxEvent(info);
+    }
+  }
+  const auto adjust = launch.Analytics("Adjust", "TrackAdRevenue");
+  const auto appmetrica = launch.Analytics("AppMetrica", "ReportAdRevenue");
+  ASSERT_EQ(adjust.size(), impressions.size());
+  ASSERT_EQ(appmetrica.size(), impressions.size());
+  for (std::size_t i = 0; i < impressions.size(); ++i) {
+    SCOPED_TRACE(impressions[i].unit);
+    const std::string format = impressions[i].interstitial ? "Interstitial_" : "Banner_";
+    EXPECT_EQ(adjust[i]["adRevenueUnit"], format + impressions[i].unit);
+    EXPECT_EQ(adjust[i]["adRevenueNetwork"], impressions[i].unit + " network");
+    EXPECT_EQ(appmetrica[i]["adUnitId"], impressions[i].unit);
+    EXPECT_EQ(appmetrica[i]["adNetwork"], impressions[i].unit + " network");
+    if (impressions[i].placement.empty()) {
+      EXPECT_FALSE(appmetrica[i].contains("placement"));
+    }
+  }
+  EXPECT_EQ(appmetrica[0]["placement"], "level_complete_after_long_play");
+  EXPECT_EQ(appmetrica[2]["placement"], "revive");
+}
+
 TEST_F(Analytics, ConsentDefaultsAndThePushToTheServices) {
   EXPECT_FALSE(launch.analytics().ISGDPRAPPLIES());
   EXPECT_TRUE(launch.analytics().ISPERSONALIZEDADS());

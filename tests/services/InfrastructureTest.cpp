@@ -2,6 +2,9 @@
 // main-thread dispatcher, the request time-out, the loading bar, and the services file loader.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "services/AdLifeline.h"
 #include "services/LoadingScript.h"
 #include "services/RequestTimeOut.h"
 #include "services/ServicesTestWorld.h"
@@ -66,6 +69,28 @@ TEST(ThreadDispatcher, RunsActionsAfterTheUpdatesAndSurvivesOneThatThrows) {
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(launch.Analytics("GameAnalytics", "NewErrorEvent").at(0)["message"], "all_try_catch_errosadapter failed");
   ASSERT_NE(launch.world.Find("Thread Dispatcher"), nullptr);
+}
+
+// A network's notifications come through a poster of its adapter's lifeline: those posted
+// while the adapter lives but drained after it went are dropped, in order with the others.
+TEST(ThreadDispatcher, PostedNotificationsOfAGoneAdapterAreDropped) {
+  TempFolder save;
+  ServicesWorld launch(save.path());
+  std::vector<int> ran;
+  auto staying = std::make_optional<KestrowMediation::AdLifeline>(launch.context->mainThreadQueueHandle());
+  auto going = std::make_optional<KestrowMediation::AdLifeline>(launch.context->mainThreadQueueHandle());
+  const KestrowMediation::AdLifeline::Poster stays = staying->poster(), goes = going->poster();
+  stays([&] { ran.push_back(1); });
+  goes([&] { ran.push_back(2); });
+  launch.context->mainThreadQueue().Enqueue([&] { ran.push_back(3); });
+  goes([&] { ran.push_back(4); });
+  stays([&] { ran.push_back(5); });
+  going.reset();
+  launch.Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 5}));
+  goes([&] { ran.push_back(6); });
+  launch.Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 5}));
 }
 
 TEST(RequestTimeOut, CallsBackWhenTheGameSecondsRunOutThenGoes) {

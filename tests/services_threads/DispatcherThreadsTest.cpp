@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -78,6 +80,16 @@ TEST(DispatcherThreads, RevenueReportsAndLogLinesFromManyThreadsStayWhole) {
   EXPECT_EQ(revenue.size(), static_cast<std::size_t>(kThreads * kReports * 2));
   const int paidLines = launch.log.Count("OnPaidCallbacks : Max Interstitial On Paid Event Sent");
   EXPECT_EQ(paidLines, kThreads * kReports);
+  // The clients' records are refilled per report: no report may take a field of another's.
+  std::map<std::string, int> units;
+  for (const auto& line : revenue) ++units[line.value("adRevenueUnit", "admob")];
+  for (const auto& line : launch.Analytics("AppMetrica", "ReportAdRevenue")) {
+    const bool banner = line["adUnitId"] == "banner";
+    EXPECT_EQ(line.contains("placement"), !banner);
+    EXPECT_EQ(line["adNetwork"], banner ? "Admob_Native" : "Net \"quoted\"");
+  }
+  EXPECT_EQ(units["admob"], kThreads * kReports);
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(units["Interstitial_unit-" + std::to_string(t)], kReports);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -121,6 +122,42 @@ TEST(KeyValueStore, DeletesLastAcrossReopen) {
   auto store = folder.Open();
   EXPECT_FALSE(store->HasKey("b"));
   EXPECT_EQ(store->GetString("after"), "kept");
+}
+
+// Each flush empties the pending writes and keeps their entries for the next ones: a write in
+// a later flush, to another key, of another kind, or a delete, must not bring back what the
+// reused entry held before.
+TEST(KeyValueStore, WritesOfSuccessiveFlushesEachStoreTheirOwnKeyAndValue) {
+  struct Write {
+    std::string key;
+    std::optional<std::variant<int, std::string>> value;  // none: delete
+  };
+  const std::vector<std::vector<Write>> flushes = {
+      {{"a long key that outgrows the short-string buffer", std::string(300, 'v')}, {"b", 1}},
+      {{"c", 2}},
+      {{"d", std::string("short")}, {"a long key that outgrows the short-string buffer", std::nullopt}},
+      {{"b", std::string("now a string")}, {"e", 5}, {"f", 6}},
+  };
+  TempSaveFolder folder;
+  {
+    auto store = folder.Open();
+    for (const std::vector<Write>& flush : flushes) {
+      for (const Write& write : flush) {
+        if (!write.value) {
+          store->DeleteKey(write.key);
+        } else {
+          Store(*store, {write.key, *write.value});
+        }
+      }
+      store->Flush();
+    }
+  }
+  auto reopened = folder.Open();
+  EXPECT_FALSE(reopened->HasKey("a long key that outgrows the short-string buffer"));
+  for (const Case& c : std::vector<Case>{
+           {"b", std::string("now a string")}, {"c", 2}, {"d", std::string("short")}, {"e", 5}, {"f", 6}}) {
+    ExpectStored(*reopened, c);
+  }
 }
 
 TEST(KeyValueStore, OnlyFlushedWritesSurviveTheStore) {

@@ -10,17 +10,17 @@ void AdDelivery::After(double realSeconds, SdkWorker::Job job) {
 }
 
 void AdDelivery::ReleaseDue() {
-  std::vector<SdkWorker::Job> due;
   {
     const std::lock_guard lock(mutex_);
     const double now = time_.unscaledTime;
     std::erase_if(pending_, [&](Timed& timed) {
       if (timed.due > now) return false;
-      due.push_back(std::move(timed.job));
+      due_.push_back(std::move(timed.job));
       return true;
     });
   }
-  for (SdkWorker::Job& job : due) worker_->Post(std::move(job));
+  for (SdkWorker::Job& job : due_) worker_->Post(std::move(job));
+  due_.clear();
 }
 
 void AdDelivery::Stop() {

@@ -34,7 +34,8 @@ class AdDelivery {
 
   const platform::Time& time_;
   std::mutex mutex_;
-  std::vector<Timed> pending_;  // in order of scheduling; released in that order when due
+  std::vector<Timed> pending_;       // in order of scheduling; released in that order when due
+  std::vector<SdkWorker::Job> due_;  // ReleaseDue's, kept with its capacity (main thread)
   std::unique_ptr<SdkWorker> worker_ = std::make_unique<SdkWorker>();
 };
 

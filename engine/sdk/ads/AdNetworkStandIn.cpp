@@ -4,6 +4,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kLoadRecords = 1024;  // more than a long session asks for
+
 struct RevenueRange {
   double low;
   double high;
@@ -38,10 +40,16 @@ AdNetworkStandIn::AdNetworkStandIn(platform::World& world, const AdStandInOption
       behaviour_(options.behaviour),
       scriptedViewer_(options.scriptedViewer),
       random_(options.seed),
-      delivery_(world.time()) {}
+      delivery_(world.time()) {
+  loads_.reserve(kLoadRecords);
+  // The first full-screen ad's canvas, built with the network rather than in the frame of its show.
+  FreeLayout();
+}
 
 AdNetworkStandIn::LoadOutcome AdNetworkStandIn::RequestLoad(platform::AdKitFormat format, const std::string& adUnitId) {
-  loads_.push_back({format, adUnitId, world_.time().unscaledTime});
+  auto unitId = unitIds_.find(adUnitId);
+  if (unitId == unitIds_.end()) unitId = unitIds_.emplace(adUnitId).first;
+  loads_.push_back({format, *unitId, world_.time().unscaledTime});
   const bool filled = std::uniform_real_distribution<double>(0, 1)(random_) < behaviour_.fillRate;
   if (filled) return {true, 0};
   const std::vector<int>& codes = behaviour_.errorCodes;

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/sdk/ads/AdDelivery.h"
@@ -30,7 +32,7 @@ class AdNetworkStandIn {
  public:
   struct LoadRecord {
     platform::AdKitFormat format;
-    std::string adUnitId;
+    std::string_view adUnitId;  // one of unitIds_, for as long as the network lives
     double realTime;
   };
   struct LoadOutcome {
@@ -77,6 +79,7 @@ class AdNetworkStandIn {
   std::mt19937 random_;
   std::size_t nextErrorCode_ = 0;
   std::vector<LoadRecord> loads_;
+  std::set<std::string, std::less<>> unitIds_;  // each unit asked for, kept once for the records
   platform::Ref<StandInAdScreen> screen_;
   std::vector<platform::Ref<StandInAdLayout>> layouts_;
   AdDelivery delivery_;

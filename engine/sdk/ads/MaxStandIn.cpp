@@ -93,23 +93,31 @@ void MaxStandIn::SetMRecEvents(platform::MaxBannerEvents events) {
   mrecEvents_ = std::move(events);
 }
 
-platform::MaxAdInfo MaxStandIn::InfoOf(platform::AdKitFormat format, const std::string& adUnitId,
-                                       double revenue) const {
-  return {.adUnitIdentifier = adUnitId,
-          .adFormat = FormatName(format),
-          .networkName = "Stand-In Network",
-          .networkPlacement = adUnitId,
-          .placement = "",
-          .revenue = revenue,
-          .revenuePrecision = "estimated"};
+const MaxStandIn::SharedInfo& MaxStandIn::UnitInfo(platform::AdKitFormat format, const std::string& adUnitId) {
+  SharedInfo& kept = unitInfos_[adUnitId];
+  if (!kept || kept->adFormat != FormatName(format)) {
+    kept = std::make_shared<const platform::MaxAdInfo>(platform::MaxAdInfo{.adUnitIdentifier = adUnitId,
+                                                                           .adFormat = FormatName(format),
+                                                                           .networkName = "Stand-In Network",
+                                                                           .networkPlacement = adUnitId,
+                                                                           .placement = "",
+                                                                           .revenue = 0,
+                                                                           .revenuePrecision = "estimated"});
+  }
+  return kept;
+}
+
+const platform::MaxAdInfo& MaxStandIn::Paid(const platform::MaxAdInfo& unitInfo, double revenue) {
+  paidInfo_ = unitInfo;
+  paidInfo_.revenue = revenue;
+  return paidInfo_;
 }
 
 // --- full-screen units ---------------------------------------------------------------------
 
 void MaxStandIn::LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId) {
   const LoadOutcome outcome = RequestLoad(format, adUnitId);
-  const SharedInfo info = std::make_shared<const platform::MaxAdInfo>(InfoOf(format, adUnitId, 0));
-  Raise(behaviour().latencySeconds, [this, format, outcome, info] {
+  Raise(behaviour().latencySeconds, [this, format, outcome, info = UnitInfo(format, adUnitId)] {
     const std::string& unitId = info->adUnitIdentifier;
     fullScreenUnits_[unitId].ready = outcome.filled;
     const platform::MaxFullScreenEvents& events =
@@ -130,9 +138,9 @@ void MaxStandIn::ShowFullScreen(platform::AdKitFormat format, const std::string&
   const auto events = [this, rewarded]() -> const platform::MaxFullScreenEvents& {
     return rewarded ? rewardedEvents_ : interstitialEvents_;
   };
-  // One impression shared by every event it raises, rather than a copy of its strings in each.
-  const SharedInfo info = std::make_shared<const platform::MaxAdInfo>(
-      InfoOf(format, adUnitId, static_cast<double>(RevenueMicros(format)) / 1e6));
+  // Every event of the impression tells the unit's kept info with the impression's revenue.
+  const double revenue = static_cast<double>(RevenueMicros(format)) / 1e6;
+  const SharedInfo info = UnitInfo(format, adUnitId);
   const bool ready = IsReady(adUnitId);
   {
     const std::lock_guard lock(mutex_);
@@ -141,32 +149,37 @@ void MaxStandIn::ShowFullScreen(platform::AdKitFormat format, const std::string&
   if (!ready || behaviour().failToShow) {
     const platform::MaxErrorInfo error = ErrorOf(
         static_cast<int>(ready ? platform::MaxErrorCode::Unspecified : platform::MaxErrorCode::FullscreenAdNotReady));
-    Raise(0, [events, error, info] {
-      if (events().OnAdDisplayFailedEvent) events().OnAdDisplayFailedEvent(info->adUnitIdentifier, error, *info);
+    Raise(0, [this, events, error, info, revenue] {
+      if (events().OnAdDisplayFailedEvent) {
+        events().OnAdDisplayFailedEvent(info->adUnitIdentifier, error, Paid(*info, revenue));
+      }
     });
     return;
   }
-  Raise(0, [events, info] {
-    if (events().OnAdDisplayedEvent) events().OnAdDisplayedEvent(info->adUnitIdentifier, *info);
-    if (events().OnAdRevenuePaidEvent) events().OnAdRevenuePaidEvent(info->adUnitIdentifier, *info);
+  Raise(0, [this, events, info, revenue] {
+    if (events().OnAdDisplayedEvent) events().OnAdDisplayedEvent(info->adUnitIdentifier, Paid(*info, revenue));
+    if (events().OnAdRevenuePaidEvent) events().OnAdRevenuePaidEvent(info->adUnitIdentifier, Paid(*info, revenue));
   });
   const int reports = behaviour().rewardReportedTwice ? 2 : 1;
-  OpenScreen(format, {.onRewardEarned =
-                          [this, events, info, reports] {
-                            for (int i = 0; i < reports; ++i) {
-                              Raise(0, [events, info] {
-                                if (events().OnAdReceivedRewardEvent) {
-                                  events().OnAdReceivedRewardEvent(info->adUnitIdentifier, {1, "Reward"}, *info);
-                                }
-                              });
-                            }
-                          },
-                      .onClosed =
-                          [this, events, info] {
-                            Raise(0, [events, info] {
-                              if (events().OnAdHiddenEvent) events().OnAdHiddenEvent(info->adUnitIdentifier, *info);
-                            });
-                          }});
+  OpenScreen(format,
+             {.onRewardEarned =
+                  [this, events, info, revenue, reports] {
+                    for (int i = 0; i < reports; ++i) {
+                      Raise(0, [this, events, info, revenue] {
+                        if (events().OnAdReceivedRewardEvent) {
+                          events().OnAdReceivedRewardEvent(info->adUnitIdentifier, {1, "Reward"}, Paid(*info, revenue));
+                        }
+                      });
+                    }
+                  },
+              .onClosed =
+                  [this, events, info, revenue] {
+                    Raise(0, [this, events, info, revenue] {
+                      if (events().OnAdHiddenEvent) {
+                        events().OnAdHiddenEvent(info->adUnitIdentifier, Paid(*info, revenue));
+                      }
+                    });
+                  }});
 }
 
 void MaxStandIn::LoadInterstitial(const std::string& adUnitId) {
@@ -196,12 +209,12 @@ void MaxStandIn::CreateView(platform::AdKitFormat format, const std::string& adU
   unit.paid = false;
   unit.banner->PlaceAt(AnchorOf(position));
   const LoadOutcome outcome = RequestLoad(format, adUnitId);
-  const platform::MaxAdInfo info = InfoOf(format, adUnitId, 0);
-  Raise(behaviour().latencySeconds, [this, format, adUnitId, outcome, info] {
-    viewUnits_[adUnitId].filled = outcome.filled;
+  Raise(behaviour().latencySeconds, [this, format, outcome, info = UnitInfo(format, adUnitId)] {
+    const std::string& unitId = info->adUnitIdentifier;
+    viewUnits_[unitId].filled = outcome.filled;
     const platform::MaxBannerEvents& events = format == platform::AdKitFormat::Mrec ? mrecEvents_ : bannerEvents_;
-    if (outcome.filled && events.OnAdLoadedEvent) events.OnAdLoadedEvent(adUnitId, info);
-    if (!outcome.filled && events.OnAdLoadFailedEvent) events.OnAdLoadFailedEvent(adUnitId, ErrorOf(outcome.errorCode));
+    if (outcome.filled && events.OnAdLoadedEvent) events.OnAdLoadedEvent(unitId, *info);
+    if (!outcome.filled && events.OnAdLoadFailedEvent) events.OnAdLoadFailedEvent(unitId, ErrorOf(outcome.errorCode));
   });
 }
 
@@ -229,10 +242,13 @@ void MaxStandIn::ShowView(const std::string& adUnitId) {
   if (unit.paid) return;
   unit.paid = true;
   const platform::AdKitFormat format = unit.format;
-  const platform::MaxAdInfo info = InfoOf(format, adUnitId, static_cast<double>(RevenueMicros(format)) / 1e6);
-  Raise(0, [this, format, adUnitId, info] {
+  const double revenue = static_cast<double>(RevenueMicros(format)) / 1e6;
+  Raise(0, [this, format, revenue, info = UnitInfo(format, adUnitId)] {
+    const std::string& unitId = info->adUnitIdentifier;
     const platform::MaxBannerEvents& events = format == platform::AdKitFormat::Mrec ? mrecEvents_ : bannerEvents_;
-    if (viewUnits_[adUnitId].filled && events.OnAdRevenuePaidEvent) events.OnAdRevenuePaidEvent(adUnitId, info);
+    if (viewUnits_[unitId].filled && events.OnAdRevenuePaidEvent) {
+      events.OnAdRevenuePaidEvent(unitId, Paid(*info, revenue));
+    }
   });
 }
 

@@ -73,7 +73,9 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
     bool paid = false;
   };
 
-  // What an event tells of its ad, made once per load or show and shared by the events it raises.
+  // What an event tells of its ad: the same for every event of a unit but for an impression's
+  // revenue, so it is made once per unit and format and kept (main thread), and the events of
+  // a paid impression fill one kept copy with their revenue (under mutex_, as events are raised).
   using SharedInfo = std::shared_ptr<const platform::MaxAdInfo>;
 
   void LoadFullScreen(platform::AdKitFormat format, const std::string& adUnitId);
@@ -85,7 +87,8 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
   void HideView(const std::string& adUnitId);
   void MoveView(const std::string& adUnitId, platform::MaxBannerPosition position);
   void MoveView(const std::string& adUnitId, platform::Vec2 pointDp);
-  platform::MaxAdInfo InfoOf(platform::AdKitFormat format, const std::string& adUnitId, double revenue) const;
+  const SharedInfo& UnitInfo(platform::AdKitFormat format, const std::string& adUnitId);
+  const platform::MaxAdInfo& Paid(const platform::MaxAdInfo& unitInfo, double revenue);
   // Raises an event on the kit's thread, under the lock, with the events of the format.
   template <typename Event>
   void Raise(double afterSeconds, Event raise);
@@ -96,6 +99,8 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
   platform::MaxBannerEvents bannerEvents_, mrecEvents_;
   std::map<std::string, FullScreenUnit, std::less<>> fullScreenUnits_;
   std::map<std::string, ViewUnit, std::less<>> viewUnits_;
+  std::map<std::string, SharedInfo, std::less<>> unitInfos_;  // main thread
+  platform::MaxAdInfo paidInfo_;                              // under mutex_
 
   std::string sdkKey_;
   std::vector<std::string> testDevices_;

@@ -43,6 +43,8 @@ void StandInAdLayout::Build() {
   });
   close_ = close;
   closeLabel_ = adui::Label(w, closeImage.rectTransform(), "", {0, 0}, {1, 1}, 40, Color::Hex(0x1c1f26));
+  cards_.reserve(CreativeCount());
+  for (unsigned i = 0; i < CreativeCount(); ++i) CardFor(CreativeAt(i));
 }
 
 StandInAdLayout::Card& StandInAdLayout::CardFor(const AdCreative& creative) {

@@ -1,6 +1,7 @@
 // The stand-in full-screen ad's canvas, built once per network and kept, hidden, between its
-// ads: the backdrop, the close button and a card for each creative, made the first time that
-// creative is shown. Each ad is a StandInAdScreen added to this canvas for as long as it is up.
+// ads: the backdrop, the close button and a card for each creative of the catalogue, all made
+// with the canvas so that showing an ad builds nothing. Each ad is a StandInAdScreen added to this canvas for as long
+// as it is up.
 #pragma once
 
 #include <vector>

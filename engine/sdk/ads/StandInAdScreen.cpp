@@ -1,7 +1,9 @@
 #include "engine/sdk/ads/StandInAdScreen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/sdk/ads/StandInAdLayout.h"
 #include "platform/runtime/World.h"
@@ -43,25 +45,39 @@ void StandInAdScreen::Update() {
   if (setup_.scriptedCloseAt && elapsed_ >= *setup_.scriptedCloseAt && closeButtonShown()) PressClose();
 }
 
+namespace {
+
+// Texts are formatted on the stack and handed over only when they change: a text's new string
+// is the one allocation a change costs.
+void Show(platform::Text* text, std::string_view shown) {
+  if (text && text->text() != shown) text->SetText(std::string(shown));
+}
+
+}  // namespace
+
 void StandInAdScreen::Refresh() {
   const int left = static_cast<int>(std::ceil(setup_.countdownSeconds - elapsed_));
   const int closeIn = static_cast<int>(std::ceil(setup_.closeButtonSeconds - elapsed_));
-  std::string status;
-  std::string closeText = "Close  X";
+  char status[64] = "";
+  std::string_view closeText = "Close  X";
   switch (setup_.kind) {
     case Kind::Rewarded:
-      status = rewardEarned_ ? "Reward earned!" : "Reward in " + std::to_string(left) + " s";
-      if (!rewardEarned_) closeText = "Skip";
+      if (rewardEarned_) {
+        std::snprintf(status, sizeof status, "Reward earned!");
+      } else {
+        std::snprintf(status, sizeof status, "Reward in %d s", left);
+        closeText = "Skip";
+      }
       break;
     case Kind::Interstitial:
-      if (!closeButtonShown()) status = "You can close this ad in " + std::to_string(closeIn) + " s";
+      if (!closeButtonShown()) std::snprintf(status, sizeof status, "You can close this ad in %d s", closeIn);
       break;
     case Kind::AppOpen: closeText = "Continue  >"; break;
   }
   StandInAdLayout* layout = layout_.get();
   if (!layout) return;
-  if (platform::Text* text = layout->status()) text->SetText(status);
-  if (platform::Text* text = layout->closeLabel()) text->SetText(closeText);
+  Show(layout->status(), status);
+  Show(layout->closeLabel(), closeText);
   if (platform::GameObject* close = layout->closeButton()) close->SetActive(closeButtonShown());
 }
 
