@@ -143,8 +143,7 @@ void BaseArcher::LoadCurrentWeapon(const ArcheryWeaponInfo& info) {
   currentWeaponIndex = info.itemID;
   playerWeapon = weapon;
   instantiatedWeapon = weapon->gameObject();
-  weapon->Init(PoolOf(*weapon), static_cast<float>(info.damageInfo));
-  objectPooler = weapon->objectPooler;
+  if (ObjectPooler* pool = objectPooler.get()) weapon->Init(*pool, static_cast<float>(info.damageInfo));
 
   SetLayerWeight(defaultLayer, 0);
   SetLayerWeight(combatLayer, 0);
@@ -191,14 +190,6 @@ ArcheryWeapon* BaseArcher::CachedOrNewWeapon(const ArcheryWeaponInfo& info) {
   if (slots.size() <= slot) slots.resize(slot + 1);
   slots[slot] = weapon;
   return weapon;
-}
-
-// The weapon's own pool, made empty the first time: away from the weapon model, so that putting
-// the weapon away does not hide its projectiles in flight or stuck in an archer.
-ObjectPooler& BaseArcher::PoolOf(ArcheryWeapon& weapon) {
-  if (ObjectPooler* own = weapon.objectPooler.get()) return *own;
-  Transform* parent = projectilePools ? projectilePools : &transform();
-  return world().CreateGameObject(weapon.gameObject().name() + "Projectiles", parent).AddComponent<ObjectPooler>();
 }
 
 void BaseArcher::OnWeaponUpdated(const ArcheryWeaponInfo& info) {

@@ -70,8 +70,7 @@ class BaseArcher : public platform::Component {
   DaderedOdidaWeaponType currentWeaponType = DaderedOdidaWeaponType::Bow;
   int currentWeaponIndex = 0;
   std::array<platform::Ref<platform::GameObject>, kWeaponTypes> trajectoryPoint;  // launch points by type
-  platform::Ref<ObjectPooler> objectPooler;        // the projectile pool of the weapon in hand
-  platform::Transform* projectilePools = nullptr;  // holds a projectile pool per weapon object made
+  platform::Ref<ObjectPooler> objectPooler;
 
   // --- aim -------------------------------------------------------------------------------
   bool canShoot = false;
@@ -127,7 +126,6 @@ class BaseArcher : public platform::Component {
 
   // --- weapon ----------------------------------------------------------------------------
   // A weapon whose template is missing is logged with its path and leaves the previous one.
-  // Each weapon object keeps its own projectile pool, so loading a weapon again makes nothing.
   virtual void LoadCurrentWeapon(const ArcheryWeaponInfo& info);
   void OnWeaponUpdated(const ArcheryWeaponInfo& info);
   void PlayAudio(int step);
@@ -158,7 +156,6 @@ class BaseArcher : public platform::Component {
   platform::Routine FaceTargetAfter(float realSeconds);
   platform::Routine AfterStandUp();
   ArcheryWeapon* CachedOrNewWeapon(const ArcheryWeaponInfo& info);
-  ObjectPooler& PoolOf(ArcheryWeapon& weapon);
   void RotateSpineOfBow();
   void RotateArm();
 

@@ -7,12 +7,10 @@
 
 void ArcheryWeapon::Init(ObjectPooler& pool, float damage) {
   objectPooler = pool;
-  if (pool.pool.empty()) {
-    if (const ClashAssets::Template* projectile = ClashAssets::Of(world()).Find(projectileAsset)) {
-      pool.InitializePool(*projectile);
-    } else {
-      world().log().Error("Projectile template not found: " + projectileAsset);
-    }
+  if (const ClashAssets::Template* projectile = ClashAssets::Of(world()).Find(projectileAsset)) {
+    pool.InitializePool(*projectile);
+  } else {
+    world().log().Error("Projectile template not found: " + projectileAsset);
   }
   damageValue = damage;
   SetActive(true);

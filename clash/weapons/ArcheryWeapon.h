@@ -1,7 +1,7 @@
-// The weapon model in an archer's hand. It keeps its own projectile pool, filled from the
-// weapon's projectile template the first time the weapon is loaded; a shot takes a projectile
-// from the pool and launches it from the archer's launch point. Kinds: ArcheryBow (with the arrow
-// shown nocked), ArcherySpear and ArcheryAxe.
+// The weapon model in an archer's hand. Loading it fills the archer's projectile pool from the
+// weapon's projectile template; a shot takes a projectile from the pool and launches it from
+// the archer's launch point. Kinds: ArcheryBow (with the arrow shown nocked), ArcherySpear and
+// ArcheryAxe.
 #pragma once
 
 #include <string>
@@ -21,9 +21,8 @@ class ArcheryWeapon : public platform::Component {
   platform::Ref<platform::GameObject> projectileObject;  // the last projectile taken
   float damageValue = 0;
 
-  // Takes `pool` as the weapon's own, fills it from the projectile template while it is empty
-  // (a filled pool keeps its copies, those out in the scene too) and shows the weapon. A missing
-  // template is logged with its path and leaves the pool as it was.
+  // Refills `pool` from the projectile template and shows the weapon. A missing template is
+  // logged with its path and leaves the pool as it was.
   virtual void Init(ObjectPooler& pool, float damage);
   virtual void Shoot(platform::Transform& spawnPoint, float shootPower, bool isSloMo, bool isPlayer);
   virtual void SetActive(bool status);

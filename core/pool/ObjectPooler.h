@@ -1,8 +1,8 @@
 // A pool of projectiles (or any object made from a template): inactive copies of the template,
 // made under the pooler. A shot takes the first inactive copy; when every copy is out (stuck in
-// an archer, say) the pool grows by one, so a shot is never lost. Filling it again from another
-// template lets go of the copies still in the scene. Each clash weapon keeps a pool of its own;
-// the field shooter's archers share one per side.
+// an archer, say) the pool grows by one, so a shot is never lost. Reloading a weapon refills
+// the pool from the new template and lets go of the copies still in the scene. The clash
+// archers and the field shooter's archers both shoot from one.
 #pragma once
 
 #include <functional>

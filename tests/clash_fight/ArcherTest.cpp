@@ -1,6 +1,6 @@
 // Archers on the real engine: damage, death and the health bar, the fall and the stand-up that
 // hands the turn on on real time, hits that must deal nothing, a shot that cannot strike its own
-// shooter, a projectile stuck in a body, and loading weapons with their own projectile pools.
+// shooter, a projectile stuck in a body, and loading weapons.
 #include "ArcherFixture.h"
 #include "clash/weapons/ArcheryBow.h"
 #include "platform/animation/Animator.h"
@@ -173,36 +173,6 @@ TEST_F(ArcherTest, LoadingAWeaponCachesItsObjectAndSetsItsLayers) {
   EXPECT_TRUE(firstBow->gameObject().activeSelf());
   EXPECT_EQ(shooter->gameObject().GetComponentsInChildren<ArcheryWeapon>(true).size(), objects);
   EXPECT_TRUE(static_cast<ArcheryBow*>(firstBow)->dummyArrow->activeSelf()) << "an arrow nocked again";
-}
-
-TEST_F(ArcherTest, EachWeaponKeepsItsOwnPoolAcrossReloads) {
-  const ArcheryWeaponInfo& bow = Weapon(DaderedOdidaWeaponType::Bow).info;
-  const ArcheryWeaponInfo& spear = Weapon(DaderedOdidaWeaponType::Spear).info;
-  ObjectPooler* bows = shooter->objectPooler.get();
-  ASSERT_NE(bows, nullptr);
-  const std::vector<Ref<GameObject>> arrows = bows->pool;
-  GameObject* stuck = bows->GetPooledObject();
-  stuck->SetActive(true);  // out in the scene, as one stuck in an archer
-  auto projectiles = [&] { return shooter->gameObject().GetComponentsInChildren<Projectile>(true).size(); };
-
-  shooter->OnWeaponUpdated(spear);
-  ObjectPooler* spears = shooter->objectPooler.get();
-  ASSERT_NE(spears, bows);
-  EXPECT_EQ(spears->pool.size(), 10u);
-  EXPECT_EQ(spears->pool[0]->name(), "Projectile_" + spear.displayName);
-  GameObject* thrown = spears->GetPooledObject();
-  thrown->SetActive(true);
-  const std::size_t made = projectiles();
-
-  shooter->OnWeaponUpdated(bow);
-  EXPECT_EQ(shooter->objectPooler.get(), bows) << "the bow's pool comes back with the bow";
-  EXPECT_EQ(bows->pool, arrows) << "the same copies: nothing made, nothing let go";
-  EXPECT_TRUE(stuck->activeSelf());
-  EXPECT_NE(bows->GetPooledObject(), stuck) << "a copy out in the scene is not handed out";
-  EXPECT_TRUE(thrown->activeSelf()) << "putting the spear away leaves its throw in the scene";
-  shooter->OnWeaponUpdated(spear);
-  EXPECT_EQ(shooter->objectPooler.get(), spears);
-  EXPECT_EQ(projectiles(), made);
 }
 
 TEST_F(ArcherTest, AMissingWeaponTemplateLogsItsPathAndKeepsThePreviousWeapon) {

@@ -10,6 +10,7 @@
 #include "content/clash/characters/CharacterModels.h"
 #include "content/clash/characters/HumanoidRig.h"
 #include "content/sounds/SoundNames.h"
+#include "core/pool/ObjectPooler.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -110,7 +111,8 @@ void AssembleArcher(platform::World& world, BaseArcher& archer) {
     archer.trajectoryPoint[type] = point;
   }
 
-  archer.projectilePools = &Child(world, "ProjectilePool", root).transform();
+  GameObject& pool = Child(world, "ProjectilePool", root);
+  archer.objectPooler = pool.AddComponent<ObjectPooler>();
   archer.shootPower = kShootPower;
   AddSounds(world, archer);
 
