@@ -47,6 +47,7 @@ class AimPreviewPicture : public ::testing::TestWithParam<GroundCase> {
     context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
     launch_ = std::make_unique<testsupport::HeadlessLaunch>(testsupport::LaunchOptions{.drawWith = context_.get()});
+    testsupport::DrawOnlyPictures(world());
   }
   void TearDown() override {
     launch_.reset();

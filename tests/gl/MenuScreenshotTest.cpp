@@ -77,6 +77,7 @@ class MenuScreenshotTest : public ::testing::Test {
     engine::InstallAnimation(world);
     engine::InstallRenderingCommon(world);
     engine::InstallGlRenderer(world, *context_);
+    testsupport::DrawOnlyPictures(world);
     input_ = &engine::InstallScriptedInput(world);
     engine::InstallUi(world);
     content::GameData& data = content::ProvideGameData(world);
@@ -104,7 +105,7 @@ class MenuScreenshotTest : public ::testing::Test {
     Frames(40);
   }
   engine::Screenshot Save(const std::string& name) {
-    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    engine::Screenshot shot = testsupport::Redraw(*world_);
     testsupport::SavePicture(shot, name);
     return shot;
   }
