@@ -39,6 +39,8 @@ struct GroundCase {
   const char* name;
   Color ground;
 };
+// Named in the test's name by its name, not by its bytes (which hold addresses and change per run).
+void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
 
 class AimPreviewPicture : public ::testing::TestWithParam<GroundCase> {
  protected:
