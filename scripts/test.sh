@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each phase but the last says what it cost: its wall time and the CPU time of all it ran.
 TIMEFORMAT="   %R s wall, %U s user, %S s system"
+echo "== setup and checks"
 time {
   bash scripts/setup.sh
   bash scripts/format.sh --check
