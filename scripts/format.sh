@@ -18,15 +18,20 @@ done
 mapfile -d '' files < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if [ "${1:-}" = "--check" ]; then
-  # One clang-format per file, so that each file that differs is named on a line of its own.
-  unformatted=$(printf '%s\0' "${files[@]}" |
-    xargs -0 -P "$(nproc)" -n 32 sh -c \
-      'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
-    sort)
+  # clang-format names each file that differs in its warnings; batches of files per process keep
+  # the check cheap (one process per file cost more than the formatting itself).
+  report=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -P "$(nproc)" -n 64 clang-format --dry-run -Werror 2>&1 >/dev/null) && status=0 || status=$?
+  unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
   if [ -n "$unformatted" ]; then
     echo "format: $(wc -l <<<"$unformatted") files differ from .clang-format (run bash scripts/format.sh):"
     sed 's/^/  /' <<<"$unformatted"
     exit 1
+  fi
+  if [ "$status" -ne 0 ]; then
+    echo "format: clang-format failed:" >&2
+    echo "$report" >&2
+    exit 2
   fi
   exit 0
 fi

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git mold
   libsdl2-dev libepoxy-dev libbullet-dev libglm-dev libsqlite3-dev sqlite3
   nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libgles2 mesa-utils xvfb xauth

@@ -47,6 +47,7 @@ class ArenaPicturesTest : public ::testing::TestWithParam<Arena> {
     context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
     launch_ = std::make_unique<testsupport::HeadlessLaunch>(testsupport::LaunchOptions{.drawWith = context_.get()});
+    testsupport::DrawOnlyPictures(world());
     const content::ClashWeaponData weapons = content::LoadClashWeaponData(content::DataFolder() / "clashweapons.json");
     content::clash::RegisterWeaponTemplates(world(), weapons, content::clash::HittableLayers());
     handler_ = LoadArena(world(), GetParam());

@@ -38,8 +38,6 @@ constexpr float kFrame = 0.02f;
 class CharacterPicturesTest : public ::testing::Test {
  protected:
   void Open(int width, int height) {
-    width_ = width;
-    height_ = height;
     std::string error;
     context_ = testsupport::OffscreenGlContext(width, height, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
@@ -48,6 +46,7 @@ class CharacterPicturesTest : public ::testing::Test {
     engine::InstallSimulation(*world_);
     engine::InstallRenderingCommon(*world_);
     engine::InstallGlRenderer(*world_, *context_);
+    testsupport::DrawOnlyPictures(*world_);
     RenderSettings& look = world_->Get<RenderSettings>();
     look.skyTop = Color::Hex(0x3f8fe0);
     look.skyHorizon = Color::Hex(0xd8ecf7);
@@ -103,7 +102,7 @@ class CharacterPicturesTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world_->RunFrame(kFrame);
   }
-  engine::Screenshot Shoot() { return engine::Screenshot::Capture(width_, height_); }
+  engine::Screenshot Shoot() { return testsupport::Redraw(*world_); }
 
   // The same view without the characters.
   engine::Screenshot Backdrop() { return testsupport::Redraw(*world_, cast_); }
@@ -141,8 +140,6 @@ class CharacterPicturesTest : public ::testing::Test {
   std::unique_ptr<engine::GlContext> context_;
   std::unique_ptr<World> world_;
   GameObject* cast_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
 };
 
 TEST_F(CharacterPicturesTest, NineCharactersSideBySideLookApart) {

@@ -41,6 +41,7 @@ class WeaponPanelPicture : public ::testing::Test {
 
   void Open(const Stored& stored = {}) {
     s = std::make_unique<PanelWorld>(stored, context.get());
+    testsupport::DrawOnlyPictures(s->world);
     platform::GameObject& camera = s->world.CreateGameObject("Camera");
     camera.SetTag(platform::Camera::kMainCameraTag);
     auto& view = camera.AddComponent<platform::Camera>();
@@ -50,7 +51,7 @@ class WeaponPanelPicture : public ::testing::Test {
 
   engine::Screenshot Save(const std::string& name) {
     s->Frame();
-    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    engine::Screenshot shot = testsupport::Redraw(s->world);
     testsupport::SavePicture(shot, name);
     return shot;
   }

@@ -27,6 +27,8 @@ struct PictureCase {
   const char* name;
   SceneNames arena;
 };
+// Named in the test's name by its name, not by its bytes (which hold addresses and change per run).
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureTest : public ::testing::Test {
  protected:
@@ -105,6 +107,7 @@ struct ResultPicture {
   platform::Color ribbon;
   bool claimsTheDoublePrize = false;  // pictured as its coins fly into the top bar
 };
+void PrintTo(const ResultPicture& c, std::ostream* out) { *out << c.name; }
 
 class ResultPictures : public PictureTest, public ::testing::WithParamInterface<ResultPicture> {};
 

@@ -39,6 +39,8 @@ struct GroundCase {
   const char* name;
   Color ground;
 };
+// Named in the test's name by its name, not by its bytes (which hold addresses and change per run).
+void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
 
 class AimPreviewPicture : public ::testing::TestWithParam<GroundCase> {
  protected:
@@ -47,6 +49,7 @@ class AimPreviewPicture : public ::testing::TestWithParam<GroundCase> {
     context_ = testsupport::OffscreenGlContext(kWidth, kHeight, error);
     if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
     launch_ = std::make_unique<testsupport::HeadlessLaunch>(testsupport::LaunchOptions{.drawWith = context_.get()});
+    testsupport::DrawOnlyPictures(world());
   }
   void TearDown() override {
     launch_.reset();

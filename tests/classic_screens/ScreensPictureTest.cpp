@@ -39,6 +39,7 @@ class ScreensPicture : public ::testing::Test {
 
   void Open(const LevelSetup& setup = {}) {
     s = std::make_unique<ScreensWorld>(setup, context.get());
+    testsupport::DrawOnlyPictures(s->world);
     platform::GameObject& camera = s->world.CreateGameObject("Camera");
     camera.SetTag(platform::Camera::kMainCameraTag);
     auto& view = camera.AddComponent<platform::Camera>();
@@ -49,7 +50,7 @@ class ScreensPicture : public ::testing::Test {
   // Saves the picture; returns it for checks.
   engine::Screenshot Save(const std::string& name) {
     s->Frame();
-    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    engine::Screenshot shot = testsupport::Redraw(s->world);
     testsupport::SavePicture(shot, name);
     return shot;
   }

@@ -77,6 +77,7 @@ class MenuScreenshotTest : public ::testing::Test {
     engine::InstallAnimation(world);
     engine::InstallRenderingCommon(world);
     engine::InstallGlRenderer(world, *context_);
+    testsupport::DrawOnlyPictures(world);
     input_ = &engine::InstallScriptedInput(world);
     engine::InstallUi(world);
     content::GameData& data = content::ProvideGameData(world);
@@ -104,7 +105,7 @@ class MenuScreenshotTest : public ::testing::Test {
     Frames(40);
   }
   engine::Screenshot Save(const std::string& name) {
-    engine::Screenshot shot = engine::Screenshot::Capture(kWidth, kHeight);
+    engine::Screenshot shot = testsupport::Redraw(*world_);
     testsupport::SavePicture(shot, name);
     return shot;
   }
@@ -117,15 +118,18 @@ class MenuScreenshotTest : public ::testing::Test {
     return image ? testsupport::ShareShowing(shot, *image) : 0;
   }
 
-  // Drawing the (white-tinted) image clear changes the screen, and only inside `bounds`.
-  void ExpectDrawnInside(platform::Image& image, const platform::Rect& bounds) {
-    const engine::Screenshot with = testsupport::Redraw(*world_);
+  // Drawing the (white-tinted) image clear changes the screen, `with` as it is drawn now, and only
+  // inside `bounds`.
+  void ExpectDrawnInside(platform::Image& image, const platform::Rect& bounds, const engine::Screenshot& with) {
     image.SetColor(platform::Color::Clear());
     const engine::Screenshot without = testsupport::Redraw(*world_);
     image.SetColor(platform::Color::White());
     const platform::Rect changed = testsupport::ChangedArea(with, without);
     EXPECT_GT(changed.width * changed.height, 0) << "not on screen";
     EXPECT_TRUE(bounds.Contains(changed.min() + 1.0f) && bounds.Contains(changed.max() - 1.0f));
+  }
+  void ExpectDrawnInside(platform::Image& image, const platform::Rect& bounds) {
+    ExpectDrawnInside(image, bounds, testsupport::Redraw(*world_));
   }
 
   // Captions, icons and glosses cover part of every face; the rest shows its colour.
@@ -217,7 +221,8 @@ TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
   for (const auto& [type, name] : tabs) {
     SCOPED_TRACE(name);
     Tap(name + "Tab");
-    Save("menu_armory_" + name + ".png");
+    // Each card's check puts its picture back as it was, so they all start from this one.
+    const engine::Screenshot tab = Save("menu_armory_" + name + ".png");
     const InventoryMenu* menu = nullptr;
     for (const InventoryMenu* candidate : world_->FindObjectsOfType<InventoryMenu>(true))
       if (candidate->type == type) menu = candidate;
@@ -245,7 +250,7 @@ TEST_F(MenuScreenshotTest, ArmoryCardsShowPicturesOfTheirOwnItems) {
       const platform::Rect bounds = picture.GetComponent<platform::RectTransform>()->screenRect();
       if (!view.Contains(bounds.min()) || !view.Contains(bounds.max())) continue;
       ++seen;
-      ExpectDrawnInside(*portrait->picture, bounds);
+      ExpectDrawnInside(*portrait->picture, bounds, tab);
     }
     EXPECT_GE(seen, 8);
     for (std::size_t i = 0; i < shown.size(); ++i) {

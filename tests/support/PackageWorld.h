@@ -17,7 +17,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameData.h"
 #include "engine/device/InstallDevice.h"
 #include "engine/sdk/ServiceStandIns.h"
 #include "engine/store/ProvideKeyValueStore.h"
@@ -28,12 +27,13 @@
 #include "services/ServicesContext.h"
 #include "services/ServicesSettings.h"
 #include "support/LogCapture.h"
+#include "support/ShippedFiles.h"
 
 namespace testsupport {
 
 // The settings file the game ships, as the game's start-up reads it.
 inline KestrowMediation::ServicesSettings ShippedServicesSettings() {
-  return KestrowMediation::LoadServicesSettings(content::DataFolder().parent_path() / "services/services.json");
+  return KestrowMediation::LoadServicesSettings(ShippedServicesFile());
 }
 
 inline std::optional<std::string> Dumped(const std::optional<nlohmann::json>& value) {

@@ -95,6 +95,8 @@ float ShareShowing(const engine::Screenshot& shot, const platform::Image& image)
   return ShareNear(shot, Inset(screen, radius * pixelsPerUnit * (1 - 1 / std::sqrt(2.0f))), DrawnColour(image));
 }
 
+void DrawOnlyPictures(platform::World& world) { world.Get<engine::GlRenderer>().drawing = false; }
+
 engine::Screenshot Redraw(platform::World& world, platform::GameObject* hidden) {
   std::vector<platform::Renderer*> switchedOff;
   if (hidden) {

@@ -72,6 +72,10 @@ platform::Color DrawnColour(const platform::Image& image);
 // colour; 0 when it is hidden.
 float ShareShowing(const engine::Screenshot& shot, const platform::Image& image);
 
+// Leaves the world's frames undrawn, as a headless run leaves those it does not picture: on the
+// software rasteriser drawing every frame of a run-up would be most of a picture test's time, and
+// the simulation is the same drawn or not. The test draws what it checks with Redraw.
+void DrawOnlyPictures(platform::World& world);
 // What the world's OpenGL renderer draws now, again, without advancing time; with `hidden`
 // given, with every renderer under it switched off for that drawing only.
 engine::Screenshot Redraw(platform::World& world, platform::GameObject* hidden = nullptr);
