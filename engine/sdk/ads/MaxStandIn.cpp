@@ -201,7 +201,11 @@ void MaxStandIn::ShowRewardedAd(const std::string& adUnitId) {
 
 void MaxStandIn::CreateView(platform::AdKitFormat format, const std::string& adUnitId,
                             platform::MaxBannerPosition position, platform::Vec2 sizeDp) {
-  ViewUnit& unit = viewUnits_[adUnitId];
+  // A new unit changes the map that the kit's thread searches while it answers earlier loads.
+  ViewUnit& unit = [&]() -> ViewUnit& {
+    const std::lock_guard lock(mutex_);
+    return viewUnits_[adUnitId];
+  }();
   if (StandInBanner* old = unit.banner.get()) old->Remove();
   unit.format = format;
   unit.position = position;

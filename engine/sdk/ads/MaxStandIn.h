@@ -64,7 +64,8 @@ class MaxStandIn final : public AdNetworkStandIn, public platform::AdMaxKit {
   struct FullScreenUnit {
     bool ready = false;
   };
-  // One banner or MREC; main thread, except `filled`, under mutex_.
+  // One banner or MREC, added to the map under mutex_; its fields are the main thread's, except
+  // `filled`, under mutex_.
   struct ViewUnit {
     platform::AdKitFormat format;
     platform::MaxBannerPosition position;
