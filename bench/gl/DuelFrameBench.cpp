@@ -7,9 +7,7 @@
 // frame. Skips when no GL 3.3 context can be made.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,9 +32,8 @@
 #include "engine/render/InstallRendering.h"
 #include "engine/render/gl/InstallGlRenderer.h"
 #include "engine/ui/InstallUi.h"
+#include "gl/TimedGlFrames.h"
 #include "platform/audio/AudioClipLibrary.h"
-#include "support/AllocationCounter.h"
-#include "support/FrameTimes.h"
 
 namespace {
 
@@ -115,30 +112,11 @@ void BM_GlDuelFrame(benchmark::State& state, SceneNames arena) {
     state.SkipWithError("the player's turn never came");
     return;
   }
-  glFinish();
-
-  bench::FrameTimes times;
-  const std::clock_t processorStart = std::clock();
-  const bench::AllocationScope allocations;
-  std::int64_t frames = 0;
-  auto last = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    duel->Frame();
-    const auto now = std::chrono::steady_clock::now();
-    times.Add(now - last);
-    last = now;
-    ++frames;
-  }
-  glFinish();
-  const double processorMillis = 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-  state.counters["cpu_ms"] = processorMillis / static_cast<double>(frames);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["allocs/frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+  bench::RunTimedGlFrames(state, [&] { duel->Frame(); });
   const engine::GlFrameStats& lastFrame = duel->renderer().lastFrame();
   state.counters["drawCalls"] = lastFrame.drawCalls;
   state.counters["triangles"] = static_cast<double>(lastFrame.triangles);
   state.counters["casters"] = lastFrame.shadowCasters;
-  times.Report(state);
   state.SetLabel(context->rendererName());
   duel.reset();  // the renderer's GL objects go before the context
 }

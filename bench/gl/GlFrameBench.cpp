@@ -8,10 +8,8 @@
 // waits for an earlier one shows as a slow frame. Skips when no GL 3.3 context can be made.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "engine/render/InstallRendering.h"
 #include "engine/render/gl/InstallGlRenderer.h"
 #include "engine/ui/InstallUi.h"
+#include "gl/TimedGlFrames.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -32,8 +31,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/AllocationCounter.h"
-#include "support/FrameTimes.h"
 
 namespace {
 
@@ -135,32 +132,15 @@ void RunLevelFrames(benchmark::State& state, bool finishEachFrame) {
   engine::InstallUi(*world);
   BuildLevel(*world);
   for (int i = 0; i < 120; ++i) world->RunFrame(kFrame);  // particle pools and buffers reach their sizes
-  glFinish();
-
-  bench::FrameTimes times;
-  const std::clock_t processorStart = std::clock();
-  const bench::AllocationScope allocations;
-  std::int64_t frames = 0;
-  auto last = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  bench::RunTimedGlFrames(state, [&] {
     world->RunFrame(kFrame);
     // Waiting counts the rasterising, not only the command submission.
     if (finishEachFrame) glFinish();
-    const auto now = std::chrono::steady_clock::now();
-    times.Add(now - last);
-    last = now;
-    ++frames;
-  }
-  glFinish();
-  const double processorMillis = 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-  state.counters["cpu_ms"] = processorMillis / static_cast<double>(frames);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["allocs/frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+  });
   state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
   state.counters["instances"] = renderer.lastFrame().meshInstances;
   state.counters["casters"] = renderer.lastFrame().shadowCasters;
   state.counters["particles"] = renderer.lastFrame().particles;
-  times.Report(state);
   state.SetLabel(context->rendererName());
   world.reset();
 }
